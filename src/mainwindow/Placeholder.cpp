@@ -1,0 +1,1 @@
+// Placeholder so the library has an object until its first source lands.

@@ -1,0 +1,50 @@
+// The text box contract every command works through: QString text and positions (CR LF counts
+// two), change and selection notifications. Length and selection queries never scan the text.
+#pragma once
+
+#include "platform/EditorFont.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+class TextBox {
+public:
+    enum class Kind { Document, Plain };
+
+    virtual ~TextBox() = default;
+
+    virtual Kind kind() const = 0;
+    virtual QWidget* widget() = 0; // null for the in-memory box
+
+    virtual QString text() const = 0;
+    // Replaces everything; raises the change notification.
+    virtual void setText(const QString& text) = 0;
+    // Puts loaded text in place: unmodified, empty undo history. Raises the change notification.
+    virtual void loadText(const QString& text) { setText(text); }
+    virtual int length() const = 0;
+    bool isEmpty() const { return length() == 0; }
+    // Characters [start, start + count) clamped to the text, without copying the rest.
+    virtual QString textRange(int start, int count) const = 0;
+
+    virtual int selStart() const = 0;
+    // Moves the caret there, selecting nothing (clamped to the text).
+    virtual void setSelStart(int start) = 0;
+    virtual int selLength() const = 0;
+    // Extends the selection from selStart (clamped to the text).
+    virtual void setSelLength(int length) = 0;
+    virtual QString selText() const = 0;
+    // Replaces the selection in one undoable edit; the caret ends after the new text.
+    virtual void setSelText(const QString& text) = 0;
+
+    virtual void setEditorFont(const EditorFont& font) = 0;
+    virtual EditorFont editorFont() const = 0;
+
+    virtual void setFocus() = 0;
+    virtual bool hasFocus() const = 0;
+
+    std::function<void()> onChange;
+    std::function<void()> onSelChange;
+    std::function<void()> onGotFocus;
+};

@@ -1,0 +1,52 @@
+// The settings table's keys and value conversions.
+#include "app/state/SettingsTable.h"
+
+#include <gtest/gtest.h>
+
+TEST(SettingsTable, KeysInTableOrder) {
+    SettingsTable t;
+    t.FillKeys();
+    EXPECT_EQ(t.entries[main_top].strKey, "main_top=");
+    EXPECT_EQ(t.entries[main_customstring].strKey, "main_customstring=");
+    EXPECT_EQ(t.entries[find_height].strKey, "find_height=");
+    EXPECT_EQ(t.entries[multiopen_sourcepath].strKey, "multiopen_sourcepath=");
+    EXPECT_EQ(t.entries[sidebar_mode].strKey, "sidebar_mode=");
+    for (const auto& e : t.entries) {
+        EXPECT_TRUE(e.strKey.endsWith('=')) << e.strKey.toStdString();
+        EXPECT_TRUE(e.strValue.isEmpty());
+    }
+}
+
+TEST(SettingsTable, RequiredColumn) {
+    const SettingKey required[] = {main_top, main_formatoption, font_bold, find_mode, date_state,
+                                   find_height, multiopen_top, multisave_state, recent_top,
+                                   recent_state, file_wordwrap, common_attributes, sidebar_mode};
+    const SettingKey optional[] = {main_customstring, find_text, replace_text, paths_mode,
+                                   filters_selected, applyto_top, convert_state, filters_top,
+                                   find_state, goto_state, multiclose_top, replace_top,
+                                   settings_top, window_state, multiopen_sourcepath,
+                                   recent_filelist};
+    for (auto k : required) EXPECT_TRUE(IsRequiredSetting(k)) << k;
+    for (auto k : optional) EXPECT_FALSE(IsRequiredSetting(k)) << k;
+}
+
+TEST(SettingText, Conversions) {
+    struct Case { const char* text; bool ok; bool value; };
+    const Case bools[] = {{"True", true, true}, {"FALSE", true, false}, {"true", true, true},
+                          {"0", true, false},   {"-1", true, true},     {"1", true, true},
+                          {"", false, false},   {"yes", false, false},  {"nan", false, false}};
+    for (const auto& c : bools) {
+        bool ok = false;
+        const bool v = SettingText::toBool(QString::fromLatin1(c.text), false, &ok);
+        EXPECT_EQ(ok, c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
+    }
+    EXPECT_EQ(SettingText::fromNumber(1200), "1200");
+    EXPECT_EQ(SettingText::fromNumber(8.25), "8.25");
+    EXPECT_EQ(SettingText::fromNumber(-2147483640.0), "-2147483640");
+    bool ok = true;
+    EXPECT_EQ(SettingText::toNumber("1e400", 7, &ok), 7);
+    EXPECT_FALSE(ok);
+}
