@@ -6,6 +6,7 @@
 
 class FileSystem;
 class Prompts;
+class TextBox;
 class QAction;
 class QMdiArea;
 class QWidget;
@@ -29,8 +30,16 @@ public:
     // null when that command does not exist yet.
     virtual QAction* action(const QString& name) = 0;
 
+    // Makes a command reachable by its control name.
+    virtual void registerAction(const QString& name, QAction* action) = 0;
+
     // Slot of the active document window, or 0 when none.
     virtual int activeSlot() = 0;
+    // The active document's text box, or null when no document is open.
+    virtual TextBox* activeTextBox() = 0;
+    // Target of the Edit commands: the focused find-panel box while the panel has the focus,
+    // otherwise the active document's box, otherwise null.
+    virtual TextBox* editTarget() = 0;
 
     // Refreshers called by the document lifecycle.
     virtual void UpdateSizePanel() = 0;
