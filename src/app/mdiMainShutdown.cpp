@@ -4,6 +4,7 @@
 #include "app/state/SettingsFile.h"
 #include "documents/DocumentTable.h"
 #include "documents/EditorFontSettings.h"
+#include "documents/frmFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 #include "platform/Twips.h"
