@@ -154,8 +154,11 @@ QString DocumentBox::textRange(int start, int count) const {
     const int total = length();
     start = std::clamp(start, 0, total);
     count = std::clamp(count, 0, total - start);
-    const long from = positionFromIndex(start);
-    const long to = positionFromIndex(start + count);
+    long from = positionFromIndex(start);
+    if (indexFromPosition(from) < start) {
+        from = positionFromIndex(start + 1); // start was inside a surrogate pair
+    }
+    const long to = std::max(from, positionFromIndex(start + count));
     QByteArray bytes(int(to - from) + 1, '\0');
     SendScintilla(SCI_GETTEXTRANGE, from, to, bytes.data());
     bytes.chop(1);
