@@ -2,6 +2,7 @@
 // as CR LF and count two, as Enter types them.
 #include "platform/PlainTextBox.h"
 
+#include "platform/EditorFontQt.h"
 #include "platform/SystemColor.h"
 
 #include <QTextBlock>
@@ -148,13 +149,7 @@ void PlainTextBox::setSelText(const QString& text) {
 
 void PlainTextBox::setEditorFont(const EditorFont& font) {
     m_font = font;
-    QFont qfont(font.name);
-    qfont.setPointSizeF(font.size);
-    qfont.setBold(font.bold);
-    qfont.setItalic(font.italic);
-    qfont.setUnderline(font.underline);
-    qfont.setStrikeOut(font.strikethru);
-    setFont(qfont);
+    setFont(ToQFont(font));
     QPalette colours = palette();
     colours.setColor(QPalette::Text, ColorFromNumber(font.color, colours));
     setPalette(colours);
