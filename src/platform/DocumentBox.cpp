@@ -18,7 +18,6 @@ namespace {
 using Base = QsciScintillaBase;
 constexpr int kStrikeIndicator = Base::INDIC_CONTAINER;
 constexpr int kUtf16 = Base::SC_LINECHARACTERINDEX_UTF16;
-constexpr int kUtf32 = Base::SC_LINECHARACTERINDEX_UTF32;
 
 // Our own edits notify once, at their end, with the caret already in place.
 class QuietEdit {
@@ -57,7 +56,7 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
     for (int margin = 0; margin < 5; ++margin) {
         setMarginWidth(margin, 0);
     }
-    sci(SCI_ALLOCATELINECHARACTERINDEX, kUtf16 | kUtf32);
+    sci(SCI_ALLOCATELINECHARACTERINDEX, kUtf16);
     sci(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
     sci(SCI_INDICSETSTYLE, kStrikeIndicator, INDIC_STRIKE);
     KeepPlainTextKeys(*standardCommands());
@@ -80,35 +79,31 @@ long DocumentBox::positionFromIndex(int index) const {
     if (index <= 0) {
         return 0;
     }
-    const long documentEnd = sci(SCI_GETLENGTH);
     const long line = sci(SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(index), kUtf16);
     const long lineStart = sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
     const long lineEnd = line + 1 < sci(SCI_GETLINECOUNT)
                              ? sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1))
-                             : documentEnd;
-    const long units16 = sci(SCI_INDEXPOSITIONFROMLINE, kUtf16, line);
-    const long next16 = sci(SCI_INDEXPOSITIONFROMLINE, kUtf16, line + 1);
-    const long offset = index - units16;
-    if (offset >= next16 - units16) {
+                             : sci(SCI_GETLENGTH);
+    const long offset = index - sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kUtf16);
+    const long units = sci(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart), lineEnd);
+    if (offset >= units) {
         return lineEnd;
     }
-    const long width32 = sci(SCI_INDEXPOSITIONFROMLINE, kUtf32, line + 1) -
-                         sci(SCI_INDEXPOSITIONFROMLINE, kUtf32, line);
-    if (width32 == next16 - units16) {
-        // No surrogate pairs on the line: Scintilla's own walk cannot land inside one.
+    if (units == sci(SCI_COUNTCHARACTERS, static_cast<unsigned long>(lineStart), lineEnd)) {
+        // No surrogate pairs on the line, so Scintilla's walk cannot end inside one.
         return sci(SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(lineStart), offset);
     }
     // An index inside a surrogate pair stands before the pair.
     QByteArray bytes(int(lineEnd - lineStart) + 1, '\0');
     SendScintilla(SCI_GETTEXTRANGE, lineStart, lineEnd, bytes.data());
-    long units = 0;
+    long counted = 0;
     long position = 0;
     while (position < lineEnd - lineStart) {
         const auto lead = static_cast<unsigned char>(bytes[int(position)]);
-        if (units + unitsOf(lead) > offset) {
+        if (counted + unitsOf(lead) > offset) {
             break;
         }
-        units += unitsOf(lead);
+        counted += unitsOf(lead);
         position += bytesOf(lead);
     }
     return lineStart + position;
@@ -117,7 +112,7 @@ long DocumentBox::positionFromIndex(int index) const {
 int DocumentBox::indexFromPosition(long position) const {
     const long line = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
     const long lineStart = sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    return int(sci(SCI_INDEXPOSITIONFROMLINE, kUtf16, line) +
+    return int(sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kUtf16) +
                sci(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart), position));
 }
 
@@ -159,8 +154,11 @@ QString DocumentBox::textRange(int start, int count) const {
     const int total = length();
     start = std::clamp(start, 0, total);
     count = std::clamp(count, 0, total - start);
-    const long from = positionFromIndex(start);
-    const long to = positionFromIndex(start + count);
+    long from = positionFromIndex(start);
+    if (indexFromPosition(from) < start) {
+        from = positionFromIndex(start + 1); // start was inside a surrogate pair
+    }
+    const long to = std::max(from, positionFromIndex(start + count));
     QByteArray bytes(int(to - from) + 1, '\0');
     SendScintilla(SCI_GETTEXTRANGE, from, to, bytes.data());
     bytes.chop(1);
