@@ -5,6 +5,7 @@
 #include "app/state/ProgramState.h"
 #include "app/state/Shell.h"
 #include "platform/EditorFont.h"
+#include "platform/FileSystem.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -12,7 +13,6 @@
 #include <QStringList>
 #include <memory>
 
-class FileSystem;
 class QLabel;
 class QMenu;
 class QToolBar;
@@ -74,7 +74,7 @@ private:
     void BuildToolBar();
     void BuildStatusBar();
     void FillTables();
-    void TakeFirstRunValues();
+    void TakeFirstRunValues(bool onlyEmpty);
     void ApplySettings();
     void RestoreWindowPlacement();
     void RememberNormalGeometry();

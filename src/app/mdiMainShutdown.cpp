@@ -1,6 +1,7 @@
 // The close request, the final sequence and the settings written back.
 #include "app/mdiMain.h"
 
+#include "app/state/DialogDesigns.h"
 #include "app/state/SettingsFile.h"
 #include "documents/DocumentTable.h"
 #include "documents/EditorFontSettings.h"
@@ -127,7 +128,11 @@ void mdiMain::SaveSettings() {
         fill(sidebar_width, QStringLiteral("3000"));
         fill(sidebar_visible, SettingText::fromBool(isSidebarShown()));
         fill(sidebar_mode, QStringLiteral("0"));
-        // The dialogs' designed geometry: filled by the dialogs once they exist.
+        for (const DialogDesign& d : kDialogDesigns) {
+            const int values[] = {d.lngTop, d.lngLeft, d.lngWidth, d.lngHeight, 0};
+            for (int i = 0; i < 5; ++i)
+                fill(static_cast<SettingKey>(d.top + i), QString::number(values[i]));
+        }
     }
     QString error;
     WriteSettingsFile(t, strSettingsPath, *files, error);

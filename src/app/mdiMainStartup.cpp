@@ -54,8 +54,12 @@ void mdiMain::Load(const QStringList& arguments) {
         hide();
         FillTables();
         strSettingsPath = DataFilePath(strProgramFolder, QStringLiteral("inkwright.ini"));
-        if (LoadSettings(programState.settings, strSettingsPath, *files)) ApplySettings();
-        else TakeFirstRunValues();
+        if (LoadSettings(programState.settings, strSettingsPath, *files)) {
+            TakeFirstRunValues(true);
+            ApplySettings();
+        } else {
+            TakeFirstRunValues(false);
+        }
 
         show();
         QCoreApplication::processEvents();
@@ -69,21 +73,29 @@ void mdiMain::Load(const QStringList& arguments) {
     }
 }
 
-void mdiMain::TakeFirstRunValues() {
+// The values a first run starts with; a loaded file that lacks one of them, or holds a value
+// its owner cannot read, gets it too, so that no key at all starts exactly like a first run.
+void mdiMain::TakeFirstRunValues(bool onlyEmpty) {
     SettingsTable& t = programState.settings;
-    t[main_dateformat] = QStringLiteral("1");
-    t[main_timeformat] = QStringLiteral("1");
-    t[main_bothformat] = QStringLiteral("0");
-    t[main_formatoption] = QStringLiteral("0");
-    t[main_customstring] = QStringLiteral("YYYY-MM-DD");
-    StoreEditorFont(t, EditorFont{});
+    SettingsTable defaults;
+    defaults[main_dateformat] = QStringLiteral("1");
+    defaults[main_timeformat] = QStringLiteral("1");
+    defaults[main_bothformat] = QStringLiteral("0");
+    defaults[main_formatoption] = QStringLiteral("0");
+    defaults[main_customstring] = QStringLiteral("YYYY-MM-DD");
+    StoreEditorFont(defaults, EditorFont{});
+    defaults[end_tags] = QStringLiteral("1");
+    defaults[attribute_marks] = QStringLiteral("1");
+    defaults[sidebar_width] = QStringLiteral("3000");
+    defaults[sidebar_visible] = QStringLiteral("0");
+    defaults[sidebar_mode] = QStringLiteral("False");
+    defaults[find_height] = QStringLiteral("1200");
+    for (int i = 0; i < SettingCount; ++i) {
+        const auto k = static_cast<SettingKey>(i);
+        if (!defaults[k].isEmpty() && (!onlyEmpty || t[k].isEmpty())) t[k] = defaults[k];
+    }
+    if (onlyEmpty) return;
     fontDialogFont = EditorFont{};
-    t[end_tags] = QStringLiteral("1");
-    t[attribute_marks] = QStringLiteral("1");
-    t[sidebar_width] = QStringLiteral("3000");
-    t[sidebar_visible] = QStringLiteral("0");
-    t[sidebar_mode] = QStringLiteral("False");
-    t[find_height] = QStringLiteral("1200");
     rctPlacement = QRect(Twips::toPixels(kDesignLeft), Twips::toPixels(kDesignTop),
                          Twips::toPixels(kDesignWidth), Twips::toPixels(kDesignHeight));
     intStoredState = 0;

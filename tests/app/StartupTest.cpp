@@ -7,6 +7,7 @@
 #include "support/TestWorkspace.h"
 
 #include <QAction>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
@@ -138,7 +139,7 @@ TEST(Startup, ExitQuestions) {
         ws.start();
         ws.newDocument();
         EXPECT_TRUE(ws.exit());
-        EXPECT_TRUE(ws.prompts.calls.isEmpty());
+        EXPECT_TRUE(ws.prompts.calls.empty());
     }
     {   // Three unsaved documents: one question with the count; Cancel keeps all open, No exits.
         TestWorkspace ws;
@@ -147,13 +148,13 @@ TEST(Startup, ExitQuestions) {
             const int slot = ws.newDocument();
             ws.document(slot)->rtfBox->setText("changed");
         }
-        ws.prompts.answers << Answer::Cancel;
+        ws.prompts.answers.push_back(Answer::Cancel);
         EXPECT_FALSE(ws.exit());
         ASSERT_EQ(ws.prompts.calls.size(), 1);
         EXPECT_EQ(ws.prompts.calls[0].text,
                   "There are 3 unsaved files. Would you like to save them?");
         EXPECT_EQ(CountDocuments(ws.state()), 3);
-        ws.prompts.answers << Answer::No;
+        ws.prompts.answers.push_back(Answer::No);
         EXPECT_TRUE(ws.exit());
         EXPECT_EQ(ws.prompts.calls.size(), 2);
     }
