@@ -1,15 +1,21 @@
 // The main window's frame, menus, toolbar and status bar, and what it offers the subsystems.
 #include "app/mdiMain.h"
 
+#include "app/modToolsCode.h"
 #include "app/state/DataFileLocation.h"
 #include "app/state/ProductInfo.h"
 #include "documents/DocumentTable.h"
+#include "documents/FileDropTarget.h"
+#include "documents/FileMenu.h"
 #include "documents/frmFile.h"
+#include "platform/Clipboard.h"
 #include "platform/DocumentBox.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -62,9 +68,16 @@ mdiMain::mdiMain(const QString& programFolder, Prompts& prompts,
     mdiClient->setBackground(palette().brush(QPalette::Dark));
     setCentralWidget(mdiClient);
     connect(mdiClient, &QMdiArea::subWindowActivated, this, [this] { onSubWindowActivated(); });
+    clipboard = std::make_unique<Clipboard>();
     BuildMenus();
     BuildToolBar();
     BuildStatusBar();
+    // Paste follows the clipboard as other programs fill it.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { UpdateEditCommands(); });
+    for (QWidget* target : {static_cast<QWidget*>(mdiClient->viewport()),
+                            static_cast<QWidget*>(ToolBar), static_cast<QWidget*>(statusBar())})
+        FileDropTarget::install(*this, target);
 }
 
 mdiMain::~mdiMain() {
@@ -91,6 +104,7 @@ void mdiMain::BuildMenus() {
     // File menu: the document commands come before Exit.
     QAction* exit = mnuFile->addAction(QStringLiteral("E&xit"), this, &mdiMain::mnuFileExit_Click);
     registerAction(QStringLiteral("mnuFileExit"), exit);
+    BuildFileMenu(*this, *mnuFile, exit);
 
     // Edit menu: filled by the editing commands.
 
@@ -207,9 +221,11 @@ void mdiMain::ApplyCaptionRule() {
 }
 
 // The status bar and command-state refreshers; the Window menu and sidebar hub.
-void mdiMain::UpdateSizePanel() {}
-void mdiMain::UpdateEditCommands() {}
-void mdiMain::UpdateSaveCommands() {}
+void mdiMain::UpdateSizePanel() { modToolsCode::UpdateSizePanel(*this, *pnlSize); }
+void mdiMain::UpdateEditCommands() {
+    modToolsCode::UpdateEditCommands(*this, clipboard->holdsText());
+}
+void mdiMain::UpdateSaveCommands() { modToolsCode::UpdateSaveCommands(*this); }
 void mdiMain::UpdateWindowList() {}
 void mdiMain::MarkActiveWindow() {}
 

@@ -4,6 +4,7 @@
 
 #include "app/state/ProgramState.h"
 #include "app/state/Shell.h"
+#include "platform/Clipboard.h"
 #include "platform/EditorFont.h"
 #include "platform/FileSystem.h"
 
@@ -79,6 +80,7 @@ private:
     void RestoreWindowPlacement();
     void RememberNormalGeometry();
     bool QueryUnload();
+    bool SaveUnsavedDocuments();
     void Unload();
     void SaveSettings();
     void onSubWindowActivated();
@@ -86,6 +88,7 @@ private:
     ProgramState programState;
     Prompts& prompter;
     std::unique_ptr<FileSystem> files;
+    std::unique_ptr<Clipboard> clipboard; // whether it holds text, for Paste
     QString strProgramFolder;
     QString strSettingsPath;
     bool blnStarted = false;  // the start-up sequence has shown the window

@@ -6,6 +6,7 @@
 #include "documents/DocumentTable.h"
 #include "documents/EditorFontSettings.h"
 #include "documents/frmFile.h"
+#include "documents/modFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 #include "platform/Twips.h"
@@ -42,7 +43,7 @@ bool mdiMain::QueryUnload() {
         const Answer a = prompter.question(QStringLiteral("There are ") + QString::number(n) +
                                            QStringLiteral(" unsaved files. Would you like to save them?"));
         if (a == Answer::Cancel) return false;
-        // Yes: saving the documents is handed to the file commands.
+        if (a == Answer::Yes && !SaveUnsavedDocuments()) return false;
     }
     if (n != 1) programState.blnBusy = true;
     // Every document window closes now; one unsaved document asks its own question and may
@@ -59,6 +60,13 @@ bool mdiMain::QueryUnload() {
         }
     }
     return true;
+}
+
+// Until the All Windows dialog takes over the Yes of the exit question: saves every unsaved
+// document (Save As for those without a file); false when any of them is still unsaved.
+bool mdiMain::SaveUnsavedDocuments() {
+    modFile::SaveAllDocuments(*this);
+    return CountUnsavedDocuments(programState) == 0;
 }
 
 void mdiMain::Unload() {

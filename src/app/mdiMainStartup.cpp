@@ -4,6 +4,7 @@
 #include "app/state/DataFileLocation.h"
 #include "app/state/SettingsFile.h"
 #include "documents/EditorFontSettings.h"
+#include "documents/modFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Twips.h"
 
@@ -67,8 +68,9 @@ void mdiMain::Load(const QStringList& arguments) {
         blnStarted = true;
         RememberNormalGeometry();
 
-        // Files named on the command line: opened by the file commands.
+        // Each argument names one file; OpenFiles writes its own result.
         if (arguments.isEmpty()) setStatusText(QStringLiteral("Ready"));
+        else modFile::OpenFiles(*this, arguments);
         UpdateEditCommands();
     }
 }

@@ -4,6 +4,8 @@
 #include "app/state/ProgramState.h"
 #include "app/state/Shell.h"
 #include "documents/DocumentTable.h"
+#include "documents/FileDropTarget.h"
+#include "documents/modFile.h"
 #include "platform/DocumentBox.h"
 #include "platform/Twips.h"
 
@@ -35,6 +37,8 @@ frmFile::frmFile(Shell& shell) : shell(shell) {
     rtfBox->onChange = [this] { rtfBox_Change(); };
     rtfBox->onSelChange = [this] { rtfBox_SelChange(); };
     rtfBox->onGotFocus = [this] { rtfBox_GotFocus(); };
+    FileDropTarget::install(shell, this);
+    FileDropTarget::install(shell, rtfBox->viewport(), true);
     rtfBox->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(rtfBox, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (QAction* edit = this->shell.action(QStringLiteral("mnuEdit")); edit && edit->menu())
@@ -132,6 +136,10 @@ void frmFile::Resize() {
 }
 
 void frmFile::closeEvent(QCloseEvent* event) {
+    if (!modFile::QueryUnload(shell, *this)) {
+        event->ignore();
+        return;
+    }
     // Closing the window frees its slot; the window object stays for the slot's next document.
     ProgramState& s = shell.state();
     if (slot() > 0) {
@@ -140,10 +148,5 @@ void frmFile::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     if (sub) sub->hide();
-    if (!s.blnBusy) {
-        if (!AnyDocumentOpen(s)) shell.SetDocumentCommandsEnabled(false);
-        shell.UpdateWindowList();
-        shell.UpdateSizePanel();
-        shell.ApplyCaptionRule();
-    }
+    modFile::Unload(shell);
 }

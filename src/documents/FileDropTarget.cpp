@@ -1,0 +1,64 @@
+// File drops: FileDragOver and FileDragDrop for every drop target.
+#include "documents/FileDropTarget.h"
+
+#include "app/state/ProgramState.h"
+#include "app/state/Shell.h"
+#include "documents/modFile.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QWidget>
+
+FileDropTarget::FileDropTarget(Shell& shell, QObject* parent, bool keepOtherDrops)
+    : QObject(parent), shell(shell), keepOtherDrops(keepOtherDrops) {}
+
+void FileDropTarget::install(Shell& shell, QWidget* target, bool keepOtherDrops) {
+    target->setAcceptDrops(true);
+    target->installEventFilter(new FileDropTarget(shell, target, keepOtherDrops));
+}
+
+QStringList FileDropTarget::droppedFiles(const QMimeData* data) {
+    QStringList files;
+    if (!data || !data->hasUrls()) return files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) files.append(url.toLocalFile());
+    }
+    return files;
+}
+
+bool FileDropTarget::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        const bool files = !droppedFiles(drag->mimeData()).isEmpty();
+        if (!files && keepOtherDrops) return false;
+        if (files && !shell.state().blnBusy && (drag->possibleActions() & Qt::CopyAction)) {
+            drag->setDropAction(Qt::CopyAction);
+            drag->accept();
+        } else {
+            drag->ignore();
+        }
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QStringList files = droppedFiles(drop->mimeData());
+        if (files.isEmpty() && keepOtherDrops) return false;
+        if (files.isEmpty() || shell.state().blnBusy) {
+            drop->ignore();
+            return true;
+        }
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        modFile::OpenFiles(shell, files);
+        shell.MarkActiveWindow();
+        return true;
+    }
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,176 @@
+// Opening files by every road: command line, path lists, the Open dialog and dropped files.
+#include "documents/modFile.h"
+#include "FileCommandsHelpers.h"
+#include "platform/OrdinaryUser.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMdiArea>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Captions(TestWorkspace& ws) {
+    QStringList captions;
+    for (int slot = 1; slot < int(ws.state().udtDocuments.size()); ++slot) {
+        if (frmFile* f = ws.document(slot)) captions << f->caption();
+    }
+    return captions;
+}
+
+} // namespace
+
+TEST(OpenFiles, CommandLineOpensEveryExistingFileWhateverItsName) {
+    TestWorkspace ws;
+    const QStringList names = {"plain.txt", "with space.txt", "Bob's.txt", "semi;colon.txt",
+                               "quote\"d.txt", "ünïcödé 漢字.txt"};
+    QStringList paths;
+    for (const QString& n : names) paths << ws.writeFile(n, n.toUtf8());
+    mdiMain& w = ws.start(QStringList(paths) << ws.path("missing.txt"));
+    EXPECT_EQ(w.statusText(), "All 6 files opened.");
+    EXPECT_EQ(Captions(ws), paths);
+    EXPECT_EQ(w.windowTitle(), "ünïcödé 漢字.txt - Inkwright");
+    EXPECT_EQ(Active(ws)->rtfBox->text(), "ünïcödé 漢字.txt");
+    EXPECT_EQ(w.sizePanelText(), "14 bytes");
+    EXPECT_TRUE(w.isSizePanelEnabled());
+    EXPECT_FALSE(Enabled(w, "mnuFileSave"));
+    EXPECT_TRUE(Enabled(w, "mnuFileClose"));
+    for (int slot = 1; slot <= 6; ++slot) EXPECT_TRUE(ws.state().udtDocuments[slot].blnSaved);
+    // Most recent first.
+    EXPECT_TRUE(ws.state().settings[recent_filelist].startsWith(paths.last() + ";" +
+                                                                 paths[4] + ";"));
+}
+
+TEST(OpenFiles, CommandLineResultTexts) {
+    const struct {
+        int existing;
+        int missing;
+        const char* status;
+    } cases[] = {{0, 0, "Ready"}, {0, 2, "No files opened."}, {1, 1, "File opened."},
+                 {2, 1, "Both files opened."}, {3, 1, "All 3 files opened."}};
+    for (const auto& c : cases) {
+        TestWorkspace ws;
+        QStringList args;
+        for (int i = 0; i < c.existing; ++i) args << ws.writeFile(QString("f%1.txt").arg(i), "x");
+        for (int i = 0; i < c.missing; ++i) args << ws.path(QString("gone%1.txt").arg(i));
+        mdiMain& w = ws.start(args);
+        EXPECT_EQ(w.statusText(), c.status) << c.status;
+        EXPECT_EQ(CountDocuments(ws.state()), c.existing) << c.status;
+    }
+}
+
+TEST(OpenFiles, PathListTextRelativePathsAndRepeats) {
+    TestWorkspace ws;
+    const QString a = ws.writeFile("a.txt", "A");
+    QDir(ws.folder()).mkdir("x y");
+    const QString b = ws.writeFile("x y/b c.txt", "B");
+    mdiMain& w = ws.start();
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(ws.folder());
+    EXPECT_EQ(modFile::OpenFiles(w, "a.txt;\"" + b + "\";\"  " + a + "\"; missing.txt"), 3);
+    QDir::setCurrent(cwd);
+    EXPECT_EQ(w.statusText(), "All 3 files opened.");
+    // The same file opened twice gets a second window.
+    EXPECT_EQ(Captions(ws), (QStringList{a, b, a}));
+    EXPECT_EQ(modFile::OpenFiles(w, " ; "), 0);
+    EXPECT_EQ(w.statusText(), "No files opened.");
+    EXPECT_EQ(CountDocuments(ws.state()), 3);
+}
+
+TEST(OpenFiles, EmptyAndUnreadableFiles) {
+    TestWorkspace ws;
+    const QString empty = ws.writeFile("empty.txt", "");
+    const QString locked = ws.writeFile("locked.txt", "secret");
+    QFile::setPermissions(locked, QFile::WriteOwner);
+    OpenFolderToEveryone(ws);
+    mdiMain& w = ws.start();
+    {
+        OrdinaryUser user;
+        modFile::OpenFiles(w, QStringList{empty, locked});
+    }
+    // The unreadable file is not counted and leaves no window behind.
+    EXPECT_EQ(w.statusText(), "File opened.");
+    EXPECT_EQ(Captions(ws), QStringList{empty});
+    EXPECT_EQ(Active(ws)->rtfBox->text(), "");
+    EXPECT_TRUE(ws.state().udtDocuments[1].blnSaved);
+    EXPECT_EQ(w.sizePanelText(), "0 bytes");
+    EXPECT_FALSE(ws.state().settings[recent_filelist].contains(locked));
+}
+
+TEST(OpenFiles, OpenDialog) {
+    TestWorkspace ws;
+    QDir(ws.folder()).mkdir("web");
+    const QString a = ws.writeFile("web/a.htm", "a");
+    const QString b = ws.writeFile("web/b c.htm", "b");
+    mdiMain& w = ws.start();
+    ws.prompts.fileLists.push_back({});
+    ASSERT_TRUE(Click(w, "mnuFileOpen"));
+    EXPECT_EQ(w.statusText(), "Ready");
+    ASSERT_EQ(ws.prompts.calls.size(), 1u);
+    const FileDialogRequest first = ws.prompts.calls[0].request;
+    EXPECT_EQ(first.title, "Open File");
+    EXPECT_EQ(first.filters, (QStringList{"Hypertext Documents (*.htm*)",
+                                          "Initialisation Files (*.ini *.inf)",
+                                          "Program Scripts (*.asp *.bat *.js *.php)",
+                                          "Text Files (*.txt)", "All Files (*)"}));
+    EXPECT_EQ(first.filterIndex, 4);
+
+    ws.prompts.fileLists.push_back({a, b});
+    ASSERT_TRUE(Click(w, "mnuFileOpen"));
+    EXPECT_EQ(w.statusText(), "Both files opened.");
+    EXPECT_EQ(Captions(ws), (QStringList{a, b}));
+    EXPECT_FALSE(ws.state().blnBusy);
+
+    // With a document open the dialog starts in its folder.
+    ws.prompts.fileLists.push_back({});
+    ASSERT_TRUE(Click(w, "mnuFileOpen"));
+    EXPECT_EQ(ws.prompts.calls.back().request.folder, ws.path("web") + "/");
+    EXPECT_EQ(ws.prompts.calls.back().request.fileName, "");
+    EXPECT_FALSE(ws.prompts.anyUnexpected());
+}
+
+TEST(OpenFiles, DroppedFilesOpenOnEveryTarget) {
+    TestWorkspace ws;
+    const QString a = ws.writeFile("a b.txt", "A");
+    mdiMain& w = ws.start();
+    const int slot = ws.newDocument();
+    auto drop = [&](QWidget* target, QMimeData& data) {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data,
+                              Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        const bool accepted = enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
+        if (accepted) {
+            QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &event);
+        }
+        return accepted;
+    };
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(a)});
+    QMimeData text;
+    text.setText("just text");
+    QMimeData remote;
+    remote.setUrls({QUrl("https://example.org/a.txt")});
+
+    QWidget* targets[] = {w.mdiArea()->viewport(), w.toolBar(), w.statusBar(), ws.document(slot),
+                          ws.document(slot)->rtfBox->viewport()};
+    int opened = 1;
+    for (QWidget* target : targets) {
+        EXPECT_FALSE(drop(target, remote));
+        ws.state().blnBusy = true;
+        EXPECT_FALSE(drop(target, files)) << "refused while busy";
+        ws.state().blnBusy = false;
+        EXPECT_TRUE(drop(target, files));
+        EXPECT_EQ(CountDocuments(ws.state()), ++opened);
+        EXPECT_EQ(w.statusText(), "File opened.");
+        EXPECT_EQ(Active(ws)->caption(), a);
+    }
+    for (QWidget* target : {w.mdiArea()->viewport(), static_cast<QWidget*>(w.toolBar())})
+        EXPECT_FALSE(drop(target, text));
+    EXPECT_EQ(CountDocuments(ws.state()), opened);
+}
