@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <ostream>
 
 // Readable failure messages.
@@ -24,6 +25,12 @@ inline bool Click(mdiMain& w, const char* name) {
     a->trigger();
     QCoreApplication::processEvents();
     return true;
+}
+
+// Types into a box and lets its change and selection reports arrive, as between keystrokes.
+inline void Type(TextBox* box, const QString& text) {
+    QTest::keyClicks(box->widget(), text);
+    QCoreApplication::processEvents();
 }
 
 inline bool Enabled(mdiMain& w, const char* name) {

@@ -1,0 +1,225 @@
+// Saving: Save, Save As, Save All, the conflict question and failed writes, on real files.
+#include "FileCommandsHelpers.h"
+#include "documents/modFile.h"
+#include "platform/OrdinaryUser.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using Kind = ScriptedPrompts::Kind;
+
+namespace {
+
+// Opens the files and types text at the start of each.
+void OpenAndEdit(TestWorkspace& ws, const QStringList& paths) {
+    modFile::OpenFiles(ws.window(), paths);
+    for (int slot = 1; slot <= int(paths.size()); ++slot) {
+        ws.document(slot)->rtfBox->setSelStart(0);
+        ws.document(slot)->rtfBox->setSelText("new ");
+    }
+}
+
+} // namespace
+
+TEST(SaveFiles, SaveWritesTheTextBackExactly) {
+    TestWorkspace ws;
+    const QByteArray mixed("one\r\ntwo\nthree\rlatin \xe9 end", 26);
+    const QString path = ws.writeFile("notes.txt", mixed);
+    mdiMain& w = ws.start({path});
+    EXPECT_FALSE(Enabled(w, "mnuFileSave"));
+    Type(Active(ws)->rtfBox, "+");
+    EXPECT_TRUE(Enabled(w, "mnuFileSave"));
+    EXPECT_TRUE(Enabled(w, "mnuFileSaveAll"));
+    ws.state().settings[recent_filelist] = "/old.txt;";
+    ASSERT_TRUE(Click(w, "mnuFileSave"));
+    EXPECT_EQ(w.statusText(), "File saved.");
+    EXPECT_EQ(Bytes(path), "+" + mixed); // same encoding, no line-end change, no final line end
+    EXPECT_TRUE(ws.state().udtDocuments[1].blnSaved);
+    EXPECT_FALSE(Enabled(w, "mnuFileSave"));
+    EXPECT_FALSE(Enabled(w, "mnuFileSaveAll"));
+    EXPECT_EQ(ws.state().settings[recent_filelist], path + ";/old.txt;");
+    EXPECT_TRUE(ws.prompts.calls.empty());
+}
+
+TEST(SaveFiles, SavingTheActiveDocumentLeavesSaveAllForTheOther) {
+    TestWorkspace ws;
+    const QString a = ws.writeFile("a.txt", "a");
+    const QString b = ws.writeFile("b.txt", "b");
+    mdiMain& w = ws.start();
+    OpenAndEdit(ws, {a, b});
+    ASSERT_TRUE(Click(w, "mnuFileSave"));
+    EXPECT_EQ(Bytes(b), "new b");
+    EXPECT_EQ(Bytes(a), "a");
+    EXPECT_FALSE(Enabled(w, "mnuFileSave"));
+    EXPECT_TRUE(Enabled(w, "mnuFileSaveAll"));
+    ASSERT_TRUE(Click(w, "mnuFileSaveAll"));
+    EXPECT_EQ(w.statusText(), "File saved.");
+    EXPECT_EQ(Bytes(a), "new a");
+    EXPECT_FALSE(Enabled(w, "mnuFileSaveAll"));
+}
+
+TEST(SaveFiles, SaveAsOfANewDocument) {
+    TestWorkspace ws;
+    mdiMain& w = ws.start();
+    ASSERT_TRUE(Click(w, "mnuFileNew"));
+    Type(Active(ws)->rtfBox, "hello");
+    const QString target = ws.path("hello.txt");
+    ws.prompts.saveNames.push_back(target);
+    ASSERT_TRUE(Click(w, "mnuFileSave"));
+    ASSERT_EQ(ws.prompts.calls.size(), 1u);
+    const FileDialogRequest r = ws.prompts.calls[0].request;
+    EXPECT_EQ(ws.prompts.calls[0].kind, Kind::SaveFile);
+    EXPECT_EQ(r.title, "Save File As");
+    EXPECT_EQ(r.fileName, "Untitled(1).txt");
+    EXPECT_EQ(r.defaultSuffix, "txt");
+    EXPECT_EQ(r.folder, "");
+    EXPECT_EQ(r.filterIndex, 4);
+    EXPECT_EQ(r.filters.size(), 5);
+    EXPECT_EQ(Bytes(target), "hello");
+    EXPECT_EQ(Active(ws)->caption(), target);
+    EXPECT_EQ(w.windowTitle(), "hello.txt - Inkwright");
+    EXPECT_EQ(w.statusText(), "File saved.");
+    EXPECT_TRUE(ws.state().settings[recent_filelist].startsWith(target + ";"));
+    EXPECT_FALSE(Enabled(w, "mnuFileSave"));
+
+    // Save As to the same name keeps the caption; a cancelled dialog saves nothing.
+    Type(Active(ws)->rtfBox, "!");
+    ws.prompts.saveNames.push_back(target);
+    ASSERT_TRUE(Click(w, "mnuFileSaveAs"));
+    EXPECT_EQ(Bytes(target), "hello!");
+    EXPECT_EQ(ws.prompts.calls.back().request.folder, ws.folder());
+    Type(Active(ws)->rtfBox, "?");
+    ws.prompts.saveNames.push_back(std::nullopt);
+    ASSERT_TRUE(Click(w, "mnuFileSaveAs"));
+    EXPECT_EQ(Bytes(target), "hello!");
+    EXPECT_FALSE(ws.state().udtDocuments[1].blnSaved);
+    EXPECT_FALSE(ws.state().blnBusy);
+    EXPECT_FALSE(ws.prompts.anyUnexpected());
+}
+
+TEST(SaveFiles, ConflictQuestion) {
+    const struct {
+        const char* picture;
+        int changedAfter; // seconds after the file was read
+        Answer answer;
+        bool asked;
+        bool written;
+        const char* status;
+    } cases[] = {
+        {"3 s is within the tolerance", 3, Answer::Yes, false, true, "File saved."},
+        {"10 s later, Yes overwrites", 10, Answer::Yes, true, true, "File saved."},
+        {"10 s later, No skips", 10, Answer::No, true, false, "No files saved."},
+        {"10 s later, Cancel stops", 10, Answer::Cancel, true, false, "No files saved."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        TestWorkspace ws;
+        const QString path = ws.writeFile("page.html", "old");
+        mdiMain& w = ws.start({path});
+        Type(Active(ws)->rtfBox, "x");
+        TouchFile(path, c.changedAfter);
+        ws.prompts.answers.push_back(c.answer);
+        ASSERT_TRUE(Click(w, "mnuFileSave"));
+        EXPECT_EQ(ws.prompts.calls.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            const QString q = ws.prompts.calls[0].text;
+            EXPECT_TRUE(q.startsWith("Overwrite the conflicted file, page.html?\r\n\r\n"
+                                     "Previous action: "))
+                << q.toStdString();
+            EXPECT_TRUE(q.contains("\r\nFile modified: ") && q.contains("\r\nCurrent action: "));
+        }
+        EXPECT_EQ(Bytes(path), c.written ? "xold" : "old");
+        EXPECT_EQ(ws.state().udtDocuments[1].blnSaved, c.written);
+        EXPECT_EQ(w.statusText(), c.status);
+    }
+}
+
+TEST(SaveFiles, SaveAllStopsAtCancel) {
+    TestWorkspace ws;
+    const QString a = ws.writeFile("a.txt", "a");
+    const QString b = ws.writeFile("b.txt", "b");
+    const QString c = ws.writeFile("c.txt", "c");
+    mdiMain& w = ws.start();
+    OpenAndEdit(ws, {a, b, c});
+    TouchFile(b, 60);
+    TouchFile(c, 60);
+    ws.prompts.answers.push_back(Answer::Cancel);
+    ASSERT_TRUE(Click(w, "mnuFileSaveAll"));
+    EXPECT_EQ(ws.prompts.calls.size(), 1u);
+    EXPECT_EQ(w.statusText(), "File saved.");
+    EXPECT_EQ(Bytes(a), "new a");
+    EXPECT_EQ(Bytes(b), "b");
+    EXPECT_EQ(Bytes(c), "c");
+    EXPECT_EQ(CountUnsavedDocuments(ws.state()), 2);
+
+    // No for the second goes on with the third.
+    ws.prompts.answers.push_back(Answer::No);
+    ws.prompts.answers.push_back(Answer::Yes);
+    ASSERT_TRUE(Click(w, "mnuFileSaveAll"));
+    EXPECT_EQ(w.statusText(), "File saved.");
+    EXPECT_EQ(Bytes(b), "b");
+    EXPECT_EQ(Bytes(c), "new c");
+}
+
+TEST(SaveFiles, FailedWritesLeaveTheOldFileAndTheDocumentUnsaved) {
+    TestWorkspace ws;
+    const QString first = ws.writeFile("first.txt", "1");
+    const QString locked = ws.writeFile("locked.txt", "old");
+    const QString last = ws.writeFile("last.txt", "3");
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadOther);
+    OpenFolderToEveryone(ws);
+    QFile::setPermissions(first, QFile::Permissions(0x6666));
+    QFile::setPermissions(last, QFile::Permissions(0x6666));
+    mdiMain& w = ws.start();
+    OpenAndEdit(ws, {first, locked, last});
+    {
+        OrdinaryUser user;
+        ASSERT_TRUE(Click(w, "mnuFileSaveAll"));
+    }
+    EXPECT_EQ(w.statusText(),
+              "1 of 3 files saved. Could not save '" + locked + "': Permission denied");
+    EXPECT_EQ(Bytes(first), "new 1");
+    EXPECT_EQ(Bytes(locked), "old");
+    EXPECT_EQ(Bytes(last), "3"); // the run stops at the error
+    EXPECT_FALSE(ws.state().udtDocuments[2].blnSaved);
+    EXPECT_FALSE(ws.state().udtDocuments[3].blnSaved);
+    EXPECT_FALSE(ws.state().blnBusy);
+
+    // Save As onto a folder.
+    ws.prompts.saveNames.push_back(ws.folder());
+    EXPECT_FALSE(modFile::SaveDocumentAs(w, 2));
+    EXPECT_EQ(w.statusText(), "Could not save '" + ws.folder() + "': Is a directory");
+    EXPECT_FALSE(ws.state().udtDocuments[2].blnSaved);
+}
+
+TEST(SaveFiles, AFileGoneFromDiskIsSavedThroughSaveAs) {
+    TestWorkspace ws;
+    const QString path = ws.writeFile("gone.txt", "text");
+    mdiMain& w = ws.start({path});
+    Type(Active(ws)->rtfBox, "more ");
+    QFile::remove(path);
+    ws.prompts.saveNames.push_back(path);
+    ASSERT_TRUE(Click(w, "mnuFileSave"));
+    ASSERT_EQ(ws.prompts.calls.size(), 1u);
+    EXPECT_EQ(ws.prompts.calls[0].kind, Kind::SaveFile);
+    EXPECT_EQ(ws.prompts.calls[0].request.fileName, path);
+    EXPECT_EQ(Bytes(path), "more text");
+    EXPECT_EQ(w.statusText(), "File saved.");
+}
+
+TEST(SaveFiles, SaveAsThatTheConflictQuestionDeclinesIsNotCounted) {
+    TestWorkspace ws;
+    const QString other = ws.writeFile("other.txt", "theirs");
+    mdiMain& w = ws.start();
+    const QString mine = ws.writeFile("mine.txt", "mine");
+    modFile::OpenFiles(w, QStringList{mine});
+    Type(Active(ws)->rtfBox, "x");
+    QFile::remove(mine);
+    TouchFile(other, 60);
+    ws.prompts.saveNames.push_back(other);
+    ws.prompts.answers.push_back(Answer::No);
+    ASSERT_TRUE(Click(w, "mnuFileSaveAll"));
+    EXPECT_EQ(w.statusText(), "No files saved.");
+    EXPECT_EQ(Bytes(other), "theirs");
+    EXPECT_EQ(Active(ws)->caption(), mine);
+}
