@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 
@@ -147,6 +148,25 @@ void frmFile::closeEvent(QCloseEvent* event) {
         s.frmDocuments[slot()] = this;
     }
     event->accept();
-    if (sub) sub->hide();
+    if (sub) {
+        sub->hide();
+        ActivateLastUsedDocument();
+    }
     modFile::Unload(shell);
+}
+
+// A hidden frame passes the activation on to no one; the document used before it takes over,
+// as the user expects after closing a window.
+void frmFile::ActivateLastUsedDocument() {
+    QMdiArea* area = shell.mdiArea();
+    if (!area) return;
+    if (QMdiSubWindow* current = area->currentSubWindow(); current && current->isVisible())
+        return;
+    const QList<QMdiSubWindow*> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.crbegin(); it != history.crend(); ++it) {
+        if (*it != sub && (*it)->isVisible()) {
+            area->setActiveSubWindow(*it);
+            return;
+        }
+    }
 }

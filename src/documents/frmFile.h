@@ -48,6 +48,7 @@ private:
     void rtfBox_SelChange();
     void rtfBox_GotFocus();
     void syncFrameTitle();
+    void ActivateLastUsedDocument();
 
     Shell& shell;
     QMdiSubWindow* sub = nullptr;
