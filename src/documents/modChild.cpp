@@ -23,6 +23,14 @@ int NewDocumentWindow(Shell& shell) {
         form->attach(frame);
     }
     form->Tag = QString::number(slot);
+    if (!form->rtfBox->isEmpty()) {
+        // A reused window still holds its previous document's text.
+        const bool changing = s.blnChangingText;
+        s.blnChangingText = true;
+        form->rtfBox->loadText(QString());
+        s.blnChangingText = changing;
+    }
+    form->encoding = TextEncoding::Utf8;
     OccupySlot(s, slot);
 
     // Text typed into the empty box takes the editor font.

@@ -28,7 +28,6 @@ void modFile::mnuFileNew_Click(Shell& shell) {
     frmFile* form = s.frmDocuments[slot];
     ++s.intUntitledCount;
     form->setCaption(StatusText::untitledName(s.intUntitledCount));
-    form->encoding = TextEncoding::Utf8;
     DocumentRecord& r = s.udtDocuments[slot];
     r.blnSaved = true;
     // A reused slot's time belongs to its previous document; a new one was never read.
@@ -118,8 +117,9 @@ void modFile::mnuFileDuplicate_Click(Shell& shell) {
     const QString name = NameOf(caption);
     QStringList folderFiles;
     if (caption.size() > name.size()) {
-        folderFiles = shell.fileSystem().filesMatching(shell.fileSystem().parentFolder(caption),
-                                                       QStringLiteral("*"));
+        const FileSystem& fs = shell.fileSystem();
+        for (const QString& file : fs.filesMatching(fs.parentFolder(caption), QStringLiteral("*")))
+            folderFiles.append(fs.fileName(file));
     }
     copy->setCaption(CopyName(caption, openCaptions, folderFiles));
     DocumentRecord& r = s.udtDocuments[slot];
