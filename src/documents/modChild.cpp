@@ -8,7 +8,9 @@
 #include "documents/frmFile.h"
 #include "platform/DocumentBox.h"
 
+#include <QAction>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 
 int NewDocumentWindow(Shell& shell) {
@@ -20,6 +22,10 @@ int NewDocumentWindow(Shell& shell) {
         form = new frmFile(shell);
         QMdiSubWindow* frame = shell.mdiArea()->addSubWindow(form);
         frame->setAttribute(Qt::WA_DeleteOnClose, false);
+        // The frame's own menu would claim Ctrl+W, which is File > Close.
+        if (QMenu* menu = frame->systemMenu()) {
+            for (QAction* a : menu->actions()) a->setShortcut(QKeySequence());
+        }
         form->attach(frame);
     }
     form->Tag = QString::number(slot);
