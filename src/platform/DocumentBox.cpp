@@ -1,0 +1,309 @@
+// The document's text box: a QsciScintilla set up as a plain-text box behind the TextBox contract.
+#include "platform/DocumentBox.h"
+
+#include "platform/DocumentBoxKeys.h"
+#include "platform/SystemColor.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QMimeData>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+using Base = QsciScintillaBase;
+constexpr int kStrikeIndicator = Base::INDIC_CONTAINER;
+constexpr int kUtf16 = Base::SC_LINECHARACTERINDEX_UTF16;
+
+// Our own edits notify once, at their end, with the caret already in place.
+class QuietEdit {
+public:
+    QuietEdit(int& depth, const std::function<void()>& done) : m_depth(depth), m_done(done) {
+        ++m_depth;
+    }
+    ~QuietEdit() {
+        if (--m_depth == 0) {
+            m_done();
+        }
+    }
+    QuietEdit(const QuietEdit&) = delete;
+    QuietEdit& operator=(const QuietEdit&) = delete;
+
+private:
+    int& m_depth;
+    std::function<void()> m_done;
+};
+
+// UTF-16 code units of a UTF-8 sequence from its lead byte.
+int unitsOf(unsigned char lead) { return lead >= 0xF0 ? 2 : 1; }
+int bytesOf(unsigned char lead) {
+    if (lead < 0x80) {
+        return 1;
+    }
+    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+}
+} // namespace
+
+DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
+    setUtf8(true);
+    setEolMode(EolWindows);
+    setEolVisibility(false);
+    setWrapMode(WrapNone);
+    for (int margin = 0; margin < 5; ++margin) {
+        setMarginWidth(margin, 0);
+    }
+    sci(SCI_ALLOCATELINECHARACTERINDEX, kUtf16);
+    sci(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
+    sci(SCI_INDICSETSTYLE, kStrikeIndicator, INDIC_STRIKE);
+    KeepPlainTextKeys(*standardCommands());
+    applyStyle();
+
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+                textModified(position, type, length);
+            });
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { checkSelection(); });
+    connect(this, &QsciScintilla::selectionChanged, this, [this] { checkSelection(); });
+    connect(this, &QsciScintilla::cursorPositionChanged, this, [this] { checkSelection(); });
+}
+
+long DocumentBox::sci(unsigned int message, unsigned long wParam, long lParam) const {
+    return SendScintilla(message, wParam, lParam);
+}
+
+long DocumentBox::positionFromIndex(int index) const {
+    if (index <= 0) {
+        return 0;
+    }
+    const long line = sci(SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(index), kUtf16);
+    const long lineStart = sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long lineEnd = line + 1 < sci(SCI_GETLINECOUNT)
+                             ? sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1))
+                             : sci(SCI_GETLENGTH);
+    const long offset = index - sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kUtf16);
+    const long units = sci(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart), lineEnd);
+    if (offset >= units) {
+        return lineEnd;
+    }
+    if (units == sci(SCI_COUNTCHARACTERS, static_cast<unsigned long>(lineStart), lineEnd)) {
+        // No surrogate pairs on the line, so Scintilla's walk cannot end inside one.
+        return sci(SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(lineStart), offset);
+    }
+    // An index inside a surrogate pair stands before the pair.
+    QByteArray bytes(int(lineEnd - lineStart) + 1, '\0');
+    SendScintilla(SCI_GETTEXTRANGE, lineStart, lineEnd, bytes.data());
+    long counted = 0;
+    long position = 0;
+    while (position < lineEnd - lineStart) {
+        const auto lead = static_cast<unsigned char>(bytes[int(position)]);
+        if (counted + unitsOf(lead) > offset) {
+            break;
+        }
+        counted += unitsOf(lead);
+        position += bytesOf(lead);
+    }
+    return lineStart + position;
+}
+
+int DocumentBox::indexFromPosition(long position) const {
+    const long line = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    const long lineStart = sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    return int(sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kUtf16) +
+               sci(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart), position));
+}
+
+QString DocumentBox::text() const {
+    const long end = sci(SCI_GETLENGTH);
+    QByteArray bytes(int(end) + 1, '\0');
+    SendScintilla(SCI_GETTEXTRANGE, 0L, end, bytes.data());
+    bytes.chop(1);
+    return QString::fromUtf8(bytes);
+}
+
+void DocumentBox::replaceRange(long from, long to, const QByteArray& bytes) {
+    sci(SCI_BEGINUNDOACTION);
+    sci(SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
+    SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()), bytes.constData());
+    sci(SCI_ENDUNDOACTION);
+}
+
+void DocumentBox::setText(const QString& text) {
+    QuietEdit edit(m_quiet, [this] {
+        if (std::exchange(m_changed, false) && onChange) {
+            onChange();
+        }
+        checkSelection();
+    });
+    replaceRange(0, sci(SCI_GETLENGTH), text.toUtf8());
+    sci(SCI_GOTOPOS, 0);
+}
+
+void DocumentBox::loadText(const QString& text) {
+    setText(text);
+    sci(SCI_EMPTYUNDOBUFFER);
+    sci(SCI_SETSAVEPOINT);
+}
+
+int DocumentBox::length() const { return indexFromPosition(sci(SCI_GETLENGTH)); }
+
+QString DocumentBox::textRange(int start, int count) const {
+    const int total = length();
+    start = std::clamp(start, 0, total);
+    count = std::clamp(count, 0, total - start);
+    long from = positionFromIndex(start);
+    if (indexFromPosition(from) < start) {
+        from = positionFromIndex(start + 1); // start was inside a surrogate pair
+    }
+    const long to = std::max(from, positionFromIndex(start + count));
+    QByteArray bytes(int(to - from) + 1, '\0');
+    SendScintilla(SCI_GETTEXTRANGE, from, to, bytes.data());
+    bytes.chop(1);
+    return QString::fromUtf8(bytes);
+}
+
+int DocumentBox::selStart() const { return indexFromPosition(sci(SCI_GETSELECTIONSTART)); }
+
+void DocumentBox::setSelStart(int start) {
+    sci(SCI_GOTOPOS, static_cast<unsigned long>(positionFromIndex(std::max(start, 0))));
+    checkSelection();
+}
+
+int DocumentBox::selLength() const {
+    const long start = sci(SCI_GETSELECTIONSTART);
+    const long end = sci(SCI_GETSELECTIONEND);
+    return start == end ? 0 : indexFromPosition(end) - indexFromPosition(start);
+}
+
+void DocumentBox::setSelLength(int length) {
+    const int start = selStart();
+    const long anchor = positionFromIndex(start);
+    const long caret = positionFromIndex(start + std::max(length, 0));
+    sci(SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
+    checkSelection();
+}
+
+QString DocumentBox::selText() const {
+    const long start = sci(SCI_GETSELECTIONSTART);
+    const long end = sci(SCI_GETSELECTIONEND);
+    QByteArray bytes(int(end - start) + 1, '\0');
+    SendScintilla(SCI_GETTEXTRANGE, start, end, bytes.data());
+    bytes.chop(1);
+    return QString::fromUtf8(bytes);
+}
+
+void DocumentBox::setSelText(const QString& text) {
+    QuietEdit edit(m_quiet, [this] {
+        if (std::exchange(m_changed, false) && onChange) {
+            onChange();
+        }
+        checkSelection();
+    });
+    const QByteArray bytes = text.toUtf8();
+    const long start = sci(SCI_GETSELECTIONSTART);
+    replaceRange(start, sci(SCI_GETSELECTIONEND), bytes);
+    sci(SCI_GOTOPOS, static_cast<unsigned long>(start + bytes.size()));
+}
+
+void DocumentBox::setEditorFont(const EditorFont& font) {
+    m_font = font;
+    applyStyle();
+}
+
+void DocumentBox::applyStyle() {
+    const QColor fore = ColorFromNumber(m_font.color, palette());
+    const QByteArray name = m_font.name.toUtf8();
+    SendScintilla(SCI_STYLESETFONT, static_cast<uintptr_t>(STYLE_DEFAULT), name.constData());
+    sci(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, std::lround(m_font.size * double(SC_FONT_SIZE_MULTIPLIER)));
+    sci(SCI_STYLESETBOLD, STYLE_DEFAULT, m_font.bold);
+    sci(SCI_STYLESETITALIC, STYLE_DEFAULT, m_font.italic);
+    sci(SCI_STYLESETUNDERLINE, STYLE_DEFAULT, m_font.underline);
+    SendScintilla(SCI_STYLESETFORE, STYLE_DEFAULT, fore);
+    SendScintilla(SCI_STYLESETBACK, STYLE_DEFAULT, palette().color(QPalette::Base));
+    sci(SCI_STYLECLEARALL);
+    setCaretForegroundColor(fore);
+    SendScintilla(SCI_INDICSETFORE, kStrikeIndicator, fore);
+    sci(SCI_SETINDICATORCURRENT, kStrikeIndicator);
+    const long end = sci(SCI_GETLENGTH);
+    if (m_font.strikethru) {
+        sci(SCI_INDICATORFILLRANGE, 0, end);
+    } else {
+        sci(SCI_INDICATORCLEARRANGE, 0, end);
+    }
+}
+
+void DocumentBox::strikeRange(long from, long length) {
+    sci(SCI_SETINDICATORCURRENT, kStrikeIndicator);
+    sci(SCI_INDICATORFILLRANGE, static_cast<unsigned long>(from), length);
+}
+
+void DocumentBox::textModified(int position, int type, int length) {
+    if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) {
+        return;
+    }
+    if ((type & SC_MOD_INSERTTEXT) && m_font.strikethru) {
+        strikeRange(position, length);
+    }
+    if (m_quiet > 0) {
+        m_changed = true;
+    } else if (onChange) {
+        onChange();
+    }
+}
+
+void DocumentBox::checkSelection() {
+    if (m_quiet > 0) {
+        return;
+    }
+    const long anchor = sci(SCI_GETANCHOR);
+    const long caret = sci(SCI_GETCURRENTPOS);
+    if (anchor == m_lastAnchor && caret == m_lastCaret) {
+        return;
+    }
+    m_lastAnchor = anchor;
+    m_lastCaret = caret;
+    if (onSelChange) {
+        onSelChange();
+    }
+}
+
+void DocumentBox::focusInEvent(QFocusEvent* event) {
+    QsciScintilla::focusInEvent(event);
+    if (onGotFocus) {
+        onGotFocus();
+    }
+}
+
+void DocumentBox::changeEvent(QEvent* event) {
+    QsciScintilla::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applyStyle();
+    }
+}
+
+void DocumentBox::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) {
+        event->ignore();
+        return;
+    }
+    QsciScintilla::dragEnterEvent(event);
+}
+
+void DocumentBox::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->mimeData()->hasUrls()) {
+        event->ignore();
+        return;
+    }
+    QsciScintilla::dragMoveEvent(event);
+}
+
+void DocumentBox::dropEvent(QDropEvent* event) {
+    if (event->mimeData()->hasUrls()) {
+        event->ignore();
+        return;
+    }
+    QsciScintilla::dropEvent(event);
+}

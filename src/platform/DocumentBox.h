@@ -1,0 +1,61 @@
+// The document's text box: a QsciScintilla set up as a plain-text box behind the TextBox contract.
+#pragma once
+
+#include "platform/TextBox.h"
+
+#include "platform/QsciHeaders.h"
+
+class DocumentBox : public QsciScintilla, public TextBox {
+    Q_OBJECT
+public:
+    explicit DocumentBox(QWidget* parent = nullptr);
+
+    Kind kind() const override { return Kind::Document; }
+    QWidget* widget() override { return this; }
+
+    QString text() const override;
+    void setText(const QString& text) override;
+    void loadText(const QString& text) override;
+    int length() const override;
+    QString textRange(int start, int count) const override;
+
+    int selStart() const override;
+    void setSelStart(int start) override;
+    int selLength() const override;
+    void setSelLength(int length) override;
+    QString selText() const override;
+    void setSelText(const QString& text) override;
+
+    void setEditorFont(const EditorFont& font) override;
+    EditorFont editorFont() const override { return m_font; }
+
+    using QsciScintilla::setFocus;
+    void setFocus() override { QsciScintilla::setFocus(Qt::OtherFocusReason); }
+    bool hasFocus() const override { return QsciScintilla::hasFocus(); }
+
+    // Byte position in the widget <-> QString index; both cost O(log lines + line length).
+    long positionFromIndex(int index) const;
+    int indexFromPosition(long position) const;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // File drops belong to the window around the box, not into the text.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    long sci(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
+    void replaceRange(long from, long to, const QByteArray& bytes);
+    void applyStyle();
+    void strikeRange(long from, long length);
+    void textModified(int position, int type, int length);
+    void checkSelection();
+
+    EditorFont m_font;
+    long m_lastAnchor = 0;
+    long m_lastCaret = 0;
+    int m_quiet = 0;          // our own edit in progress: one notification at its end
+    bool m_changed = false;
+};

@@ -1,0 +1,54 @@
+// A plain multi-line box (the find panel's) behind the TextBox contract: line breaks read back
+// as CR LF and count two, as Enter types them.
+#pragma once
+
+#include "platform/TextBox.h"
+
+#include <QPlainTextEdit>
+
+class PlainTextBox : public QPlainTextEdit, public TextBox {
+    Q_OBJECT
+public:
+    explicit PlainTextBox(QWidget* parent = nullptr);
+
+    Kind kind() const override { return Kind::Plain; }
+    QWidget* widget() override { return this; }
+
+    QString text() const override;
+    void setText(const QString& text) override;
+    void loadText(const QString& text) override;
+    int length() const override;
+    QString textRange(int start, int count) const override;
+
+    int selStart() const override;
+    void setSelStart(int start) override;
+    int selLength() const override;
+    void setSelLength(int length) override;
+    QString selText() const override;
+    void setSelText(const QString& text) override;
+
+    void setEditorFont(const EditorFont& font) override;
+    EditorFont editorFont() const override { return m_font; }
+
+    using QPlainTextEdit::setFocus;
+    void setFocus() override { QPlainTextEdit::setFocus(Qt::OtherFocusReason); }
+    bool hasFocus() const override { return QPlainTextEdit::hasFocus(); }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    // Document position <-> QString index (each earlier line break adds one, its CR).
+    int indexFromPosition(int position) const;
+    // The position at or before the index; *insideBreak when the index falls between CR and LF.
+    int positionFromIndex(int index, bool* insideBreak = nullptr) const;
+    void edit(const std::function<void()>& change);
+    void textChanged();
+    void checkSelection();
+
+    EditorFont m_font;
+    int m_lastAnchor = 0;
+    int m_lastCaret = 0;
+    int m_quiet = 0;
+    bool m_changed = false;
+};

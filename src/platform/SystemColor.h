@@ -1,0 +1,11 @@
+// Colour numbers as the settings keep them: 0x800000nn names a palette role, others are 0x00BBGGRR.
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+
+class QPalette;
+
+QColor ColorFromNumber(std::int32_t number, const QPalette& palette);
+// Always an explicit 0x00BBGGRR number.
+std::int32_t NumberFromColor(const QColor& color);

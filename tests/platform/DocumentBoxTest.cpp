@@ -1,0 +1,182 @@
+// The document box as a user meets it: typing, keys, undo, loading, font and focus.
+#include "platform/DocumentBox.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DocumentBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        box.resize(400, 300);
+        box.show();
+        box.onChange = [this] { ++changes; };
+        box.onSelChange = [this] { ++selChanges; };
+        box.onGotFocus = [this] { ++focusIns; };
+    }
+    long sci(unsigned int message, unsigned long w = 0, long l = 0) {
+        return box.SendScintilla(message, w, l);
+    }
+    bool struckThroughout() {
+        const long bytes = sci(QsciScintillaBase::SCI_GETLENGTH);
+        for (long p = 0; p < bytes; ++p) {
+            if (sci(QsciScintillaBase::SCI_INDICATORVALUEAT, QsciScintillaBase::INDIC_CONTAINER, p) != 1) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    DocumentBox box;
+    int changes = 0;
+    int selChanges = 0;
+    int focusIns = 0;
+};
+
+TEST_F(DocumentBoxTest, LoadedTextIsUnmodifiedWithNothingToUndo) {
+    box.setText(QStringLiteral("before"));
+    changes = 0;
+    box.loadText(QStringLiteral("loaded\r\ntext"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(box.isModified());
+    EXPECT_FALSE(box.isUndoAvailable());
+    EXPECT_EQ(box.selStart(), 0);
+    QTest::keyClick(&box, Qt::Key_X);
+    EXPECT_TRUE(box.isModified());
+    EXPECT_EQ(box.text(), QStringLiteral("xloaded\r\ntext"));
+}
+
+TEST_F(DocumentBoxTest, SetSelTextIsOneUndoStep) {
+    box.loadText(QStringLiteral("hello world"));
+    box.setSelStart(6);
+    box.setSelLength(5);
+    box.setSelText(QStringLiteral("there\r\nfriend"));
+    EXPECT_EQ(box.text(), QStringLiteral("hello there\r\nfriend"));
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("hello world"));
+    EXPECT_FALSE(box.isUndoAvailable());
+    box.redo();
+    EXPECT_EQ(box.text(), QStringLiteral("hello there\r\nfriend"));
+}
+
+TEST_F(DocumentBoxTest, HoldsNulBytesAndLoneCarriageReturnsExactly) {
+    const QString odd = QStringView(u"a\0b\rc\n\r\0", 8).toString();
+    box.loadText(odd);
+    EXPECT_EQ(box.text(), odd);
+    EXPECT_EQ(box.length(), 8);
+    EXPECT_EQ(box.textRange(1, 3), QStringView(u"\0b\r", 3).toString());
+    box.setSelStart(7);
+    box.setSelLength(1);
+    EXPECT_EQ(box.selText(), QStringView(u"\0", 1).toString());
+    box.setSelText(QStringView(u"x\0", 2).toString());
+    EXPECT_EQ(box.text(), QStringView(u"a\0b\rc\n\rx\0", 9).toString());
+}
+
+TEST_F(DocumentBoxTest, AnIndexInsideASurrogatePairStandsBeforeIt) {
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    box.setText(QStringLiteral("ab") + smile + QStringLiteral("cd"));
+    box.setSelStart(3);
+    EXPECT_EQ(box.selStart(), 2);
+    box.setSelLength(2);
+    EXPECT_EQ(box.selText(), smile);
+    EXPECT_EQ(box.textRange(3, 2), QStringLiteral("c")) << "never half a pair, never more";
+    EXPECT_EQ(box.textRange(1, 2), QStringLiteral("b"));
+}
+
+TEST_F(DocumentBoxTest, TypingNotifiesAndEnterMakesCrLf) {
+    QTest::keyClicks(&box, QStringLiteral("ab"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClicks(&box, QStringLiteral("c"));
+    EXPECT_EQ(box.text(), QStringLiteral("ab\r\nc"));
+    EXPECT_EQ(box.selStart(), 5);
+    EXPECT_GE(changes, 4);
+    const int before = selChanges;
+    QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(selChanges, before + 1);
+    EXPECT_EQ(box.selStart(), 4);
+    EXPECT_EQ(box.selLength(), 1);
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QString());
+    QTest::keyClick(&box, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("ab\r\nc"));
+}
+
+TEST_F(DocumentBoxTest, KeysOfAProgrammersEditorDoNothing) {
+    struct Case {
+        const char* picture;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {"line cut", Qt::Key_L, Qt::ControlModifier},
+        {"line delete", Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier},
+        {"line copy", Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier},
+        {"line transpose", Qt::Key_T, Qt::ControlModifier},
+        {"duplicate", Qt::Key_D, Qt::ControlModifier},
+        {"lower case", Qt::Key_U, Qt::ControlModifier},
+        {"upper case", Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier},
+        {"delete line right", Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier},
+        {"move lines up", Qt::Key_Up, Qt::AltModifier | Qt::ShiftModifier | Qt::ControlModifier},
+        {"zoom in", Qt::Key_Plus, Qt::ControlModifier},
+        {"zoom out", Qt::Key_Minus, Qt::ControlModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        box.setText(QStringLiteral("One\r\nTwo"));
+        box.setSelStart(1);
+        box.setSelLength(5);
+        QTest::keyClick(&box, c.key, c.modifiers);
+        EXPECT_EQ(box.text(), QStringLiteral("One\r\nTwo"));
+        EXPECT_EQ(sci(QsciScintillaBase::SCI_GETZOOM), 0);
+    }
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box.selLength(), 8);
+}
+
+TEST_F(DocumentBoxTest, FontAppliesToTheWholeTextAndStrikeFollowsNewText) {
+    box.setText(QStringLiteral("struck"));
+    EditorFont font;
+    font.name = QStringLiteral("DejaVu Sans Mono");
+    font.size = 12.5;
+    font.bold = true;
+    font.italic = true;
+    font.underline = true;
+    font.strikethru = true;
+    font.color = 0x0000FF; // red
+    box.setEditorFont(font);
+    for (unsigned long style : {0UL, static_cast<unsigned long>(QsciScintillaBase::STYLE_DEFAULT)}) {
+        EXPECT_EQ(sci(QsciScintillaBase::SCI_STYLEGETBOLD, style), 1);
+        EXPECT_EQ(sci(QsciScintillaBase::SCI_STYLEGETITALIC, style), 1);
+        EXPECT_EQ(sci(QsciScintillaBase::SCI_STYLEGETUNDERLINE, style), 1);
+        EXPECT_EQ(sci(QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL, style), 1250);
+        EXPECT_EQ(sci(QsciScintillaBase::SCI_STYLEGETFORE, style), 0x0000FF);
+    }
+    EXPECT_TRUE(struckThroughout());
+    box.setSelStart(6);
+    box.setSelText(QStringLiteral(" more"));
+    QTest::keyClicks(&box, QStringLiteral("!"));
+    box.setSelStart(0);
+    QTest::keyClicks(&box, QStringLiteral("<"));
+    EXPECT_TRUE(struckThroughout());
+    font.strikethru = false;
+    font.color = -2147483640; // window text
+    box.setEditorFont(font);
+    EXPECT_EQ(sci(QsciScintillaBase::SCI_INDICATORVALUEAT, QsciScintillaBase::INDIC_CONTAINER, 1), 0);
+    const QColor text = box.palette().color(QPalette::WindowText);
+    EXPECT_EQ(sci(QsciScintillaBase::SCI_STYLEGETFORE, 0),
+              text.red() | (text.green() << 8) | (text.blue() << 16));
+}
+
+TEST_F(DocumentBoxTest, FocusInNotifies) {
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.clearFocus();
+    focusIns = 0;
+    static_cast<TextBox&>(box).setFocus();
+    EXPECT_TRUE(static_cast<TextBox&>(box).hasFocus());
+    EXPECT_EQ(focusIns, 1);
+}
+
+} // namespace

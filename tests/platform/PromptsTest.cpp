@@ -1,0 +1,132 @@
+// The scripted prompts answer from their queues; the real ones show the boxes a user expects.
+#include "platform/QtPrompts.h"
+#include "platform/ScriptedPrompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Kind = ScriptedPrompts::Kind;
+
+TEST(ScriptedPrompts, AnswersFromItsQueuesAndRecordsEveryCall) {
+    ScriptedPrompts prompts;
+    prompts.answers = {Answer::No, Answer::Yes};
+    prompts.inputs = {QStringLiteral("typed")};
+    prompts.fileLists = {{QStringLiteral("/a.txt"), QStringLiteral("/b.txt")}};
+    prompts.saveNames = {QStringLiteral("/saved.htm")};
+    EditorFont font;
+    font.name = QStringLiteral("Serif");
+    prompts.fonts = {font};
+    prompts.folders = {QStringLiteral("/home")};
+
+    EXPECT_EQ(prompts.question(QStringLiteral("Save changes?")), Answer::No);
+    EXPECT_EQ(prompts.question(QStringLiteral("Really?")), Answer::Yes);
+    EXPECT_EQ(prompts.input(QStringLiteral("Name:"), QStringLiteral("Title"), QString()),
+              QStringLiteral("typed"));
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open");
+    EXPECT_EQ(prompts.openFiles(request), QStringList({"/a.txt", "/b.txt"}));
+    EXPECT_EQ(prompts.saveFile(request), QStringLiteral("/saved.htm"));
+    EXPECT_EQ(prompts.chooseFont(EditorFont()), font);
+    EXPECT_EQ(prompts.chooseFolder(QStringLiteral("Pick"), QStringLiteral("/")), QStringLiteral("/home"));
+    prompts.error(QStringLiteral("Broken"));
+    prompts.information(QStringLiteral("About"), QStringLiteral("Version"));
+
+    EXPECT_EQ(prompts.texts(Kind::Question), QStringList({"Save changes?", "Really?"}));
+    EXPECT_EQ(prompts.texts(Kind::Error), QStringList({"Broken"}));
+    EXPECT_EQ(prompts.calls.back().title, QStringLiteral("About"));
+    EXPECT_EQ(prompts.calls.size(), 9u);
+    EXPECT_FALSE(prompts.anyUnexpected());
+}
+
+TEST(ScriptedPrompts, AnUnexpectedCallIsCancelledAndRecorded) {
+    ScriptedPrompts prompts;
+    EXPECT_EQ(prompts.question(QStringLiteral("Overwrite?")), Answer::Cancel);
+    EXPECT_EQ(prompts.input(QStringLiteral("Line:"), QString(), QStringLiteral("1")), std::nullopt);
+    EXPECT_TRUE(prompts.openFiles({}).isEmpty());
+    EXPECT_EQ(prompts.saveFile({}), std::nullopt);
+    EXPECT_EQ(prompts.chooseFont(EditorFont()), std::nullopt);
+    EXPECT_EQ(prompts.chooseFolder(QString(), QString()), std::nullopt);
+    ASSERT_EQ(prompts.calls.size(), 6u);
+    for (const auto& call : prompts.calls) {
+        EXPECT_TRUE(call.unexpected);
+    }
+}
+
+// Runs `act` on the dialog as soon as it is shown.
+void whenModal(const std::function<void(QWidget*)>& act) {
+    QTimer::singleShot(0, [act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        act(modal);
+    });
+}
+
+TEST(QtPrompts, QuestionIsAWarningWithYesNoCancel) {
+    QtPrompts prompts;
+    const std::pair<QMessageBox::StandardButton, Answer> cases[] = {
+        {QMessageBox::Yes, Answer::Yes},
+        {QMessageBox::No, Answer::No},
+        {QMessageBox::Cancel, Answer::Cancel},
+    };
+    for (const auto& [button, expected] : cases) {
+        whenModal([button = button](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Inkwright"));
+            EXPECT_EQ(box->icon(), QMessageBox::Warning);
+            EXPECT_EQ(box->text(), QStringLiteral("Save changes to 'a.txt'?"));
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            box->button(button)->click();
+        });
+        EXPECT_EQ(prompts.question(QStringLiteral("Save changes to 'a.txt'?")), expected);
+    }
+}
+
+TEST(QtPrompts, SaveDialogAddsTheDefaultSuffix) {
+    QTemporaryDir dir;
+    QtPrompts prompts;
+    FileDialogRequest request;
+    request.title = QStringLiteral("Save As");
+    request.folder = dir.path();
+    request.filters = QStringList{QStringLiteral("Hypertext (*.htm)"), QStringLiteral("All files (*)")};
+    request.defaultSuffix = QStringLiteral("htm");
+    for (const auto& [typed, expected] : {std::pair{"page", "page.htm"}, std::pair{"notes.txt", "notes.txt"}}) {
+        whenModal([typed = QString::fromLatin1(typed)](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Save As"));
+            dialog->selectFile(typed);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        EXPECT_EQ(prompts.saveFile(request), dir.filePath(QString::fromLatin1(expected)));
+    }
+    whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(prompts.saveFile(request), std::nullopt);
+}
+
+TEST(QtPrompts, InputReturnsTheTextOrNothing) {
+    QtPrompts prompts;
+    whenModal([](QWidget* modal) {
+        auto* edit = modal->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), QStringLiteral("10"));
+        edit->setText(QStringLiteral("42"));
+        static_cast<QDialog*>(modal)->accept();
+    });
+    EXPECT_EQ(prompts.input(QStringLiteral("Line:"), QStringLiteral("Go To"), QStringLiteral("10")),
+              QStringLiteral("42"));
+    whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(prompts.input(QStringLiteral("Line:"), QStringLiteral("Go To"), QString()), std::nullopt);
+}
+
+} // namespace
