@@ -45,10 +45,3 @@ void ApplyFormatOptions(Shell& shell) {
     mnuFormatAttributeMarks_Click(shell, FormatOptions::MarksChoice(settings[attribute_marks]));
     setChecked(shell, FormatOptionNames::kCommonAttributes, options.commonAttributes);
 }
-
-void ApplyFirstRunFormatOptions(Shell& shell) {
-    SettingsTable& settings = shell.state().settings;
-    settings[end_tags] = QStringLiteral("1");
-    settings[attribute_marks] = QStringLiteral("1");
-    ApplyFormatOptions(shell);
-}

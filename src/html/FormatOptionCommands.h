@@ -20,8 +20,6 @@ void mnuFormatAttributeMarks_Click(Shell& shell, int k);
 void mnuFormatEndTags_Click(Shell& shell);
 void mnuFormatCommonAttributes_Click(Shell& shell);
 
-// Start-up with a settings file: the check marks follow the stored values and the stored
-// marks choice (or speechmarks for an unusable one) is applied as if chosen.
+// Start-up: the check marks follow the stored values and the stored marks choice (speechmarks
+// for an unusable one) is applied as if chosen. The first run calls it after its values.
 void ApplyFormatOptions(Shell& shell);
-// Start-up without a settings file: end_tags and attribute_marks become "1", speechmarks.
-void ApplyFirstRunFormatOptions(Shell& shell);
