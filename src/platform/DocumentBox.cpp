@@ -21,7 +21,7 @@ constexpr int kUtf16 = Base::SC_LINECHARACTERINDEX_UTF16;
 
 // Our own edits notify once, at their end, with the caret already in place.
 class QuietEdit {
-public:
+  public:
     QuietEdit(int& depth, const std::function<void()>& done) : m_depth(depth), m_done(done) {
         ++m_depth;
     }
@@ -33,13 +33,15 @@ public:
     QuietEdit(const QuietEdit&) = delete;
     QuietEdit& operator=(const QuietEdit&) = delete;
 
-private:
+  private:
     int& m_depth;
     std::function<void()> m_done;
 };
 
 // UTF-16 code units of a UTF-8 sequence from its lead byte.
-int unitsOf(unsigned char lead) { return lead >= 0xF0 ? 2 : 1; }
+int unitsOf(unsigned char lead) {
+    return lead >= 0xF0 ? 2 : 1;
+}
 int bytesOf(unsigned char lead) {
     if (lead < 0x80) {
         return 1;
@@ -84,7 +86,8 @@ long DocumentBox::positionFromIndex(int index) const {
     const long lineEnd = line + 1 < sci(SCI_GETLINECOUNT)
                              ? sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1))
                              : sci(SCI_GETLENGTH);
-    const long offset = index - sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kUtf16);
+    const long offset =
+        index - sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kUtf16);
     const long units = sci(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart), lineEnd);
     if (offset >= units) {
         return lineEnd;
@@ -148,7 +151,9 @@ void DocumentBox::loadText(const QString& text) {
     sci(SCI_SETSAVEPOINT);
 }
 
-int DocumentBox::length() const { return indexFromPosition(sci(SCI_GETLENGTH)); }
+int DocumentBox::length() const {
+    return indexFromPosition(sci(SCI_GETLENGTH));
+}
 
 QString DocumentBox::textRange(int start, int count) const {
     const int total = length();
@@ -165,7 +170,9 @@ QString DocumentBox::textRange(int start, int count) const {
     return QString::fromUtf8(bytes);
 }
 
-int DocumentBox::selStart() const { return indexFromPosition(sci(SCI_GETSELECTIONSTART)); }
+int DocumentBox::selStart() const {
+    return indexFromPosition(sci(SCI_GETSELECTIONSTART));
+}
 
 void DocumentBox::setSelStart(int start) {
     sci(SCI_GOTOPOS, static_cast<unsigned long>(positionFromIndex(std::max(start, 0))));
@@ -217,7 +224,8 @@ void DocumentBox::applyStyle() {
     const QColor fore = ColorFromNumber(m_font.color, palette());
     const QByteArray name = m_font.name.toUtf8();
     SendScintilla(SCI_STYLESETFONT, static_cast<uintptr_t>(STYLE_DEFAULT), name.constData());
-    sci(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, std::lround(m_font.size * double(SC_FONT_SIZE_MULTIPLIER)));
+    sci(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT,
+        std::lround(m_font.size * double(SC_FONT_SIZE_MULTIPLIER)));
     sci(SCI_STYLESETBOLD, STYLE_DEFAULT, m_font.bold);
     sci(SCI_STYLESETITALIC, STYLE_DEFAULT, m_font.italic);
     sci(SCI_STYLESETUNDERLINE, STYLE_DEFAULT, m_font.underline);

@@ -7,7 +7,7 @@
 
 class DocumentBox : public QsciScintilla, public TextBox {
     Q_OBJECT
-public:
+  public:
     explicit DocumentBox(QWidget* parent = nullptr);
 
     Kind kind() const override { return Kind::Document; }
@@ -37,7 +37,7 @@ public:
     long positionFromIndex(int index) const;
     int indexFromPosition(long position) const;
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     // File drops belong to the window around the box, not into the text.
@@ -45,7 +45,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-private:
+  private:
     long sci(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     void replaceRange(long from, long to, const QByteArray& bytes);
     void applyStyle();
@@ -56,6 +56,6 @@ private:
     EditorFont m_font;
     long m_lastAnchor = 0;
     long m_lastCaret = 0;
-    int m_quiet = 0;          // our own edit in progress: one notification at its end
+    int m_quiet = 0; // our own edit in progress: one notification at its end
     bool m_changed = false;
 };

@@ -8,7 +8,7 @@
 namespace {
 
 class DocumentBoxTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         box.resize(400, 300);
         box.show();
@@ -22,7 +22,8 @@ protected:
     bool struckThroughout() {
         const long bytes = sci(QsciScintillaBase::SCI_GETLENGTH);
         for (long p = 0; p < bytes; ++p) {
-            if (sci(QsciScintillaBase::SCI_INDICATORVALUEAT, QsciScintillaBase::INDIC_CONTAINER, p) != 1) {
+            if (sci(QsciScintillaBase::SCI_INDICATORVALUEAT, QsciScintillaBase::INDIC_CONTAINER,
+                    p) != 1) {
                 return false;
             }
         }
@@ -146,7 +147,8 @@ TEST_F(DocumentBoxTest, FontAppliesToTheWholeTextAndStrikeFollowsNewText) {
     font.strikethru = true;
     font.color = 0x0000FF; // red
     box.setEditorFont(font);
-    for (unsigned long style : {0UL, static_cast<unsigned long>(QsciScintillaBase::STYLE_DEFAULT)}) {
+    for (unsigned long style :
+         {0UL, static_cast<unsigned long>(QsciScintillaBase::STYLE_DEFAULT)}) {
         EXPECT_EQ(sci(QsciScintillaBase::SCI_STYLEGETBOLD, style), 1);
         EXPECT_EQ(sci(QsciScintillaBase::SCI_STYLEGETITALIC, style), 1);
         EXPECT_EQ(sci(QsciScintillaBase::SCI_STYLEGETUNDERLINE, style), 1);
@@ -163,7 +165,8 @@ TEST_F(DocumentBoxTest, FontAppliesToTheWholeTextAndStrikeFollowsNewText) {
     font.strikethru = false;
     font.color = -2147483640; // window text
     box.setEditorFont(font);
-    EXPECT_EQ(sci(QsciScintillaBase::SCI_INDICATORVALUEAT, QsciScintillaBase::INDIC_CONTAINER, 1), 0);
+    EXPECT_EQ(sci(QsciScintillaBase::SCI_INDICATORVALUEAT, QsciScintillaBase::INDIC_CONTAINER, 1),
+              0);
     const QColor text = box.palette().color(QPalette::WindowText);
     EXPECT_EQ(sci(QsciScintillaBase::SCI_STYLEGETFORE, 0),
               text.red() | (text.green() << 8) | (text.blue() << 16));
