@@ -2,6 +2,7 @@
 #include "platform/DocumentBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ TEST_F(DocumentBoxTest, TypingNotifiesAndEnterMakesCrLf) {
     QTest::keyClicks(&box, QStringLiteral("c"));
     EXPECT_EQ(box.text(), QStringLiteral("ab\r\nc"));
     EXPECT_EQ(box.selStart(), 5);
-    EXPECT_GE(changes, 4);
+    EXPECT_EQ(changes, 4);
     const int before = selChanges;
     QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_EQ(selChanges, before + 1);
@@ -102,6 +103,22 @@ TEST_F(DocumentBoxTest, TypingNotifiesAndEnterMakesCrLf) {
     EXPECT_EQ(box.text(), QString());
     QTest::keyClick(&box, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(box.text(), QStringLiteral("ab\r\nc"));
+}
+
+TEST_F(DocumentBoxTest, EditsFromEveryRoadNotifyOnceWithTheFinalText) {
+    QStringList seen;
+    box.onChange = [&] { seen += box.text(); };
+    box.loadText(QStringLiteral("ab"));
+    box.setSelStart(2);
+    QTest::keyClick(&box, Qt::Key_C);
+    box.undo();
+    box.redo();
+    QGuiApplication::clipboard()->setText(QStringLiteral("+"));
+    box.paste();
+    box.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 0UL, "<");
+    EXPECT_EQ(seen.size(), 5) << "the direct message notifies once control returns";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen, QStringList({"ab", "abc", "ab", "abc", "abc+", "<abc+"}));
 }
 
 TEST_F(DocumentBoxTest, KeysOfAProgrammersEditorDoNothing) {
