@@ -1,9 +1,21 @@
 // Runs the editor: application object, main window, event loop.
 #include "app/Application.h"
 
+#include "app/mdiMain.h"
+#include "app/state/ProductInfo.h"
+#include "platform/QtPrompts.h"
+
 #include <QApplication>
 
 int RunInkwright(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("inkwright"));
+    QApplication::setApplicationDisplayName(ProductInfo::kTitle);
+    QApplication::setApplicationVersion(ProductInfo::VersionText());
+
+    QtPrompts prompts;
+    mdiMain window(QApplication::applicationDirPath(), prompts);
+    prompts.setParentWidget(&window);
+    window.Load(QApplication::arguments().mid(1));
+    return QApplication::exec();
 }

@@ -1,7 +1,6 @@
 // Keys of the settings table, which of them must not be empty, and the value conversions.
 #include "app/state/SettingsTable.h"
 
-#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -49,6 +48,65 @@ bool IsRequiredSetting(SettingKey key) {
     if (key >= recent_top && key <= recent_state) return true;
     if (key >= file_wordwrap) return true;
     return false;
+}
+
+namespace {
+
+enum class Form { Text, Number, Integer, WindowState, Boolean };
+
+Form FormOf(SettingKey key) {
+    switch (key) {
+    case main_top: case main_left: case main_width: case main_height:
+    case date_top: case date_left: case date_width: case date_height:
+    case multiopen_top: case multiopen_left: case multiopen_width: case multiopen_height:
+    case multisave_top: case multisave_left: case multisave_width: case multisave_height:
+    case recent_top: case recent_left: case recent_width: case recent_height:
+    case find_height: case sidebar_width: case font_size: case font_color:
+        return Form::Number;
+    case main_state: case date_state: case multiopen_state: case multisave_state:
+    case recent_state:
+        return Form::WindowState;
+    case main_dateformat: case main_timeformat: case main_bothformat: case main_formatoption:
+    case find_mode: case file_wordwrap: case multiopen_subfolders: case sort_items:
+    case end_tags:
+        return Form::Integer;
+    case main_toolbar: case main_findreplace: case main_statusbar: case font_bold:
+    case font_italic: case font_strikethru: case font_underline: case goto_state:
+    case common_attributes: case sidebar_visible: case sidebar_mode:
+        return Form::Boolean;
+    default:
+        return Form::Text;
+    }
+}
+
+// Geometry and counts beyond this are not something this program wrote.
+constexpr double kLargestNumber = 2147483647.0;
+
+} // namespace
+
+bool IsReadableSetting(SettingKey key, const QString& value) {
+    if (value.isEmpty()) return true;
+    bool ok = false;
+    switch (FormOf(key)) {
+    case Form::Text:
+        return true;
+    case Form::Boolean:
+        SettingText::toBool(value, false, &ok);
+        return ok;
+    case Form::Number: {
+        const double n = SettingText::toNumber(value, 0, &ok);
+        return ok && n >= -kLargestNumber && n <= kLargestNumber;
+    }
+    case Form::Integer: {
+        const double n = SettingText::toNumber(value, 0, &ok);
+        return ok && n == static_cast<double>(static_cast<long long>(n)) && n >= -kLargestNumber &&
+               n <= kLargestNumber;
+    }
+    case Form::WindowState:
+        return value == QLatin1String("0") || value == QLatin1String("1") ||
+               value == QLatin1String("2");
+    }
+    return true;
 }
 
 namespace SettingText {

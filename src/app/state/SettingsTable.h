@@ -48,6 +48,10 @@ struct SettingsTable {
 // Whether an empty value of the entry makes the file count as incomplete.
 bool IsRequiredSetting(SettingKey key);
 
+// Whether the entry's owner can read the value (a number where a number belongs, a Boolean
+// where a Boolean belongs); free-text entries read anything.
+bool IsReadableSetting(SettingKey key, const QString& value);
+
 // Value conversions shared by every owner of an entry.
 namespace SettingText {
 // "True"/"False" in any case, or a number (0 false); nullopt-like: ok=false when unreadable.

@@ -48,6 +48,14 @@ public:
     virtual void UpdateWindowList() = 0;
     virtual void MarkActiveWindow() = 0;
     virtual void ApplyCaptionRule() = 0;
+    // Docked bars, for the document windows' border lines.
+    virtual bool isSidebarShown() const = 0;
+    virtual bool isFindPanelShown() const = 0;
+    virtual bool isStatusBarShown() const = 0;
+
+    // Folder of the program, beside which the settings and dictionary live.
+    virtual QString programFolder() const = 0;
+
     // Enables or disables the commands that need an open document.
     virtual void SetDocumentCommandsEnabled(bool enabled) = 0;
 };

@@ -1,0 +1,139 @@
+// The close request, the final sequence and the settings written back.
+#include "app/mdiMain.h"
+
+#include "app/state/DialogDesigns.h"
+#include "app/state/SettingsFile.h"
+#include "documents/DocumentTable.h"
+#include "documents/EditorFontSettings.h"
+#include "documents/frmFile.h"
+#include "platform/FileSystem.h"
+#include "platform/Prompts.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QToolBar>
+
+void mdiMain::mnuFileExit_Click() {
+    setStatusText(QStringLiteral("Closing program..."));
+    close();
+}
+
+void mdiMain::closeEvent(QCloseEvent* event) {
+    if (blnUnloaded) {
+        event->accept();
+        return;
+    }
+    if (!QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    Unload();
+    event->accept();
+}
+
+// False when the user cancelled the exit.
+bool mdiMain::QueryUnload() {
+    const int n = CountUnsavedDocuments(programState);
+    if (n >= 2) {
+        const Answer a = prompter.question(QStringLiteral("There are ") + QString::number(n) +
+                                           QStringLiteral(" unsaved files. Would you like to save them?"));
+        if (a == Answer::Cancel) return false;
+        // Yes: saving the documents is handed to the file commands.
+    }
+    if (n != 1) programState.blnBusy = true;
+    // Every document window closes now; one unsaved document asks its own question and may
+    // refuse, which stops the exit.
+    // The unsaved one goes first, so that its Cancel leaves every document open.
+    for (const bool unsaved : {true, false}) {
+        for (int slot = 1; slot < static_cast<int>(programState.udtDocuments.size()); ++slot) {
+            const DocumentRecord& r = programState.udtDocuments[slot];
+            if (r.blnFree || r.blnSaved == unsaved) continue;
+            if (!programState.frmDocuments[slot]->subWindow()->close()) {
+                programState.blnBusy = false;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void mdiMain::Unload() {
+    programState.blnBusy = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setStatusText(QStringLiteral("Closing program..."));
+    SaveSettings();
+    blnUnloaded = true;
+    programState.blnBusy = false;
+    QApplication::restoreOverrideCursor();
+}
+
+// Keeps the last normal-state rectangle, so a maximised exit stores where the window was.
+void mdiMain::RememberNormalGeometry() {
+    if (!blnStarted || windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QRect r = frameGeometry();
+    SettingsTable& t = programState.settings;
+    t[main_top] = SettingText::fromNumber(Twips::fromPixels(r.top()));
+    t[main_left] = SettingText::fromNumber(Twips::fromPixels(r.left()));
+    t[main_width] = SettingText::fromNumber(Twips::fromPixels(r.width()));
+    t[main_height] = SettingText::fromNumber(Twips::fromPixels(r.height()));
+}
+
+void mdiMain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    RememberNormalGeometry();
+}
+
+void mdiMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    RememberNormalGeometry();
+}
+
+void mdiMain::SaveSettings() {
+    SettingsTable& t = programState.settings;
+    RememberNormalGeometry();
+    const Qt::WindowStates ws = windowState();
+    t[main_state] = ws & Qt::WindowMinimized   ? QStringLiteral("1")
+                    : ws & Qt::WindowMaximized ? QStringLiteral("2")
+                                               : QStringLiteral("0");
+    t[main_toolbar] = SettingText::fromBool(!ToolBar->isHidden());
+    t[main_findreplace] = SettingText::fromBool(isFindPanelShown());
+    t[main_statusbar] = SettingText::fromBool(isStatusBarShown());
+    t[goto_state] = SettingText::fromBool(false);
+    t[find_text] = programState.strFindText;
+    t[replace_text] = programState.strReplaceText;
+
+    if (t.blnSettingsIncomplete) {
+        auto fill = [&](SettingKey k, const QString& value) {
+            if (t[k].isEmpty()) t[k] = value;
+        };
+        for (SettingKey k : {main_dateformat, main_timeformat, main_bothformat,
+                             main_formatoption, find_mode, filters_top, filters_left,
+                             filters_width, filters_height, filters_state, find_top, find_left,
+                             find_width, file_wordwrap, multiopen_subfolders, sort_items})
+            fill(k, QStringLiteral("0"));
+        const EditorFont f = fontDialogFont;
+        SettingsTable fontValues;
+        StoreEditorFont(fontValues, f);
+        for (SettingKey k : {font_bold, font_color, font_name, font_size, font_italic,
+                             font_strikethru, font_underline})
+            fill(k, fontValues[k]);
+        fill(end_tags, QStringLiteral("1"));
+        fill(attribute_marks, QStringLiteral("1"));
+        fill(common_attributes, QStringLiteral("True"));
+        fill(sidebar_width, QStringLiteral("3000"));
+        fill(sidebar_visible, SettingText::fromBool(isSidebarShown()));
+        fill(sidebar_mode, QStringLiteral("0"));
+        for (const DialogDesign& d : kDialogDesigns) {
+            const int values[] = {d.lngTop, d.lngLeft, d.lngWidth, d.lngHeight, 0};
+            for (int i = 0; i < 5; ++i)
+                fill(static_cast<SettingKey>(d.top + i), QString::number(values[i]));
+        }
+    }
+    QString error;
+    WriteSettingsFile(t, strSettingsPath, *files, error);
+}

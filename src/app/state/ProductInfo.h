@@ -1,0 +1,19 @@
+// The program's name, version and the credit lines of the About box and the settings footer.
+#pragma once
+
+#include <QString>
+
+namespace ProductInfo {
+inline const QString kTitle = QStringLiteral("Inkwright");
+constexpr int kMajor = 0;
+constexpr int kMinor = 0;
+constexpr int kRevision = 895;
+inline const QString kComments =
+    QStringLiteral("A flexible editor for working with many text files at once.");
+inline const QString kCredit = QStringLiteral("Inkwright is written by its developers and users.");
+inline const QString kWebAddress = QStringLiteral("https://example.org/inkwright");
+inline QString VersionText() {
+    return QString::number(kMajor) + '.' + QString::number(kMinor) + '.' +
+           QString::number(kRevision);
+}
+} // namespace ProductInfo

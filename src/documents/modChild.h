@@ -1,0 +1,13 @@
+// Creating and closing document windows in the slots of the document table.
+#pragma once
+
+class Shell;
+class frmFile;
+
+// Creates and shows an empty document window in the lowest free slot; returns the slot. The
+// caller fills the text and the caption.
+int NewDocumentWindow(Shell& shell);
+// -1 closes the active document window, 0 does nothing; the window may refuse.
+void CloseDocument(Shell& shell, int slot);
+// The open document window of a slot, or null.
+frmFile* DocumentWindow(Shell& shell, int slot);

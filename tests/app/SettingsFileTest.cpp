@@ -1,0 +1,127 @@
+// Reading and writing the settings file: the round trip, the search-by-key rules and files the
+// program did not write.
+#include "app/state/SettingsFile.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+namespace {
+
+SettingsTable Fresh() {
+    SettingsTable t;
+    t.FillKeys();
+    return t;
+}
+
+// A complete table as a run would leave it.
+SettingsTable Complete() {
+    SettingsTable t = Fresh();
+    for (int i = 0; i < SettingCount; ++i) t.entries[i].strValue = QString::number(i % 3);
+    t[main_toolbar] = "True";
+    t[font_name] = "DejaVu Sans Mono";
+    t[find_text] = "first line\r\nsecond line";
+    t[replace_text] = "<p>\r\n";
+    t[recent_filelist] = "/home/u/a b.html;/home/u/c.txt;";
+    return t;
+}
+
+SettingsTable Parsed(const QString& text) {
+    SettingsTable t = Fresh();
+    ParseSettings(t, text);
+    return t;
+}
+
+} // namespace
+
+TEST(SettingsFile, LayoutIsHeaderKeysFooterAndStamp) {
+    const QString text = SettingsFileText(Complete(), QDateTime(QDate(2007, 3, 1), QTime(17, 5, 9)));
+    const QStringList lines = text.split("\r\n");
+    // 2 header + 102 keys + find_text's and replace_text's extra lines + 3 footer + stamp.
+    ASSERT_EQ(lines.size(), 2 + 102 + 2 + 4);
+    EXPECT_EQ(lines[0], "Inkwright Settings");
+    EXPECT_EQ(lines[1], "------------------");
+    EXPECT_EQ(lines[2], "main_top=0");
+    EXPECT_EQ(lines.last(), "2007-03-01T17:05:09");
+    EXPECT_EQ(lines[lines.size() - 4], "------------------");
+    EXPECT_FALSE(text.endsWith("\n"));
+}
+
+TEST(SettingsFile, RoundTripKeepsEveryValue) {
+    const SettingsTable written = Complete();
+    SettingsTable read = Parsed(SettingsFileText(written, QDateTime::currentDateTime()));
+    for (int i = 0; i < SettingCount; ++i)
+        EXPECT_EQ(read.entries[i].strValue, written.entries[i].strValue) << i;
+    EXPECT_FALSE(read.blnSettingsIncomplete);
+}
+
+TEST(SettingsFile, SearchRules) {
+    QString text = SettingsFileText(Complete(), QDateTime::currentDateTime());
+
+    // Keys in capitals are found.
+    SettingsTable upper = Parsed(QString(text).replace("main_top=", "MAIN_TOP="));
+    EXPECT_EQ(upper[main_top], "0");
+
+    // A stray line joins the value above it.
+    SettingsTable stray = Parsed(QString(text).replace("font_bold=", "a stray line\r\nfont_bold="));
+    EXPECT_EQ(stray[main_customstring], "0\r\na stray line");
+
+    // First occurrence wins: a find text holding a later key ends there.
+    SettingsTable t = Complete();
+    t[find_text] = "look for replace_text=this";
+    SettingsTable early = Parsed(SettingsFileText(t, QDateTime::currentDateTime()));
+    EXPECT_EQ(early[find_text], "look for ");
+    EXPECT_TRUE(early[replace_text].startsWith("this"));
+
+    // A hand-edited file with LF line ends keeps whole values.
+    SettingsTable lf = Parsed(QString(text).replace("\r\n", "\n"));
+    EXPECT_EQ(lf[font_name], "DejaVu Sans Mono");
+    EXPECT_EQ(lf[sidebar_mode], "2");
+}
+
+TEST(SettingsFile, IncompleteWhenRequiredValuesAreMissing) {
+    const QString text = SettingsFileText(Complete(), QDateTime::currentDateTime());
+    struct Case { const char* name; QString from; QString to; bool incomplete; };
+    const Case cases[] = {
+        {"empty optional value", "main_customstring=0", "main_customstring=", false},
+        {"empty required value", "main_dateformat=2", "main_dateformat=", true},
+        {"missing key", "sort_items=", "sort_thing=", true},
+        {"unreadable number", "main_top=0", "main_top=left", true},
+        {"unreadable Boolean", "main_toolbar=True", "main_toolbar=perhaps", true},
+        {"absurd number", "main_width=2", "main_width=1e300", true},
+        {"stray line in a window state", "main_toolbar=", "stray\r\nmain_toolbar=", true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(text.contains(c.from)) << c.name;
+        const SettingsTable t = Parsed(QString(text).replace(c.from, c.to));
+        EXPECT_EQ(t.blnSettingsIncomplete, c.incomplete) << c.name;
+    }
+    // An unreadable value reads as empty, so its owner takes the default.
+    EXPECT_EQ(Parsed(QString(text).replace("main_top=0", "main_top=left"))[main_top], "");
+}
+
+TEST(SettingsFile, HostileTextNeverCrashes) {
+    const QString good = SettingsFileText(Complete(), QDateTime::currentDateTime());
+    QRandomGenerator rng(42);
+    for (int round = 0; round < 200; ++round) {
+        QString text;
+        switch (round % 4) {
+        case 0: // random characters
+            for (int i = rng.bounded(2000); i > 0; --i) text += QChar(rng.bounded(1, 0xD7FF));
+            break;
+        case 1: // truncated anywhere
+            text = good.left(rng.bounded(good.size()));
+            break;
+        case 2: // keys without values, shuffled
+            for (int i = 0; i < 300; ++i) text += Fresh().entries[rng.bounded(SettingCount)].strKey;
+            break;
+        case 3: // the footer before the last key
+            text = "------------------" + good;
+            break;
+        }
+        SettingsTable t = Parsed(text);
+        for (const auto& e : t.entries) EXPECT_LE(e.strValue.size(), text.size());
+    }
+    // No key at all reads like a first run.
+    EXPECT_TRUE(Parsed("nothing of ours here").blnSettingsIncomplete);
+}

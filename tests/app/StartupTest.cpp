@@ -1,0 +1,161 @@
+// Starting and exiting the real main window: first run, settings written and put back, the
+// exit questions.
+#include "app/state/SettingsFile.h"
+#include "documents/DocumentTable.h"
+#include "documents/frmFile.h"
+#include "platform/DocumentBox.h"
+#include "support/TestWorkspace.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList MenuTitles(mdiMain& w) {
+    QStringList titles;
+    for (QAction* a : w.menuBar()->actions()) titles << a->text();
+    return titles;
+}
+
+// The settings file's values by key.
+SettingsTable StoredSettings(const TestWorkspace& ws) {
+    SettingsTable t;
+    t.FillKeys();
+    ParseSettings(t, QString::fromUtf8(ws.readFile("inkwright.ini")));
+    return t;
+}
+
+} // namespace
+
+TEST(Startup, FirstRunShowsTheEmptyWindowAndExitWritesEveryKey) {
+    TestWorkspace ws;
+    mdiMain& w = ws.start();
+    EXPECT_EQ(w.windowTitle(), "Inkwright");
+    EXPECT_EQ(w.statusText(), "Ready");
+    EXPECT_EQ(w.sizePanelText(), "(No files open.) ");
+    EXPECT_TRUE(w.toolBar()->isVisible());
+    EXPECT_TRUE(w.statusBar()->isVisible());
+    EXPECT_EQ(MenuTitles(w), (QStringList{"&File", "&Edit", "&View", "F&ormat", "&Window", "&Help"}));
+    EXPECT_FALSE(QFile::exists(ws.settingsPath()));
+
+    ASSERT_TRUE(ws.exit());
+    const QByteArray bytes = ws.readFile("inkwright.ini");
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_TRUE(bytes.startsWith("Inkwright Settings\r\n------------------\r\nmain_top="));
+    const SettingsTable t = StoredSettings(ws);
+    EXPECT_FALSE(t.blnSettingsIncomplete) << "a first run must write a complete file";
+    EXPECT_EQ(t[main_toolbar], "True");
+    EXPECT_EQ(t[main_statusbar], "True");
+    EXPECT_EQ(t[main_state], "0");
+    EXPECT_EQ(t[font_name], "Microsoft Sans Serif");
+    EXPECT_EQ(t[font_size], "8.25");
+    EXPECT_EQ(t[font_color], "-2147483640");
+    EXPECT_EQ(t[main_customstring], "YYYY-MM-DD");
+    EXPECT_EQ(t[find_height], "1200");
+    EXPECT_EQ(t[sidebar_width], "3000");
+}
+
+TEST(Startup, NextStartPutsTheWindowAndBarsBack) {
+    TestWorkspace ws;
+    {
+        mdiMain& w = ws.start();
+        w.action("mnuViewToolbar")->trigger();
+        w.action("mnuViewStatusBar")->trigger();
+        w.setGeometry(120, 90, 700, 500);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(ws.exit());
+    }
+    const SettingsTable first = StoredSettings(ws);
+    EXPECT_EQ(first[main_toolbar], "False");
+    EXPECT_EQ(first[main_statusbar], "False");
+
+    mdiMain& again = ws.start();
+    EXPECT_FALSE(again.toolBar()->isVisible());
+    EXPECT_FALSE(again.action("mnuViewToolbar")->isChecked());
+    EXPECT_FALSE(again.statusBar()->isVisible());
+    EXPECT_FALSE(again.action("mnuViewStatusBar")->isChecked());
+    ASSERT_TRUE(ws.exit());
+    const SettingsTable second = StoredSettings(ws);
+    for (SettingKey k : {main_top, main_left, main_width, main_height})
+        EXPECT_EQ(second[k], first[k]) << "the window must not creep: " << k;
+}
+
+TEST(Startup, HostileSettingsFilesStartLikeAFirstRun) {
+    const QByteArray hostile[] = {
+        QByteArray(),                                          // empty
+        QByteArray("\xff\xfe\x00\x01garbage\x00", 12),         // random bytes
+        QByteArray("Inkwright Settings\r\n------------------\r\nmain_top=1"), // truncated
+        QByteArray("main_top=1e308\r\nmain_left=-1e308\r\nmain_width=99999999999\r\n"
+                   "main_height=nan\r\nmain_state=7\r\nmain_toolbar=maybe\r\n"), // absurd numbers
+        QByteArray(8 * 1024 * 1024, 'x'),                      // huge
+    };
+    for (const QByteArray& bytes : hostile) {
+        TestWorkspace ws;
+        ws.writeFile("inkwright.ini", bytes);
+        mdiMain& w = ws.start();
+        EXPECT_EQ(w.statusText(), "Ready");
+        EXPECT_TRUE(w.toolBar()->isVisible());
+        EXPECT_GE(w.width(), 100);
+        EXPECT_LE(w.width(), 20000);
+        ASSERT_TRUE(ws.exit());
+        EXPECT_FALSE(StoredSettings(ws).blnSettingsIncomplete);
+    }
+}
+
+TEST(Startup, DocumentWindowsTakeSlotsAndReportTheirSelection) {
+    TestWorkspace ws;
+    mdiMain& w = ws.start();
+    EXPECT_EQ(ws.newDocument(), 1);
+    EXPECT_EQ(ws.newDocument(), 2);
+    EXPECT_EQ(ws.newDocument(), 3);
+    ws.document(2)->subWindow()->close();
+    EXPECT_EQ(ws.newDocument(), 2);
+    EXPECT_EQ(ws.state().udtDocuments.size(), 4u);
+
+    frmFile* doc = ws.document(2);
+    EXPECT_EQ(w.activeSlot(), 2);
+    doc->setCaption("/tmp/notes.txt");
+    w.ApplyCaptionRule();
+    EXPECT_EQ(w.windowTitle(), "notes.txt - Inkwright");
+
+    QTest::keyClicks(doc->rtfBox, "hi");
+    EXPECT_EQ(doc->rtfBox->text(), "hi");
+    EXPECT_FALSE(ws.state().udtDocuments[2].blnSaved);
+    doc->rtfBox->setSelStart(0);
+    doc->rtfBox->setSelLength(1);
+    EXPECT_EQ(w.statusText(), "1 byte selected");
+    doc->rtfBox->setSelLength(2);
+    EXPECT_EQ(w.statusText(), "2 bytes selected");
+}
+
+TEST(Startup, ExitQuestions) {
+    {   // No unsaved document: closes without a question.
+        TestWorkspace ws;
+        ws.start();
+        ws.newDocument();
+        EXPECT_TRUE(ws.exit());
+        EXPECT_TRUE(ws.prompts.calls.empty());
+    }
+    {   // Three unsaved documents: one question with the count; Cancel keeps all open, No exits.
+        TestWorkspace ws;
+        ws.start();
+        for (int i = 0; i < 3; ++i) {
+            const int slot = ws.newDocument();
+            ws.document(slot)->rtfBox->setText("changed");
+        }
+        ws.prompts.answers.push_back(Answer::Cancel);
+        EXPECT_FALSE(ws.exit());
+        ASSERT_EQ(ws.prompts.calls.size(), 1);
+        EXPECT_EQ(ws.prompts.calls[0].text,
+                  "There are 3 unsaved files. Would you like to save them?");
+        EXPECT_EQ(CountDocuments(ws.state()), 3);
+        ws.prompts.answers.push_back(Answer::No);
+        EXPECT_TRUE(ws.exit());
+        EXPECT_EQ(ws.prompts.calls.size(), 2);
+    }
+}
