@@ -8,7 +8,7 @@
 #include "platform/DocumentBox.h"
 #include "platform/ScriptedPrompts.h"
 
-#include <Qsci/qsciscintilla.h>
+#include "platform/QsciHeaders.h"
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
