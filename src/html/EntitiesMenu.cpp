@@ -1,0 +1,50 @@
+// Builds the entities submenu from its tables.
+#include "html/EntitiesMenu.h"
+
+#include "app/state/Shell.h"
+#include "html/EntityCommands.h"
+#include "html/EntityMenuTables.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+using Click = void (*)(Shell&, int);
+
+void addItem(QMenu* menu, Shell& shell, const char* array, int index, const char* caption,
+             Click click) {
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    QObject::connect(action, &QAction::triggered, action,
+                     [&shell, click, index] { click(shell, index); });
+    shell.registerAction(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index), action);
+}
+
+void addArray(QMenu* menu, Shell& shell, const char* array,
+              std::span<const char* const> captions, Click click) {
+    for (int i = 0; i < int(captions.size()); ++i)
+        addItem(menu, shell, array, i, captions[size_t(i)], click);
+}
+
+} // namespace
+
+QMenu* BuildEntitiesMenu(QWidget* parent, Shell& shell) {
+    auto* menu = new QMenu(QStringLiteral("HTML &Entities"), parent);
+    for (const EntityItem& item : EntityMenuTables::Entities()) {
+        addItem(menu, shell, "mnuFormatHtmlEntities", item.index, item.caption,
+                mnuFormatHtmlEntities_Click);
+        menu->actions().last()->setVisible(item.visible);
+    }
+    menu->addSeparator();
+    addArray(menu, shell, "mnuFormatHtmlEntitiesSurround", EntityMenuTables::SurroundCaptions(),
+             mnuFormatHtmlEntitiesSurround_Click);
+    menu->addSeparator();
+    addArray(menu, shell, "mnuFormatHtmlEntitiesEscape", EntityMenuTables::EscapeCaptions(),
+             mnuFormatHtmlEntitiesEscape_Click);
+
+    QAction* submenu = menu->menuAction();
+    submenu->setProperty("needsDocument", true);
+    submenu->setEnabled(false);
+    shell.registerAction(QStringLiteral("mnuFormatHTML(6)"), submenu);
+    return menu;
+}

@@ -1,0 +1,11 @@
+// The "HTML &Entities" submenu of the Format menu.
+#pragma once
+
+class QMenu;
+class QWidget;
+class Shell;
+
+// The entity items, a separator, the surround items, a separator and the escape items, each
+// registered under its control name; the submenu itself is mnuFormatHTML(6) and needs a
+// document.
+QMenu* BuildEntitiesMenu(QWidget* parent, Shell& shell);

@@ -1,0 +1,71 @@
+// Escaping to entities and character references, and the entity surround texts.
+#include "html/EntityEscape.h"
+
+#include "html/Cp1252.h"
+
+namespace {
+
+// The code point at i and the number of UTF-16 units it takes.
+char32_t codePointAt(const QString& text, qsizetype i, int& units) {
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+        units = 2;
+        return QChar::surrogateToUcs4(c, text.at(i + 1));
+    }
+    units = 1;
+    return c.unicode();
+}
+
+QString reference(char32_t code) { return QStringLiteral("&#%1;").arg(uint(code)); }
+
+} // namespace
+
+QString EscapeNonAsciiText(const QStringList& strEntity, const QString& text, bool& escaped) {
+    escaped = false;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        int units = 1;
+        const char32_t cp = codePointAt(text, i, units);
+        const int code = Cp1252Code(cp);
+        if (code >= 128 && strEntity.size() == 128) {
+            out += strEntity.at(code - 128);
+            escaped = true;
+        } else if (code < 0 || code <= 8 || (code >= 14 && code <= 31) || code >= 128) {
+            out += reference(code < 0 ? cp : char32_t(code));
+            escaped = true;
+        } else {
+            out += QStringView(text).mid(i, units);
+        }
+        i += units;
+    }
+    return out;
+}
+
+QString EscapeSelectedCharacters(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size();) {
+        int units = 1;
+        const char32_t cp = codePointAt(text, i, units);
+        const int code = Cp1252Code(cp);
+        out += reference(code < 0 ? cp : char32_t(code));
+        i += units;
+    }
+    return out;
+}
+
+SurroundTexts SurroundTextsFor(int item, qsizetype selectionLength) {
+    switch (item) {
+    case 0:
+        return {QStringLiteral("&lt;"), QStringLiteral(">")};
+    case 1:
+        // A lone character or the caret gets an apostrophe: the "'s" of a possessive.
+        if (selectionLength < 2)
+            return {QStringLiteral("&rsquo;"), QString()};
+        return {QStringLiteral("&lsquo;"), QStringLiteral("&rsquo;")};
+    case 2:
+        return {QStringLiteral("&ldquo;"), QStringLiteral("&rdquo;")};
+    default:
+        return {};
+    }
+}

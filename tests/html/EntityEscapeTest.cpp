@@ -1,0 +1,111 @@
+// Entity table, Windows-1252 codes and the escape texts, as tables of cases.
+#include "html/Cp1252.h"
+#include "html/EntityEscape.h"
+#include "html/EntityTable.h"
+
+#include "app/state/ProgramState.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QStringList entityTable() {
+    ProgramState state;
+    FillEntityTable(state);
+    return state.strEntity;
+}
+
+} // namespace
+
+TEST(EntityTable, OneTextPerCodeFrom128To255) {
+    ProgramState state;
+    FillEntityTable(state);
+    ASSERT_EQ(state.strEntity.size(), 128);
+    const struct {
+        int code;
+        const char* text;
+    } rows[] = {{128, "&euro;"},  {129, "?"},        {131, "&#402;"},  {141, "?"},
+                {142, "&#381;"},  {143, "?"},        {144, "?"},       {145, "&lsquo;"},
+                {147, "&ldquo;"}, {153, "&trade;"},  {157, "?"},       {158, "&#382;"},
+                {159, "&Yuml;"},  {160, "&nbsp;"},   {173, "&shy;"},   {191, "&iquest;"},
+                {198, "&AElig;"}, {208, "&ETH;"},    {215, "&times;"}, {222, "&THORN;"},
+                {223, "&szlig;"}, {233, "&eacute;"}, {247, "&divide;"}, {255, "&yuml;"}};
+    for (const auto& r : rows)
+        EXPECT_EQ(EntityText(state, r.code), QString::fromLatin1(r.text)) << r.code;
+    for (const QString& text : state.strEntity) {
+        EXPECT_TRUE(text == "?" || (text.startsWith('&') && text.endsWith(';'))) << qPrintable(text);
+    }
+}
+
+TEST(Cp1252, CodesOfTheCodePage) {
+    const struct {
+        char32_t cp;
+        int code;
+    } rows[] = {{U'A', 65},     {0x7F, 127},    {0x20AC, 128}, {0x0081, 129}, {0x0192, 131},
+                {0x017D, 142},  {0x2019, 146},  {0x201C, 147}, {0x009D, 157}, {0x0178, 159},
+                {0x00A0, 160},  {0x00E9, 233},  {0x00FF, 255}, {0x0080, -1},  {0x0082, -1},
+                {0x03C0, -1},   {0x4E2D, -1},   {0x1F600, -1}};
+    for (const auto& r : rows)
+        EXPECT_EQ(Cp1252Code(r.cp), r.code) << std::hex << uint(r.cp);
+}
+
+TEST(EscapeNonAscii, TextCases) {
+    const QStringList table = entityTable();
+    const struct {
+        QString text;
+        QString result;
+        bool escaped;
+    } cases[] = {
+        {u"café"_qs, "caf&eacute;", true},
+        {u"€"_qs, "&euro;", true},
+        {u"\u201Cq\u201D"_qs, "&ldquo;q&rdquo;", true},
+        {QString("a") + QChar(1) + "b", "a&#1;b", true},
+        {QString(QChar(0)) + QChar(8) + QChar(14) + QChar(31), "&#0;&#8;&#14;&#31;", true},
+        {"tab\tlf\nvt\vff\fcr\r" + kCrLf + "del\x7f", "tab\tlf\nvt\vff\fcr\r" + kCrLf + "del\x7f",
+         false},
+        {u"\u0081"_qs, "?", true},
+        {u"Ž and ž"_qs, "&#381; and &#382;", true},
+        // Outside Windows-1252: the Unicode code point, a character beyond the BMP whole.
+        {u"π 中 😀"_qs, "&#960; &#20013; &#128512;", true},
+        {QString(), QString(), false},
+    };
+    for (const auto& c : cases) {
+        bool escaped = !c.escaped;
+        EXPECT_EQ(EscapeNonAsciiText(table, c.text, escaped), c.result) << qPrintable(c.text);
+        EXPECT_EQ(escaped, c.escaped) << qPrintable(c.text);
+    }
+}
+
+TEST(EscapeSelectedCharacters, TextCases) {
+    const struct {
+        QString text;
+        QString result;
+    } cases[] = {
+        {"a b", "&#97;&#32;&#98;"},
+        {kCrLf, "&#13;&#10;"},
+        {u"€é"_qs, "&#128;&#233;"},
+        {u"—😀"_qs, "&#151;&#128512;"},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EscapeSelectedCharacters(c.text), c.result) << qPrintable(c.text);
+}
+
+TEST(SurroundTexts, ByItemAndSelectionLength) {
+    const struct {
+        int item;
+        int length;
+        const char* opening;
+        const char* closing;
+    } cases[] = {{0, 0, "&lt;", ">"},          {0, 5, "&lt;", ">"},
+                 {1, 0, "&rsquo;", ""},        {1, 1, "&rsquo;", ""},
+                 {1, 2, "&lsquo;", "&rsquo;"}, {2, 0, "&ldquo;", "&rdquo;"},
+                 {2, 9, "&ldquo;", "&rdquo;"}};
+    for (const auto& c : cases) {
+        const SurroundTexts t = SurroundTextsFor(c.item, c.length);
+        EXPECT_EQ(t.opening, c.opening) << c.item << " " << c.length;
+        EXPECT_EQ(t.closing, c.closing) << c.item << " " << c.length;
+    }
+}
