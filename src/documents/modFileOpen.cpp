@@ -14,9 +14,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QListWidget>
 
 namespace {
+
+constexpr qint64 kRepaintMs = 100;
 
 int OpenParsed(Shell& shell, const QStringList& paths) {
     WaitCursor wait;
@@ -25,12 +28,20 @@ int OpenParsed(Shell& shell, const QStringList& paths) {
     int opened = 0;
     if (n > 0) {
         s.blnBusy = true;
+        // The window repaints the progress a few times a second; doing it after every file
+        // would cost time that grows with the number of windows already open.
+        QElapsedTimer sinceRepaint;
+        sinceRepaint.start();
         for (int k = 1; k <= n; ++k) {
             shell.setStatusText(StatusText::progress("Opening", k, n));
             int slot = 0;
             if (modFile::LoadFile(shell, paths[k - 1], slot)) {
                 modFile::AddToRecentFiles(shell, paths[k - 1]);
                 ++opened;
+            }
+            if (sinceRepaint.elapsed() >= kRepaintMs) {
+                QCoreApplication::processEvents();
+                sinceRepaint.restart();
             }
         }
         s.blnBusy = false;
@@ -91,7 +102,8 @@ bool modFile::LoadFile(Shell& shell, const QString& path, int& slot) {
     DocumentRecord& r = s.udtDocuments[slot];
     r.blnSaved = true;
     r.dtmLastAction = QDateTime::currentDateTime();
-    QCoreApplication::processEvents();
+    // A bulk open processes events at its own pace.
+    if (!s.blnBusy) QCoreApplication::processEvents();
     return true;
 }
 
