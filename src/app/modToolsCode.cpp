@@ -20,11 +20,11 @@ struct EditCommand {
 };
 
 const EditCommand kEditCommands[] = {
-    {"mnuEditCut", Rule::Selection},    {"mnuEditCopy", Rule::Selection},
-    {"mnuEditPaste", Rule::Paste},      {"mnuEditDelete", Rule::Selection},
-    {"mnuEditDeleteLine", Rule::Text},  {"mnuEditDate", Rule::Target},
-    {"mnuEditSelectAll", Rule::Text},   {"tbr:cut", Rule::Selection},
-    {"tbr:copy", Rule::Selection},      {"tbr:paste", Rule::Paste},
+    {"mnuEditCut", Rule::Selection},   {"mnuEditCopy", Rule::Selection},
+    {"mnuEditPaste", Rule::Paste},     {"mnuEditDelete", Rule::Selection},
+    {"mnuEditDeleteLine", Rule::Text}, {"mnuEditDate", Rule::Target},
+    {"mnuEditSelectAll", Rule::Text},  {"tbr:cut", Rule::Selection},
+    {"tbr:copy", Rule::Selection},     {"tbr:paste", Rule::Paste},
     {"tbr:delete", Rule::Selection},
 };
 
@@ -47,10 +47,18 @@ void modToolsCode::UpdateEditCommands(Shell& shell, bool clipboardHasText) {
     for (const EditCommand& c : kEditCommands) {
         bool on = false;
         switch (c.rule) {
-        case Rule::Selection: on = hasSelection; break;
-        case Rule::Paste: on = hasTarget && clipboardHasText; break;
-        case Rule::Text: on = hasText; break;
-        case Rule::Target: on = hasTarget; break;
+        case Rule::Selection:
+            on = hasSelection;
+            break;
+        case Rule::Paste:
+            on = hasTarget && clipboardHasText;
+            break;
+        case Rule::Text:
+            on = hasText;
+            break;
+        case Rule::Target:
+            on = hasTarget;
+            break;
         }
         enable(shell, c.name, on);
     }

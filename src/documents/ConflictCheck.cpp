@@ -17,8 +17,8 @@ QString GeneralDateTime(const QDateTime& when) {
 QString ConflictQuestionText(const QString& fileName, const QDateTime& lastAction,
                              const QDateTime& modified, const QDateTime& now) {
     const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("Overwrite the conflicted file, ") + fileName + QChar('?') + crlf +
-           crlf + QStringLiteral("Previous action: ") + GeneralDateTime(lastAction) + crlf +
+    return QStringLiteral("Overwrite the conflicted file, ") + fileName + QChar('?') + crlf + crlf +
+           QStringLiteral("Previous action: ") + GeneralDateTime(lastAction) + crlf +
            QStringLiteral("File modified: ") + GeneralDateTime(modified) + crlf +
            QStringLiteral("Current action: ") + GeneralDateTime(now);
 }

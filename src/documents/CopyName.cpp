@@ -7,7 +7,9 @@ const QString kCopyOf = QStringLiteral("Copy of ");
 const QString kCopyOpen = QStringLiteral("Copy (");
 const QString kCopyWords = QStringLiteral("(?:Copy of|Copy \\([0-9]*\\) of) ");
 
-QString lastComponent(const QString& path) { return path.mid(path.lastIndexOf('/') + 1); }
+QString lastComponent(const QString& path) {
+    return path.mid(path.lastIndexOf('/') + 1);
+}
 
 } // namespace
 
@@ -63,8 +65,8 @@ QRegularExpression FolderCopiesPattern(const QString& baseName) {
 QString CopyName(const QString& caption, const QStringList& openCaptions,
                  const QStringList& folderFiles) {
     QString name = lastComponent(caption);
-    const QString folder = caption.size() > name.size() ? caption.left(caption.size() - name.size())
-                                                        : QString();
+    const QString folder =
+        caption.size() > name.size() ? caption.left(caption.size() - name.size()) : QString();
     int n = CopyNumber(name);
     if (n > 0) name = StripCopyPrefix(name);
 

@@ -11,7 +11,7 @@ class Shell;
 
 class FileDropTarget : public QObject {
     Q_OBJECT
-public:
+  public:
     // Makes target accept file drops; the filter lives as long as the target. A text box
     // (keepOtherDrops) still takes dropped text as text.
     static void install(Shell& shell, QWidget* target, bool keepOtherDrops = false);
@@ -19,10 +19,10 @@ public:
     // The local files the data names, in its order; empty when it names none.
     static QStringList droppedFiles(const QMimeData* data);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     FileDropTarget(Shell& shell, QObject* parent, bool keepOtherDrops);
     Shell& shell;
     bool keepOtherDrops;

@@ -55,7 +55,8 @@ QString PathList::entry(const QString& path) {
 
 QString PathList::join(const QStringList& paths) {
     QString list;
-    for (const QString& p : paths) list += entry(p);
+    for (const QString& p : paths)
+        list += entry(p);
     return list;
 }
 

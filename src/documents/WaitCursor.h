@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 
 class WaitCursor {
-public:
+  public:
     explicit WaitCursor(Qt::CursorShape shape = Qt::WaitCursor) {
         QGuiApplication::setOverrideCursor(QCursor(shape));
     }

@@ -16,17 +16,27 @@
 
 namespace {
 
-QString NameOf(const QString& caption) { return caption.mid(caption.lastIndexOf(QChar('/')) + 1); }
+QString NameOf(const QString& caption) {
+    return caption.mid(caption.lastIndexOf(QChar('/')) + 1);
+}
 
 // Asks whether to save the document of slot; false when the user cancelled, or when a save
 // the user asked for did not happen, so that no change is lost on the way.
 bool AskToSave(Shell& shell, int slot) {
     ProgramState& s = shell.state();
     const QString name = NameOf(s.frmDocuments[slot]->caption());
-    switch (shell.prompts().question(StatusText::saveChangesQuestion(name))) {
-    case Answer::Cancel: return false;
-    case Answer::No: return true;
-    default: break;
+    Answer answer;
+    {
+        WaitCursor arrow(Qt::ArrowCursor);
+        answer = shell.prompts().question(StatusText::saveChangesQuestion(name));
+    }
+    switch (answer) {
+    case Answer::Cancel:
+        return false;
+    case Answer::No:
+        return true;
+    default:
+        break;
     }
     const bool busy = s.blnBusy;
     modFile::SaveDocuments(shell, {slot});

@@ -16,7 +16,9 @@
 
 namespace {
 
-QString NameOf(const QString& caption) { return caption.mid(caption.lastIndexOf(QChar('/')) + 1); }
+QString NameOf(const QString& caption) {
+    return caption.mid(caption.lastIndexOf(QChar('/')) + 1);
+}
 
 } // namespace
 
@@ -42,8 +44,11 @@ void modFile::ReloadDocument(Shell& shell, QString& path, int slot) {
     ProgramState& s = shell.state();
     frmFile* form = s.frmDocuments[slot];
     if (!s.udtDocuments[slot].blnSaved) {
-        const Answer a = shell.prompts().question(
-            StatusText::saveChangesQuestion(NameOf(form->caption())));
+        Answer a;
+        {
+            WaitCursor arrow(Qt::ArrowCursor);
+            a = shell.prompts().question(StatusText::saveChangesQuestion(NameOf(form->caption())));
+        }
         if (a == Answer::Cancel) {
             s.blnReloadCancelled = true;
             form->rtfBox->setFocus();
@@ -107,12 +112,13 @@ void modFile::mnuFileDuplicate_Click(Shell& shell) {
     shell.setStatusText(QStringLiteral("Duplicating file: ") + caption);
     const int slot = NewDocumentWindow(shell);
     frmFile* copy = s.frmDocuments[slot];
-    if (!original->rtfBox->isEmpty()) copy->rtfBox->setText(original->rtfBox->text());
+    if (!original->rtfBox->isEmpty()) copy->rtfBox->loadText(original->rtfBox->text());
     copy->encoding = original->encoding;
 
     QStringList openCaptions;
     for (int i = 1; i < int(s.udtDocuments.size()); ++i) {
-        if (i != slot && !s.udtDocuments[i].blnFree) openCaptions.append(s.frmDocuments[i]->caption());
+        if (i != slot && !s.udtDocuments[i].blnFree)
+            openCaptions.append(s.frmDocuments[i]->caption());
     }
     const QString name = NameOf(caption);
     QStringList folderFiles;

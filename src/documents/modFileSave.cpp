@@ -89,8 +89,8 @@ bool modFile::SaveDocumentAs(Shell& shell, int slot) {
     request.filters = FileDialogFilters();
     request.filterIndex = 4;
     request.defaultSuffix = shell.fileSystem().extension(caption);
-    request.folder = caption.contains(QChar('/')) ? shell.fileSystem().parentFolder(caption)
-                                                  : QString();
+    request.folder =
+        caption.contains(QChar('/')) ? shell.fileSystem().parentFolder(caption) : QString();
     request.fileName = caption;
     std::optional<QString> chosen;
     {
@@ -156,8 +156,8 @@ int modFile::CheckForConflicts(Shell& shell, const QString& path, int slot) {
         shell.state().frmDocuments[slot]->rtfBox->setFocus();
         QCoreApplication::processEvents();
         WaitCursor arrow(Qt::ArrowCursor);
-        const Answer a = shell.prompts().question(ConflictQuestionText(
-            fs.fileName(path), last, modified, QDateTime::currentDateTime()));
+        const Answer a = shell.prompts().question(
+            ConflictQuestionText(fs.fileName(path), last, modified, QDateTime::currentDateTime()));
         result = a == Answer::Yes ? 0 : a == Answer::No ? 1 : 2;
     }
     FocusActiveBox(shell);
@@ -176,4 +176,6 @@ void modFile::mnuFileSaveAs_Click(Shell& shell) {
         shell.UpdateSaveCommands();
 }
 
-void modFile::mnuFileSaveAll_Click(Shell& shell) { SaveAllDocuments(shell); }
+void modFile::mnuFileSaveAll_Click(Shell& shell) {
+    SaveAllDocuments(shell);
+}

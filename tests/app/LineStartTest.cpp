@@ -9,7 +9,7 @@ namespace {
 
 // Just enough of a text box to hold a text.
 class TextOnlyBox : public TextBox {
-public:
+  public:
     explicit TextOnlyBox(QString text) : text_(std::move(text)) {}
     Kind kind() const override { return Kind::Plain; }
     QWidget* widget() override { return nullptr; }
@@ -28,7 +28,7 @@ public:
     void setFocus() override {}
     bool hasFocus() const override { return false; }
 
-private:
+  private:
     QString text_;
 };
 
@@ -40,11 +40,20 @@ TEST(LineStartPosition, Table) {
         int line;
         int start;
     } cases[] = {
-        {"a\nb\ncde", 1, 0},     {"a\nb\ncde", 2, 2},   {"a\nb\ncde", 3, 4},
-        {"a\nb\ncde", 4, 4},     {"a\nb\ncde", 9, 4},   {"a\nb\ncde", 0, 0},
-        {"a\nb\ncde", -3, 0},    {"", 1, 1},            {"", 5, 1},
-        {"ab\r\ncd\r\n", 2, 4},  {"ab\r\ncd\r\n", 3, 8}, {"ab\r\ncd\r\n", 4, 8},
-        {"\n\n\n", 3, 2},        {"x", 2, 0},
+        {"a\nb\ncde", 1, 0},
+        {"a\nb\ncde", 2, 2},
+        {"a\nb\ncde", 3, 4},
+        {"a\nb\ncde", 4, 4},
+        {"a\nb\ncde", 9, 4},
+        {"a\nb\ncde", 0, 0},
+        {"a\nb\ncde", -3, 0},
+        {"", 1, 1},
+        {"", 5, 1},
+        {"ab\r\ncd\r\n", 2, 4},
+        {"ab\r\ncd\r\n", 3, 8},
+        {"ab\r\ncd\r\n", 4, 8},
+        {"\n\n\n", 3, 2},
+        {"x", 2, 0},
     };
     for (const auto& c : cases) {
         TextOnlyBox box(QString::fromLatin1(c.text));

@@ -29,9 +29,9 @@ void ExpectEmptyState(TestWorkspace& ws) {
     EXPECT_EQ(w.windowTitle(), "Inkwright");
     EXPECT_EQ(w.sizePanelText(), "(No file)");
     EXPECT_FALSE(w.isSizePanelEnabled());
-    for (const char* name : {"mnuFileClose", "mnuFileCloseAll", "mnuFileSave", "mnuFileSaveAs",
-                             "mnuFileSaveAll", "mnuFileReload", "mnuFileDuplicate", "tbr:save",
-                             "tbr:save all"})
+    for (const char* name :
+         {"mnuFileClose", "mnuFileCloseAll", "mnuFileSave", "mnuFileSaveAs", "mnuFileSaveAll",
+          "mnuFileReload", "mnuFileDuplicate", "tbr:save", "tbr:save all"})
         EXPECT_FALSE(Enabled(w, name)) << name;
     EXPECT_TRUE(Enabled(w, "mnuFileNew"));
     EXPECT_TRUE(Enabled(w, "mnuFileOpen"));
@@ -60,7 +60,8 @@ TEST(CloseFiles, SaveQuestionOfAnUnsavedDocument) {
         Answer answer;
         bool closed;
         const char* onDisk;
-    } cases[] = {{Answer::Cancel, false, "a"}, {Answer::No, true, "a"}, {Answer::Yes, true, "new a"}};
+    } cases[] = {
+        {Answer::Cancel, false, "a"}, {Answer::No, true, "a"}, {Answer::Yes, true, "new a"}};
     for (const auto& c : cases) {
         TestWorkspace ws;
         mdiMain& w = ws.start();
@@ -100,7 +101,7 @@ TEST(CloseFiles, AYesWhoseSaveFailsKeepsTheDocumentOpen) {
 }
 
 TEST(CloseFiles, CloseAllAsksForEachUnsavedDocumentInTurn) {
-    {   // Three saved documents: no question, all closed.
+    { // Three saved documents: no question, all closed.
         TestWorkspace ws;
         mdiMain& w = ws.start();
         OpenFilesChanging(ws, 3, {});
@@ -109,7 +110,7 @@ TEST(CloseFiles, CloseAllAsksForEachUnsavedDocumentInTurn) {
         EXPECT_TRUE(ws.prompts.calls.empty());
         ExpectEmptyState(ws);
     }
-    {   // One unsaved document answered Cancel: nothing closes.
+    { // One unsaved document answered Cancel: nothing closes.
         TestWorkspace ws;
         mdiMain& w = ws.start();
         OpenFilesChanging(ws, 1, {1});
@@ -118,7 +119,7 @@ TEST(CloseFiles, CloseAllAsksForEachUnsavedDocumentInTurn) {
         EXPECT_EQ(w.statusText(), "No files closed");
         EXPECT_EQ(CountDocuments(ws.state()), 1);
     }
-    {   // Unsaved first and third: No, then Yes; all closed and only the third saved.
+    { // Unsaved first and third: No, then Yes; all closed and only the third saved.
         TestWorkspace ws;
         mdiMain& w = ws.start();
         const QStringList paths = OpenFilesChanging(ws, 3, {1, 3});
@@ -132,7 +133,7 @@ TEST(CloseFiles, CloseAllAsksForEachUnsavedDocumentInTurn) {
         EXPECT_EQ(Bytes(paths[2]), "new c");
         ExpectEmptyState(ws);
     }
-    {   // Cancel at the second unsaved one stops there: the first two are closed.
+    { // Cancel at the second unsaved one stops there: the first two are closed.
         TestWorkspace ws;
         mdiMain& w = ws.start();
         OpenFilesChanging(ws, 4, {1, 3});

@@ -63,13 +63,13 @@ TEST(CommandState, FileMenuOrderAndShortcuts) {
     mdiMain& w = ws.start();
     QStringList items;
     for (QAction* a : w.action("mnuFile")->menu()->actions())
-        items << (a->isSeparator() ? "-" : a->text() + (a->shortcut().isEmpty()
-                                                          ? QString()
-                                                          : " " + a->shortcut().toString()));
+        items << (a->isSeparator()
+                      ? "-"
+                      : a->text() +
+                            (a->shortcut().isEmpty() ? QString() : " " + a->shortcut().toString()));
     EXPECT_EQ(items, (QStringList{"&New Ctrl+N", "&Open... Ctrl+O", "&Reload Ctrl+R",
-                                  "&Duplicate Ctrl+D", "-", "&Close Ctrl+W",
-                                  "Clos&e All Shift+F4", "-", "&Save Ctrl+S", "Save &As...",
-                                  "Sa&ve All", "-", "E&xit"}));
+                                  "&Duplicate Ctrl+D", "-", "&Close Ctrl+W", "Clos&e All Shift+F4",
+                                  "-", "&Save Ctrl+S", "Save &As...", "Sa&ve All", "-", "E&xit"}));
 
     // The shortcuts reach the commands through the real window.
     w.activateWindow();

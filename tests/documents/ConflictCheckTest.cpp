@@ -10,9 +10,12 @@ TEST(IsConflicted, FiveSecondTolerance) {
         qint64 offsetMs;
         bool conflicted;
     } cases[] = {
-        {"same time", 0, false},           {"3 s later", 3000, false},
-        {"exactly 5 s later", 5000, false}, {"5.001 s later", 5001, true},
-        {"10 s later", 10000, true},        {"earlier", -60000, false},
+        {"same time", 0, false},
+        {"3 s later", 3000, false},
+        {"exactly 5 s later", 5000, false},
+        {"5.001 s later", 5001, true},
+        {"10 s later", 10000, true},
+        {"earlier", -60000, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsConflicted(last.addMSecs(c.offsetMs), last), c.conflicted) << c.picture;
@@ -27,8 +30,7 @@ TEST(ConflictQuestionText, NamesTheFileAndTheThreeTimes) {
     const QDateTime now = last.addSecs(60);
     const QString text = ConflictQuestionText("a.txt", last, modified, now);
     EXPECT_EQ(text, "Overwrite the conflicted file, a.txt?\r\n\r\nPrevious action: " +
-                        GeneralDateTime(last) + "\r\nFile modified: " +
-                        GeneralDateTime(modified) + "\r\nCurrent action: " +
-                        GeneralDateTime(now));
+                        GeneralDateTime(last) + "\r\nFile modified: " + GeneralDateTime(modified) +
+                        "\r\nCurrent action: " + GeneralDateTime(now));
     EXPECT_NE(GeneralDateTime(last), GeneralDateTime(modified));
 }

@@ -8,10 +8,18 @@ TEST(CopyNumber, Table) {
         const char* name;
         int number;
     } cases[] = {
-        {"Copy of a.txt", 1},       {"Copy (2) of a.txt", 2}, {"Copy (17) of a.txt", 17},
-        {"copy of a.txt", 0},       {"Copy of", 0},           {"a.txt", 0},
-        {"", 0},                    {"Copy () of a.txt", 0},  {"Copy (x) of a.txt", 0},
-        {"Copy (-3) of a.txt", 0},  {"Copy (2 of a.txt", 0},  {"Copy (99999999999) of a", 0},
+        {"Copy of a.txt", 1},
+        {"Copy (2) of a.txt", 2},
+        {"Copy (17) of a.txt", 17},
+        {"copy of a.txt", 0},
+        {"Copy of", 0},
+        {"a.txt", 0},
+        {"", 0},
+        {"Copy () of a.txt", 0},
+        {"Copy (x) of a.txt", 0},
+        {"Copy (-3) of a.txt", 0},
+        {"Copy (2 of a.txt", 0},
+        {"Copy (99999999999) of a", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CopyNumber(QString::fromLatin1(c.name)), c.number) << c.name;
@@ -23,9 +31,9 @@ TEST(StripCopyPrefix, Table) {
         const char* name;
         const char* base;
     } cases[] = {
-        {"Copy of a.txt", "a.txt"},      {"Copy (2) of a.txt", "a.txt"},
-        {"Copy (12) of b c", "b c"},     {"copy of a.txt", "copy of a.txt"},
-        {"Copy a.txt", "Copy a.txt"},    {"", ""},
+        {"Copy of a.txt", "a.txt"},       {"Copy (2) of a.txt", "a.txt"},
+        {"Copy (12) of b c", "b c"},      {"copy of a.txt", "copy of a.txt"},
+        {"Copy a.txt", "Copy a.txt"},     {"", ""},
         {"Copy (2 of a", "Copy (2 of a"}, {"index.html", "index.html"},
     };
     for (const auto& c : cases) {
@@ -57,8 +65,8 @@ TEST(CopyPatterns, MatchCopiesOfTheBaseNameOnly) {
 }
 
 TEST(CopyPatterns, NamesWithPatternCharactersStayValidAndLiteral) {
-    const char* names[] = {"a[1.txt", "b{2}.txt", "c?.txt", "d|e.txt", "f(g.txt", "h)i.txt",
-                           "j\\k.txt", "$l^.txt", "m+*.txt", "n]o.txt"};
+    const char* names[] = {"a[1.txt", "b{2}.txt", "c?.txt",  "d|e.txt", "f(g.txt",
+                           "h)i.txt", "j\\k.txt", "$l^.txt", "m+*.txt", "n]o.txt"};
     for (const char* n : names) {
         const QString base = QString::fromLatin1(n);
         const QRegularExpression open = OpenCopiesPattern("/w (1)[x]/", base);
@@ -79,29 +87,65 @@ TEST(CopyName, Table) {
         QStringList folder;
         const char* copy;
     } cases[] = {
-        {"no copy anywhere", "/web/index.html", {"/web/index.html"}, {"index.html"},
+        {"no copy anywhere",
+         "/web/index.html",
+         {"/web/index.html"},
+         {"index.html"},
          "/web/Copy of index.html"},
-        {"first copy open", "/web/index.html", {"/web/index.html", "/web/Copy of index.html"},
-         {"index.html"}, "/web/Copy (2) of index.html"},
-        {"copy 4 on disk", "/web/index.html", {}, {"index.html", "Copy (4) of index.html"},
-         "/web/Copy (5) of index.html"},
-        {"copy of a copy", "/web/Copy of index.html", {"/web/Copy of index.html"}, {},
+        {"first copy open",
+         "/web/index.html",
+         {"/web/index.html", "/web/Copy of index.html"},
+         {"index.html"},
          "/web/Copy (2) of index.html"},
-        {"copy 3 of a copy 7 on disk", "/web/Copy (3) of index.html", {},
-         {"Copy (7) of index.html"}, "/web/Copy (8) of index.html"},
-        {"untitled has no folder", "Untitled(2).txt", {"Untitled(2).txt"},
-         {"Copy (9) of Untitled(2).txt"}, "Copy of Untitled(2).txt"},
-        {"untitled copy open", "Untitled(2).txt", {"Untitled(2).txt", "Copy of Untitled(2).txt"},
-         {}, "Copy (2) of Untitled(2).txt"},
-        {"other folder's copies do not count", "/web/a.txt", {"/old/Copy (6) of a.txt"}, {},
+        {"copy 4 on disk",
+         "/web/index.html",
+         {},
+         {"index.html", "Copy (4) of index.html"},
+         "/web/Copy (5) of index.html"},
+        {"copy of a copy",
+         "/web/Copy of index.html",
+         {"/web/Copy of index.html"},
+         {},
+         "/web/Copy (2) of index.html"},
+        {"copy 3 of a copy 7 on disk",
+         "/web/Copy (3) of index.html",
+         {},
+         {"Copy (7) of index.html"},
+         "/web/Copy (8) of index.html"},
+        {"untitled has no folder",
+         "Untitled(2).txt",
+         {"Untitled(2).txt"},
+         {"Copy (9) of Untitled(2).txt"},
+         "Copy of Untitled(2).txt"},
+        {"untitled copy open",
+         "Untitled(2).txt",
+         {"Untitled(2).txt", "Copy of Untitled(2).txt"},
+         {},
+         "Copy (2) of Untitled(2).txt"},
+        {"other folder's copies do not count",
+         "/web/a.txt",
+         {"/old/Copy (6) of a.txt"},
+         {},
          "/web/Copy of a.txt"},
-        {"a copy in other letter case matches but has no number", "/web/a.txt", {},
-         {"COPY (3) OF A.TXT", "Copy (2) of A.TXT"}, "/web/Copy (3) of a.txt"},
-        {"regex characters in names", "/w [1]/a(b)+c?.txt", {"/w [1]/Copy of a(b)+c?.txt"},
-         {"Copy (2) of a(b)+c?.txt"}, "/w [1]/Copy (3) of a(b)+c?.txt"},
-        {"full stop matches any character", "/web/a.txt", {}, {"Copy (2) of aXtxt"},
+        {"a copy in other letter case matches but has no number",
+         "/web/a.txt",
+         {},
+         {"COPY (3) OF A.TXT", "Copy (2) of A.TXT"},
          "/web/Copy (3) of a.txt"},
-        {"unnumbered copy counts as none", "/web/a.txt", {}, {"Copy () of a.txt"},
+        {"regex characters in names",
+         "/w [1]/a(b)+c?.txt",
+         {"/w [1]/Copy of a(b)+c?.txt"},
+         {"Copy (2) of a(b)+c?.txt"},
+         "/w [1]/Copy (3) of a(b)+c?.txt"},
+        {"full stop matches any character",
+         "/web/a.txt",
+         {},
+         {"Copy (2) of aXtxt"},
+         "/web/Copy (3) of a.txt"},
+        {"unnumbered copy counts as none",
+         "/web/a.txt",
+         {},
+         {"Copy () of a.txt"},
          "/web/Copy of a.txt"},
     };
     for (const auto& c : cases) {

@@ -16,7 +16,9 @@
 #include <ostream>
 
 // Readable failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 // Runs the File menu item by its control name; false when it is disabled (nothing runs).
 inline bool Click(mdiMain& w, const char* name) {
@@ -52,7 +54,9 @@ inline QByteArray Bytes(const QString& path) {
 }
 
 // The active document window, or null.
-inline frmFile* Active(TestWorkspace& ws) { return ws.document(ws.window().activeSlot()); }
+inline frmFile* Active(TestWorkspace& ws) {
+    return ws.document(ws.window().activeSlot());
+}
 
 // Lets an ordinary user work in the workspace folder (see OrdinaryUser).
 inline void OpenFolderToEveryone(const TestWorkspace& ws) {

@@ -1,6 +1,6 @@
 // Opening files by every road: command line, path lists, the Open dialog and dropped files.
-#include "documents/modFile.h"
 #include "FileCommandsHelpers.h"
+#include "documents/modFile.h"
 #include "platform/OrdinaryUser.h"
 
 #include <QDir>
@@ -27,10 +27,11 @@ QStringList Captions(TestWorkspace& ws) {
 
 TEST(OpenFiles, CommandLineOpensEveryExistingFileWhateverItsName) {
     TestWorkspace ws;
-    const QStringList names = {"plain.txt", "with space.txt", "Bob's.txt", "semi;colon.txt",
-                               "quote\"d.txt", "ünïcödé 漢字.txt"};
+    const QStringList names = {"plain.txt",      "with space.txt", "Bob's.txt",
+                               "semi;colon.txt", "quote\"d.txt",   "ünïcödé 漢字.txt"};
     QStringList paths;
-    for (const QString& n : names) paths << ws.writeFile(n, n.toUtf8());
+    for (const QString& n : names)
+        paths << ws.writeFile(n, n.toUtf8());
     mdiMain& w = ws.start(QStringList(paths) << ws.path("missing.txt"));
     EXPECT_EQ(w.statusText(), "All 6 files opened.");
     EXPECT_EQ(Captions(ws), paths);
@@ -40,10 +41,11 @@ TEST(OpenFiles, CommandLineOpensEveryExistingFileWhateverItsName) {
     EXPECT_TRUE(w.isSizePanelEnabled());
     EXPECT_FALSE(Enabled(w, "mnuFileSave"));
     EXPECT_TRUE(Enabled(w, "mnuFileClose"));
-    for (int slot = 1; slot <= 6; ++slot) EXPECT_TRUE(ws.state().udtDocuments[slot].blnSaved);
+    for (int slot = 1; slot <= 6; ++slot)
+        EXPECT_TRUE(ws.state().udtDocuments[slot].blnSaved);
     // Most recent first.
-    EXPECT_TRUE(ws.state().settings[recent_filelist].startsWith(paths.last() + ";" +
-                                                                 paths[4] + ";"));
+    EXPECT_TRUE(
+        ws.state().settings[recent_filelist].startsWith(paths.last() + ";" + paths[4] + ";"));
 }
 
 TEST(OpenFiles, CommandLineResultTexts) {
@@ -51,13 +53,18 @@ TEST(OpenFiles, CommandLineResultTexts) {
         int existing;
         int missing;
         const char* status;
-    } cases[] = {{0, 0, "Ready"}, {0, 2, "No files opened."}, {1, 1, "File opened."},
-                 {2, 1, "Both files opened."}, {3, 1, "All 3 files opened."}};
+    } cases[] = {{0, 0, "Ready"},
+                 {0, 2, "No files opened."},
+                 {1, 1, "File opened."},
+                 {2, 1, "Both files opened."},
+                 {3, 1, "All 3 files opened."}};
     for (const auto& c : cases) {
         TestWorkspace ws;
         QStringList args;
-        for (int i = 0; i < c.existing; ++i) args << ws.writeFile(QString("f%1.txt").arg(i), "x");
-        for (int i = 0; i < c.missing; ++i) args << ws.path(QString("gone%1.txt").arg(i));
+        for (int i = 0; i < c.existing; ++i)
+            args << ws.writeFile(QString("f%1.txt").arg(i), "x");
+        for (int i = 0; i < c.missing; ++i)
+            args << ws.path(QString("gone%1.txt").arg(i));
         mdiMain& w = ws.start(args);
         EXPECT_EQ(w.statusText(), c.status) << c.status;
         EXPECT_EQ(CountDocuments(ws.state()), c.existing) << c.status;
@@ -114,10 +121,10 @@ TEST(OpenFiles, OpenDialog) {
     ASSERT_EQ(ws.prompts.calls.size(), 1u);
     const FileDialogRequest first = ws.prompts.calls[0].request;
     EXPECT_EQ(first.title, "Open File");
-    EXPECT_EQ(first.filters, (QStringList{"Hypertext Documents (*.htm*)",
-                                          "Initialisation Files (*.ini *.inf)",
-                                          "Program Scripts (*.asp *.bat *.js *.php)",
-                                          "Text Files (*.txt)", "All Files (*)"}));
+    EXPECT_EQ(first.filters,
+              (QStringList{"Hypertext Documents (*.htm*)", "Initialisation Files (*.ini *.inf)",
+                           "Program Scripts (*.asp *.bat *.js *.php)", "Text Files (*.txt)",
+                           "All Files (*)"}));
     EXPECT_EQ(first.filterIndex, 4);
 
     ws.prompts.fileLists.push_back({a, b});
@@ -140,8 +147,8 @@ TEST(OpenFiles, DroppedFilesOpenOnEveryTarget) {
     mdiMain& w = ws.start();
     const int slot = ws.newDocument();
     auto drop = [&](QWidget* target, QMimeData& data) {
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data,
-                              Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
         QCoreApplication::sendEvent(target, &enter);
         const bool accepted = enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
         if (accepted) {

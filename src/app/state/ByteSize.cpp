@@ -6,7 +6,9 @@
 namespace {
 
 // Shortest decimal form with up to 15 significant digits.
-QString numberText(double x) { return QString::number(x, 'g', 15); }
+QString numberText(double x) {
+    return QString::number(x, 'g', 15);
+}
 
 // Half-to-even, like the rest of the program's rounding (nearbyint under the default mode).
 double roundTo(double x, int places) {
@@ -35,8 +37,10 @@ QString FormatByteSize(double x) {
     const qsizetype point = text.indexOf(QChar('.')) + 1; // 1-based, 0 when there is none
     if (point == 0) {
         if (unit != QStringLiteral(" bytes")) {
-            if (text.size() == 1) text += QStringLiteral(".00");
-            else if (text.size() == 2) text += QStringLiteral(".0");
+            if (text.size() == 1)
+                text += QStringLiteral(".00");
+            else if (text.size() == 2)
+                text += QStringLiteral(".0");
         }
     } else if (point == 2) {
         text = numberText(roundTo(number, 2));

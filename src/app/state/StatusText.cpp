@@ -5,18 +5,26 @@ namespace {
 
 QString countResult(int count, const QString& verb) {
     switch (count) {
-    case 0: return QStringLiteral("No files %1.").arg(verb);
-    case 1: return QStringLiteral("File %1.").arg(verb);
-    case 2: return QStringLiteral("Both files %1.").arg(verb);
-    default: return QStringLiteral("All %1 files %2.").arg(count).arg(verb);
+    case 0:
+        return QStringLiteral("No files %1.").arg(verb);
+    case 1:
+        return QStringLiteral("File %1.").arg(verb);
+    case 2:
+        return QStringLiteral("Both files %1.").arg(verb);
+    default:
+        return QStringLiteral("All %1 files %2.").arg(count).arg(verb);
     }
 }
 
 } // namespace
 
-QString StatusText::opened(int count) { return countResult(count, QStringLiteral("opened")); }
+QString StatusText::opened(int count) {
+    return countResult(count, QStringLiteral("opened"));
+}
 
-QString StatusText::saved(int count) { return countResult(count, QStringLiteral("saved")); }
+QString StatusText::saved(int count) {
+    return countResult(count, QStringLiteral("saved"));
+}
 
 QString StatusText::closedAll(int before, int after) {
     if (after == 0) return QStringLiteral("All files closed");
