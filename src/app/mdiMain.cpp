@@ -4,6 +4,8 @@
 #include "app/state/DataFileLocation.h"
 #include "app/state/ProductInfo.h"
 #include "documents/DocumentTable.h"
+#include "html/CaseMenu.h"
+#include "html/EntitiesMenu.h"
 #include "documents/frmFile.h"
 #include "platform/DocumentBox.h"
 #include "platform/FileSystem.h"
@@ -109,6 +111,8 @@ void mdiMain::BuildMenus() {
     registerAction(QStringLiteral("mnuViewStatusBar"), statusbar);
 
     // Format menu: filled by the HTML authoring commands.
+    AddCaseConversionItems(mnuFormat, *this);
+    mnuFormat->addMenu(BuildEntitiesMenu(mnuFormat, *this));
 
     QAction* about = mnuHelp->addAction(QStringLiteral("&About..."), this,
                                         &mdiMain::mnuHelpAbout_Click);

@@ -4,6 +4,8 @@
 #include "app/state/DataFileLocation.h"
 #include "app/state/SettingsFile.h"
 #include "documents/EditorFontSettings.h"
+#include "html/EntityTable.h"
+#include "html/modDic.h"
 #include "platform/FileSystem.h"
 #include "platform/Twips.h"
 
@@ -31,6 +33,7 @@ void mdiMain::FillTables() {
     s.udtDocuments.assign(1, DocumentRecord{});
     s.frmDocuments.assign(1, nullptr);
     s.strFilters = QStringList{QString()};
+    InitDictionary(s, strProgramFolder);
     s.strDateFormats = {QString(),           QString(),        QStringLiteral("dddddd"),
                         QStringLiteral("ddddd"), QStringLiteral("mm/dd/yy"),
                         QStringLiteral("dd/mm/yy"), QStringLiteral("yyyy-mm-dd"),
@@ -44,7 +47,7 @@ void mdiMain::FillTables() {
                         QStringLiteral("HH:mm"),
                         QStringLiteral("HH:mm:ss")};
     s.strIsoFormat = QStringLiteral("yyyy-mm-dd") + "T" + QStringLiteral("HH:mm:ss");
-    // Expansion dictionary and entity table: set up by the HTML authoring commands.
+    FillEntityTable(s);
     s.settings.FillKeys();
 }
 

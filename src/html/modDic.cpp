@@ -1,6 +1,7 @@
 // Expansion dictionary: file location, loading, storing and the lookup with its prompt.
 #include "html/modDic.h"
 
+#include "app/state/DataFileLocation.h"
 #include "app/state/ProgramState.h"
 #include "app/state/Shell.h"
 #include "app/state/classINI.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -35,14 +35,7 @@ QString trimSpaces(const QString& text) {
 } // namespace
 
 void InitDictionary(ProgramState& state, const QString& programFolder) {
-    const QFileInfo folder(programFolder);
-    const QFileInfo beside(QDir(programFolder).filePath(kFileName));
-    const bool portable = (folder.isDir() && folder.isWritable()) ||
-                          (beside.isFile() && beside.isWritable());
-    const QString dir = portable
-                            ? programFolder
-                            : QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    state.dictionaryFile = QDir(dir).filePath(kFileName);
+    state.dictionaryFile = DataFilePath(programFolder, kFileName);
     state.dictionarySection = kSection;
 }
 

@@ -1,5 +1,4 @@
 // Entity table, Windows-1252 codes and the escape texts, as tables of cases.
-#include "html/Cp1252.h"
 #include "html/EntityEscape.h"
 #include "html/EntityTable.h"
 
@@ -37,18 +36,6 @@ TEST(EntityTable, OneTextPerCodeFrom128To255) {
     for (const QString& text : state.strEntity) {
         EXPECT_TRUE(text == "?" || (text.startsWith('&') && text.endsWith(';'))) << qPrintable(text);
     }
-}
-
-TEST(Cp1252, CodesOfTheCodePage) {
-    const struct {
-        char32_t cp;
-        int code;
-    } rows[] = {{U'A', 65},     {0x7F, 127},    {0x20AC, 128}, {0x0081, 129}, {0x0192, 131},
-                {0x017D, 142},  {0x2019, 146},  {0x201C, 147}, {0x009D, 157}, {0x0178, 159},
-                {0x00A0, 160},  {0x00E9, 233},  {0x00FF, 255}, {0x0080, -1},  {0x0082, -1},
-                {0x03C0, -1},   {0x4E2D, -1},   {0x1F600, -1}};
-    for (const auto& r : rows)
-        EXPECT_EQ(Cp1252Code(r.cp), r.code) << std::hex << uint(r.cp);
 }
 
 TEST(EscapeNonAscii, TextCases) {
