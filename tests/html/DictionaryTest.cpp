@@ -3,6 +3,8 @@
 #include "html/modDic.h"
 
 #include "app/state/ProgramState.h"
+#include "documents/frmFile.h"
+#include "platform/DocumentBox.h"
 #include "support/TestWorkspace.h"
 
 #include <QDir>
@@ -136,4 +138,13 @@ TEST_F(DictionaryTest, UnreadableFileAsksAndLeavesItAlone) {
     EXPECT_EQ(LookupExpansion(shell(), "WWW"), "World Wide Web");
     EXPECT_EQ(asked().size(), 1);
     EXPECT_EQ(QFileInfo(file()).size(), 64 * 1024 * 1024);
+}
+
+TEST_F(DictionaryTest, PromptGivesTheFocusBackToTheDocument) {
+    const int slot = ws.newDocument();
+    DocumentBox* box = ws.document(slot)->rtfBox;
+    box->clearFocus();
+    ws.prompts.inputs = {std::nullopt};
+    EXPECT_EQ(LookupExpansion(shell(), "W3C"), QString());
+    EXPECT_TRUE(box->hasFocus());
 }

@@ -175,6 +175,7 @@ TEST_F(EntityCommands, SubmenuLayout) {
     ASSERT_NE(submenu, nullptr);
     ASSERT_NE(submenu->menu(), nullptr);
     EXPECT_EQ(submenu->text(), "HTML &Entities");
+    EXPECT_TRUE(submenu->isEnabled());
     QStringList captions;
     for (QAction* a : submenu->menu()->actions())
         captions << (a->isSeparator() ? QString("-") : a->text() + (a->isVisible() ? "" : "*"));
