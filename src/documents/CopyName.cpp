@@ -1,0 +1,83 @@
+// Copy names and the patterns that find existing copies.
+#include "documents/CopyName.h"
+
+namespace {
+
+const QString kCopyOf = QStringLiteral("Copy of ");
+const QString kCopyOpen = QStringLiteral("Copy (");
+const QString kCopyWords = QStringLiteral("(?:Copy of|Copy \\([0-9]*\\) of) ");
+
+QString lastComponent(const QString& path) { return path.mid(path.lastIndexOf('/') + 1); }
+
+} // namespace
+
+int CopyNumber(const QString& name) {
+    if (name.startsWith(kCopyOf)) return 1;
+    if (!name.startsWith(kCopyOpen)) return 0;
+    const qsizetype close = name.indexOf(QChar(')'), kCopyOpen.size());
+    if (close < 0) return 0;
+    const QString digits = name.mid(kCopyOpen.size(), close - kCopyOpen.size());
+    if (digits.isEmpty()) return 0;
+    for (QChar c : digits) {
+        if (c < QChar('0') || c > QChar('9')) return 0;
+    }
+    bool ok = false;
+    const int n = digits.toInt(&ok);
+    return ok ? n : 0;
+}
+
+QString StripCopyPrefix(const QString& name) {
+    if (!name.startsWith(QStringLiteral("Copy "))) return name;
+    if (name.startsWith(kCopyOf)) return name.mid(kCopyOf.size());
+    if (name.startsWith(kCopyOpen)) {
+        const qsizetype close = name.indexOf(QChar(')'), kCopyOpen.size());
+        if (close >= 0) return name.mid(close + 5); // drops ") of "
+    }
+    return name;
+}
+
+QString EscapePattern(const QString& text) {
+    // Beyond "^$*+()" the brackets, braces, "?" and "|" are escaped too, so that no file name
+    // can make a pattern invalid or widen what it matches.
+    static const QString special = QStringLiteral("\\^$*+()[]{}?|");
+    QString out;
+    out.reserve(text.size() * 2);
+    for (QChar c : text) {
+        if (special.contains(c)) out += QChar('\\');
+        out += c;
+    }
+    return out;
+}
+
+QRegularExpression OpenCopiesPattern(const QString& folder, const QString& baseName) {
+    return QRegularExpression(QChar('^') + EscapePattern(folder) + kCopyWords +
+                                  EscapePattern(baseName),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+QRegularExpression FolderCopiesPattern(const QString& baseName) {
+    return QRegularExpression(QChar('^') + kCopyWords + EscapePattern(baseName),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+QString CopyName(const QString& caption, const QStringList& openCaptions,
+                 const QStringList& folderFiles) {
+    QString name = lastComponent(caption);
+    const QString folder = caption.size() > name.size() ? caption.left(caption.size() - name.size())
+                                                        : QString();
+    int n = CopyNumber(name);
+    if (n > 0) name = StripCopyPrefix(name);
+
+    const QRegularExpression open = OpenCopiesPattern(folder, name);
+    for (const QString& c : openCaptions) {
+        if (open.match(c).hasMatch()) n = std::max(n, CopyNumber(lastComponent(c)));
+    }
+    if (!folder.isEmpty()) {
+        const QRegularExpression inFolder = FolderCopiesPattern(name);
+        for (const QString& f : folderFiles) {
+            if (inFolder.match(f).hasMatch()) n = std::max(n, CopyNumber(f));
+        }
+    }
+    if (n > 0) return folder + QStringLiteral("Copy (%1) of ").arg(n + 1) + name;
+    return folder + kCopyOf + name;
+}

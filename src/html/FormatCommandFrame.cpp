@@ -1,0 +1,15 @@
+// Runs a selection builder against the active document.
+#include "html/FormatCommandFrame.h"
+
+#include "app/state/ProgramState.h"
+#include "app/state/Shell.h"
+#include "platform/TextBox.h"
+
+void RunFormatCommand(Shell& shell, const SelectionBuilder& build) {
+    TextBox* box = shell.activeTextBox();
+    if (!box) return;
+    // Options are read on every run, so a changed option applies to the next command.
+    const FormatOptions options = FormatOptions::FromSettings(shell.state().settings);
+    const std::optional<QString> replacement = build(box->selText(), options);
+    if (replacement) box->setSelText(*replacement);
+}

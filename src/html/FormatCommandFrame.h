@@ -1,0 +1,17 @@
+// The frame every text-building Format command follows: nothing without an open document,
+// otherwise the selection is rebuilt and written back over itself in one edit.
+#pragma once
+
+#include "html/FormatOptions.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class Shell;
+
+// Returns the replacement of the selection, or nullopt to leave the document alone.
+using SelectionBuilder =
+    std::function<std::optional<QString>(const QString& selection, const FormatOptions& options)>;
+
+void RunFormatCommand(Shell& shell, const SelectionBuilder& build);

@@ -1,0 +1,47 @@
+// Attribute Marks, End Tags and Common Attributes: the settings entries are the truth, the
+// menu check marks follow them.
+#include "html/FormatOptionCommands.h"
+
+#include "app/state/ProgramState.h"
+#include "app/state/Shell.h"
+#include "html/FormatOptions.h"
+
+#include <QAction>
+
+namespace {
+
+void setChecked(Shell& shell, const QString& name, bool checked) {
+    if (QAction* action = shell.action(name)) action->setChecked(checked);
+}
+
+} // namespace
+
+void mnuFormatAttributeMarks_Click(Shell& shell, int k) {
+    if (k < FormatOptions::None || k > FormatOptions::QuoteMarks) return;
+    for (int i = FormatOptions::None; i <= FormatOptions::QuoteMarks; ++i) {
+        setChecked(shell, FormatOptionNames::AttributeMarks(i), i == k);
+    }
+    shell.state().settings[attribute_marks] = QString::number(k);
+}
+
+void mnuFormatEndTags_Click(Shell& shell) {
+    SettingsTable& settings = shell.state().settings;
+    const bool on = !FormatOptions::FromSettings(settings).endTags;
+    settings[end_tags] = on ? QStringLiteral("-1") : QStringLiteral("0");
+    setChecked(shell, FormatOptionNames::kEndTags, on);
+}
+
+void mnuFormatCommonAttributes_Click(Shell& shell) {
+    SettingsTable& settings = shell.state().settings;
+    const bool on = !FormatOptions::FromSettings(settings).commonAttributes;
+    settings[common_attributes] = SettingText::fromBool(on);
+    setChecked(shell, FormatOptionNames::kCommonAttributes, on);
+}
+
+void ApplyFormatOptions(Shell& shell) {
+    const SettingsTable& settings = shell.state().settings;
+    const FormatOptions options = FormatOptions::FromSettings(settings);
+    setChecked(shell, FormatOptionNames::kEndTags, options.endTags);
+    mnuFormatAttributeMarks_Click(shell, FormatOptions::MarksChoice(settings[attribute_marks]));
+    setChecked(shell, FormatOptionNames::kCommonAttributes, options.commonAttributes);
+}
