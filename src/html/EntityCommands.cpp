@@ -5,9 +5,11 @@
 #include "app/state/Shell.h"
 #include "documents/frmFile.h"
 #include "html/EntityEscape.h"
+#include "html/FormatCommandFrame.h"
 #include "html/EntityMenuTables.h"
 #include "html/EntitySurround.h"
 #include "html/EscapeDocument.h"
+#include "html/modFormatting.h"
 #include "platform/DocumentBox.h"
 
 #include <QApplication>
@@ -36,12 +38,6 @@ struct ChangingText {
     ProgramState& state;
     bool before;
 };
-
-// "&" to "&amp;", then "<" to "&lt;".
-void escapeHtmlTokens(QString& text) {
-    text.replace(u'&', QStringLiteral("&amp;"));
-    text.replace(u'<', QStringLiteral("&lt;"));
-}
 
 bool EscapeAllDocuments(Shell& shell) {
     ProgramState& s = shell.state();
@@ -81,10 +77,11 @@ void mnuFormatHtmlEntities_Click(Shell& shell, int index) {
 }
 
 void mnuFormatHtmlEntitiesSurround_Click(Shell& shell, int index) {
-    TextBox* box = shell.activeTextBox();
-    if (!box || index < 0 || index >= int(EntityMenuTables::SurroundCaptions().size()))
+    if (index < 0 || index >= int(EntityMenuTables::SurroundCaptions().size()))
         return;
-    box->setSelText(SurroundSelection(index, box->selText()));
+    RunFormatCommand(shell, [index](const QString& selection, const FormatOptions&) {
+        return std::optional<QString>(SurroundSelection(index, selection));
+    });
 }
 
 void mnuFormatHtmlEntitiesEscape_Click(Shell& shell, int index) {
@@ -98,7 +95,7 @@ void mnuFormatHtmlEntitiesEscape_Click(Shell& shell, int index) {
     case 0:
         if (!selection.isEmpty()) {
             QString text = selection;
-            escapeHtmlTokens(text);
+            EscapeHtmlTokens(text);
             box->setSelText(text);
         }
         break;
