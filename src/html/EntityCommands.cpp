@@ -5,10 +5,10 @@
 #include "app/state/Shell.h"
 #include "documents/frmFile.h"
 #include "html/EntityEscape.h"
-#include "html/FormatCommandFrame.h"
 #include "html/EntityMenuTables.h"
 #include "html/EntitySurround.h"
 #include "html/EscapeDocument.h"
+#include "html/FormatCommandFrame.h"
 #include "html/modFormatting.h"
 #include "platform/DocumentBox.h"
 
@@ -60,25 +60,21 @@ bool EscapeNonAscii(Shell& shell, int slot) {
     if (slot <= 0 || slot >= int(s.frmDocuments.size()) || s.udtDocuments[size_t(slot)].blnFree)
         return false;
     frmFile* window = s.frmDocuments[size_t(slot)];
-    if (!window || !window->rtfBox)
-        return false;
+    if (!window || !window->rtfBox) return false;
     const bool escaped = EscapeNonAsciiInBox(s.strEntity, *window->rtfBox);
-    if (escaped)
-        s.udtDocuments[size_t(slot)].blnSaved = false;
+    if (escaped) s.udtDocuments[size_t(slot)].blnSaved = false;
     return escaped;
 }
 
 void mnuFormatHtmlEntities_Click(Shell& shell, int index) {
     TextBox* box = shell.activeTextBox();
     const EntityItem* item = EntityMenuTables::EntityByIndex(index);
-    if (!box || !item)
-        return;
+    if (!box || !item) return;
     box->setSelText(QString::fromLatin1(item->text));
 }
 
 void mnuFormatHtmlEntitiesSurround_Click(Shell& shell, int index) {
-    if (index < 0 || index >= int(EntityMenuTables::SurroundCaptions().size()))
-        return;
+    if (index < 0 || index >= int(EntityMenuTables::SurroundCaptions().size())) return;
     RunFormatCommand(shell, [index](const QString& selection, const FormatOptions&) {
         return std::optional<QString>(SurroundSelection(index, selection));
     });
@@ -86,8 +82,7 @@ void mnuFormatHtmlEntitiesSurround_Click(Shell& shell, int index) {
 
 void mnuFormatHtmlEntitiesEscape_Click(Shell& shell, int index) {
     TextBox* box = shell.activeTextBox();
-    if (!box || index < 0 || index >= int(EntityMenuTables::EscapeCaptions().size()))
-        return;
+    if (!box || index < 0 || index >= int(EntityMenuTables::EscapeCaptions().size())) return;
     WaitCursor wait;
     const QString selection = box->selText();
     bool escaped = false;
@@ -114,8 +109,7 @@ void mnuFormatHtmlEntitiesEscape_Click(Shell& shell, int index) {
         }
         break;
     }
-    if (index != 0)
-        shell.setStatusText(escaped ? kEscaped : kNoneFound);
+    if (index != 0) shell.setStatusText(escaped ? kEscaped : kNoneFound);
     shell.UpdateEditCommands();
     shell.UpdateSizePanel();
     box->setFocus();

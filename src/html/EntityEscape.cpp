@@ -17,9 +17,13 @@ char32_t codePointAt(const QString& text, qsizetype i, int& units) {
 }
 
 // Windows-1252 code of a code point, -1 outside the code page.
-int cp1252Code(char32_t cp) { return cp > 0xFFFF ? -1 : Windows1252Code(QChar(char16_t(cp))); }
+int cp1252Code(char32_t cp) {
+    return cp > 0xFFFF ? -1 : Windows1252Code(QChar(char16_t(cp)));
+}
 
-QString reference(char32_t code) { return QStringLiteral("&#%1;").arg(uint(code)); }
+QString reference(char32_t code) {
+    return QStringLiteral("&#%1;").arg(uint(code));
+}
 
 } // namespace
 
@@ -63,8 +67,7 @@ SurroundTexts SurroundTextsFor(int item, qsizetype selectionLength) {
         return {QStringLiteral("&lt;"), QStringLiteral(">")};
     case 1:
         // A lone character or the caret gets an apostrophe: the "'s" of a possessive.
-        if (selectionLength < 2)
-            return {QStringLiteral("&rsquo;"), QString()};
+        if (selectionLength < 2) return {QStringLiteral("&rsquo;"), QString()};
         return {QStringLiteral("&lsquo;"), QStringLiteral("&rsquo;")};
     case 2:
         return {QStringLiteral("&ldquo;"), QStringLiteral("&rdquo;")};

@@ -11,7 +11,6 @@ QString SurroundSelection(int item, const QString& selection) {
     QString result = WrapInline(texts.opening, texts.closing, text, 0, QString());
     // Only a space can come before it, so the first ">" is the one the wrap added.
     const qsizetype added = result.indexOf(u'>');
-    if (added >= 0)
-        result.remove(added, 1);
+    if (added >= 0) result.remove(added, 1);
     return result;
 }

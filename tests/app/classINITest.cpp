@@ -8,7 +8,7 @@
 namespace {
 
 class ClassIniTest : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     QString path = dir.filePath("dictionary.ini");
     classINI ini;

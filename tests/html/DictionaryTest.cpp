@@ -17,7 +17,7 @@ namespace {
 
 // A real main window in a temporary program folder; the dictionary sits beside the program.
 class DictionaryTest : public ::testing::Test {
-protected:
+  protected:
     TestWorkspace ws;
 
     void SetUp() override { ws.start(); }

@@ -17,7 +17,7 @@ const QString kNoneFound = QStringLiteral("No non-ASCII characters found in acti
 
 // A started workspace with one document holding text, start..start+length selected.
 class EntityCommands : public ::testing::Test {
-protected:
+  protected:
     TestWorkspace ws;
     int slot = 0;
     DocumentBox* box = nullptr;
@@ -48,9 +48,9 @@ TEST_F(EntityCommands, InsertItemsReplaceTheSelection) {
     const struct {
         int index;
         const char* inserts;
-    } items[] = {{0, "&amp;"},     {1, "&lt;"},       {2, "&gt;"},      {163, "&pound;"},
-                 {166, "&brvbar;"}, {169, "&copy;"},  {172, "&not;"},   {176, "&deg;"},
-                 {215, "&times;"}, {247, "&divide;"}, {960, "&pi;"},    {8211, "&ndash;"},
+    } items[] = {{0, "&amp;"},      {1, "&lt;"},       {2, "&gt;"},        {163, "&pound;"},
+                 {166, "&brvbar;"}, {169, "&copy;"},   {172, "&not;"},     {176, "&deg;"},
+                 {215, "&times;"},  {247, "&divide;"}, {960, "&pi;"},      {8211, "&ndash;"},
                  {8212, "&mdash;"}, {8217, "&rsquo;"}, {8230, "&hellip;"}, {8364, "&euro;"}};
     for (const auto& item : items) {
         load("a [sel] b", 2, 5);

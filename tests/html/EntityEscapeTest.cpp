@@ -25,16 +25,17 @@ TEST(EntityTable, OneTextPerCodeFrom128To255) {
     const struct {
         int code;
         const char* text;
-    } rows[] = {{128, "&euro;"},  {129, "?"},        {131, "&#402;"},  {141, "?"},
-                {142, "&#381;"},  {143, "?"},        {144, "?"},       {145, "&lsquo;"},
-                {147, "&ldquo;"}, {153, "&trade;"},  {157, "?"},       {158, "&#382;"},
-                {159, "&Yuml;"},  {160, "&nbsp;"},   {173, "&shy;"},   {191, "&iquest;"},
-                {198, "&AElig;"}, {208, "&ETH;"},    {215, "&times;"}, {222, "&THORN;"},
+    } rows[] = {{128, "&euro;"},  {129, "?"},        {131, "&#402;"},   {141, "?"},
+                {142, "&#381;"},  {143, "?"},        {144, "?"},        {145, "&lsquo;"},
+                {147, "&ldquo;"}, {153, "&trade;"},  {157, "?"},        {158, "&#382;"},
+                {159, "&Yuml;"},  {160, "&nbsp;"},   {173, "&shy;"},    {191, "&iquest;"},
+                {198, "&AElig;"}, {208, "&ETH;"},    {215, "&times;"},  {222, "&THORN;"},
                 {223, "&szlig;"}, {233, "&eacute;"}, {247, "&divide;"}, {255, "&yuml;"}};
     for (const auto& r : rows)
         EXPECT_EQ(EntityText(state, r.code), QString::fromLatin1(r.text)) << r.code;
     for (const QString& text : state.strEntity) {
-        EXPECT_TRUE(text == "?" || (text.startsWith('&') && text.endsWith(';'))) << qPrintable(text);
+        EXPECT_TRUE(text == "?" || (text.startsWith('&') && text.endsWith(';')))
+            << qPrintable(text);
     }
 }
 
@@ -70,11 +71,8 @@ TEST(EscapeSelectedCharacters, TextCases) {
         QString text;
         QString result;
     } cases[] = {
-        {"a b", "&#97;&#32;&#98;"},
-        {kCrLf, "&#13;&#10;"},
-        {u"€é"_qs, "&#128;&#233;"},
-        {u"—😀"_qs, "&#151;&#128512;"},
-        {QString(), QString()},
+        {"a b", "&#97;&#32;&#98;"},    {kCrLf, "&#13;&#10;"},  {u"€é"_qs, "&#128;&#233;"},
+        {u"—😀"_qs, "&#151;&#128512;"}, {QString(), QString()},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EscapeSelectedCharacters(c.text), c.result) << qPrintable(c.text);
