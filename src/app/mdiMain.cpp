@@ -5,6 +5,7 @@
 #include "app/state/ProductInfo.h"
 #include "documents/DocumentTable.h"
 #include "documents/frmFile.h"
+#include "html/FormatMenu.h"
 #include "platform/DocumentBox.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
@@ -108,7 +109,8 @@ void mdiMain::BuildMenus() {
     statusbar->setShortcut(QKeySequence(QStringLiteral("Ctrl+B")));
     registerAction(QStringLiteral("mnuViewStatusBar"), statusbar);
 
-    // Format menu: filled by the HTML authoring commands.
+    // Format menu: the font and date items go before the authoring commands.
+    BuildFormatMenu(mnuFormat, *this);
 
     QAction* about = mnuHelp->addAction(QStringLiteral("&About..."), this,
                                         &mdiMain::mnuHelpAbout_Click);

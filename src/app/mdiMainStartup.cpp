@@ -4,6 +4,7 @@
 #include "app/state/DataFileLocation.h"
 #include "app/state/SettingsFile.h"
 #include "documents/EditorFontSettings.h"
+#include "html/FormatOptionCommands.h"
 #include "platform/FileSystem.h"
 #include "platform/Twips.h"
 
@@ -59,6 +60,7 @@ void mdiMain::Load(const QStringList& arguments) {
             ApplySettings();
         } else {
             TakeFirstRunValues(false);
+            ApplyFormatOptions(*this);
         }
 
         show();
@@ -112,7 +114,8 @@ void mdiMain::ApplySettings() {
     programState.FindPanel_HasFocus = false;
     programState.strFindText = t[find_text];
     programState.strReplaceText = t[replace_text];
-    // Find panel, go-to bar, HTML options and sidebar: applied by their subsystems.
+    // Find panel, go-to bar and sidebar: applied by their subsystems.
+    ApplyFormatOptions(*this);
 
     auto number = [&](SettingKey k, int fallback) {
         return static_cast<int>(SettingText::toNumber(t[k], fallback));

@@ -2,6 +2,7 @@
 #include "html/FormatMenu.h"
 
 #include "app/state/Shell.h"
+#include "html/CaseMenu.h"
 #include "html/FormatOptionCommands.h"
 #include "html/HtmlElementCommands.h"
 #include "html/HtmlElementTables.h"
@@ -134,11 +135,10 @@ void addOptions(QMenu* format, Shell& shell) {
 } // namespace
 
 void BuildFormatMenu(QMenu* format, Shell& shell) {
-    // TODO(case conversion): AddCaseConversionItems(format, shell) goes here, before the HTML
-    // submenus, once it is on main.
+    AddCaseConversionItems(format, shell);
     addHtmlSubmenus(format, shell);
-    // TODO(entities): mnuFormatHTML(6), "HTML &Entities", from BuildEntitiesMenu(format, shell)
-    // goes here once it is on main.
+    // TODO(entities): format->addMenu(BuildEntitiesMenu(format, shell)) adds mnuFormatHTML(6)
+    // here once the entity commands it calls are on main.
     format->addSeparator();
     addOptions(format, shell);
 }

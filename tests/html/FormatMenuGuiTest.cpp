@@ -1,0 +1,166 @@
+// The Format menu's HTML items and options on a real main window with a real document.
+#include "TextPicture.h"
+#include "app/state/SettingsTable.h"
+#include "documents/frmFile.h"
+#include "html/HtmlElementCommands.h"
+#include "platform/DocumentBox.h"
+#include "support/TestWorkspace.h"
+
+#include <QAction>
+#include <gtest/gtest.h>
+
+namespace {
+
+QAction* Action(TestWorkspace& ws, const QString& name) {
+    QAction* action = ws.window().action(name);
+    EXPECT_NE(action, nullptr) << name.toStdString();
+    return action;
+}
+
+// A document holding "[" + selection + "]" with the selection selected.
+DocumentBox* DocumentWithSelection(TestWorkspace& ws, const QString& selection) {
+    static int slot = 0;
+    slot = ws.newDocument();
+    DocumentBox* box = ws.document(slot)->rtfBox;
+    box->loadText("[" + selection + "]");
+    box->setSelStart(1);
+    box->setSelLength(static_cast<int>(selection.size()));
+    return box;
+}
+
+TEST(FormatMenuGui, EveryArrayWritesOverTheSelectionInOneUndoableEdit) {
+    const struct {
+        const char* action;
+        const char* selection;
+        const char* expected;
+    } cases[] = {
+        {"mnuFormatHtmlBlock(4)", "one¶¶two", "<p>one</p>¶¶<p>two</p>¶¶"},
+        {"mnuFormatHtmlHeading(1)", "␣Title¶", "<h2>Title</h2>¶"},
+        {"mnuFormatHtmlForm(1)", "", "<form␣action=\"\"␣method=\"post\">¶</form>"},
+        {"mnuFormatHtmlInput(4)", "Go", "<input␣type=\"submit\"␣value=\"\">Go"},
+        {"mnuFormatHtmlSelect(2)", "a¶b", "<option>a</option>¶<option>b</option>¶"},
+        {"mnuFormatHtmlLabel(0)", "x", "␣<label␣for=\"\">x</label>¶"},
+        {"mnuFormatHtmlInline(6)", "␣word␣", "␣<em>word</em>␣"},
+        {"mnuFormatHtmlInline(3)", "ab¶cd", "<pre><code>ab¶cd</code></pre>"},
+        {"mnuFormatHtmlList(0)", "1.␣first¶2.␣second¶", "<ol>¶␣<li>first</li>¶␣<li>second</li>¶</ol>¶"},
+        {"mnuFormatHtmlTable(2)", "x", "<tr>¶x¶</tr>"},
+        {"mnuFormatHtmlTableSection(1)", "", "<tbody>¶</tbody>¶"},
+        {"mnuFormatHtmlTableAutomatic", "a⇥b", "<table>¶<tr>¶␣<td>a</td>¶␣<td>b</td>¶</tr>¶</table>¶"},
+        {"mnuFormatHtmlCustom(0)", "", "<div␣class=\"img\">¶<img␣width=\"\"␣height=\"\"␣src=\"\"␣alt=\"\">¶</div>"},
+    };
+    TestWorkspace ws;
+    ws.start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        const QString selection = Pic(c.selection);
+        DocumentBox* box = DocumentWithSelection(ws, selection);
+        const QString original = box->text();
+        QAction* item = Action(ws, c.action);
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        const QString expected = Pic(c.expected);
+        EXPECT_EQ(box->text(), "[" + expected + "]");
+        EXPECT_EQ(box->selStart(), 1 + expected.size());
+        EXPECT_EQ(box->selLength(), 0);
+        box->undo();
+        EXPECT_EQ(box->text(), original);
+    }
+    EXPECT_FALSE(ws.prompts.anyUnexpected());
+}
+
+TEST(FormatMenuGui, HtmlSubmenusNeedAnOpenDocument) {
+    TestWorkspace ws;
+    ws.start();
+    for (int i = 0; i <= 5; ++i) {
+        EXPECT_FALSE(Action(ws, QStringLiteral("mnuFormatHTML(%1)").arg(i))->isEnabled()) << i;
+    }
+    // Without a document the handlers do nothing, shortcut or not.
+    mnuFormatHtmlBlock_Click(ws.window(), 4);
+    mnuFormatHtmlTableAutomatic_Click(ws.window());
+    ws.newDocument();
+    for (int i = 0; i <= 5; ++i) {
+        EXPECT_TRUE(Action(ws, QStringLiteral("mnuFormatHTML(%1)").arg(i))->isEnabled()) << i;
+    }
+    EXPECT_FALSE(Action(ws, "mnuFormatHtmlCustom(5)")->isEnabled()); // "&Custom..." has no action
+    // An index outside an array does nothing.
+    DocumentBox* box = DocumentWithSelection(ws, "x");
+    mnuFormatHtmlInline_Click(ws.window(), 99);
+    mnuFormatHtmlInline_Click(ws.window(), -1);
+    EXPECT_EQ(box->text(), "[x]");
+}
+
+TEST(FormatMenuGui, OptionItemsChangeTheNextCommandAndLandInTheSettingsFile) {
+    TestWorkspace ws;
+    ws.start();
+    SettingsTable& settings = ws.state().settings;
+    QAction* endTags = Action(ws, "mnuFormatEndTags");
+    QAction* common = Action(ws, "mnuFormatCommonAttributes");
+    QAction* none = Action(ws, "mnuFormatAttributeMarks(0)");
+    QAction* speech = Action(ws, "mnuFormatAttributeMarks(1)");
+    EXPECT_TRUE(endTags->isChecked());
+    EXPECT_TRUE(common->isChecked());
+    EXPECT_TRUE(speech->isChecked());
+
+    endTags->trigger();
+    EXPECT_FALSE(endTags->isChecked());
+    EXPECT_EQ(settings[end_tags], "0");
+    DocumentBox* box = DocumentWithSelection(ws, "x");
+    Action(ws, "mnuFormatHtmlBlock(4)")->trigger();
+    EXPECT_EQ(box->text(), Pic("[<p>x¶¶]"));
+    endTags->trigger();
+    EXPECT_TRUE(endTags->isChecked());
+    EXPECT_EQ(settings[end_tags], "-1");
+
+    none->trigger();
+    EXPECT_TRUE(none->isChecked());
+    EXPECT_FALSE(speech->isChecked());
+    EXPECT_EQ(settings[attribute_marks], "0");
+    box = DocumentWithSelection(ws, "");
+    Action(ws, "mnuFormatHtmlForm(1)")->trigger();
+    EXPECT_EQ(box->text(), Pic("[<form␣action=␣method=post>¶</form>]"));
+
+    common->trigger();
+    EXPECT_FALSE(common->isChecked());
+    EXPECT_EQ(settings[common_attributes], "False");
+    box = DocumentWithSelection(ws, "");
+    Action(ws, "mnuFormatHtmlInline(8)")->trigger();
+    EXPECT_EQ(box->text(), "[<img>]");
+
+    for (int slot = 1; slot <= 3; ++slot) ws.state().udtDocuments[static_cast<size_t>(slot)].blnSaved = true;
+    ASSERT_TRUE(ws.exit());
+    const QString written = QString::fromUtf8(ws.readFile("inkwright.ini"));
+    EXPECT_TRUE(written.contains("end_tags=-1\r\n"));
+    EXPECT_TRUE(written.contains("attribute_marks=0\r\n"));
+    EXPECT_TRUE(written.contains("common_attributes=False\r\n"));
+}
+
+TEST(FormatMenuGui, StartUpAppliesTheStoredOptions) {
+    const struct {
+        const char* file;
+        bool endTags;
+        int marks;
+        bool common;
+        const char* storedMarks;
+    } cases[] = {
+        {nullptr, true, 1, true, "1"}, // first run
+        {"end_tags=0\r\nattribute_marks=7\r\ncommon_attributes=False\r\n", false, 1, false, "1"},
+        {"end_tags=-1\r\nattribute_marks=0\r\ncommon_attributes=True\r\n", true, 0, true, "0"},
+        {"end_tags=\r\nattribute_marks=2\r\ncommon_attributes=\r\n", true, 2, true, "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "no settings file");
+        TestWorkspace ws;
+        if (c.file) ws.writeFile("inkwright.ini", QByteArray("Inkwright Settings\r\n") + c.file);
+        ws.start();
+        EXPECT_EQ(Action(ws, "mnuFormatEndTags")->isChecked(), c.endTags);
+        EXPECT_EQ(Action(ws, "mnuFormatCommonAttributes")->isChecked(), c.common);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(Action(ws, QStringLiteral("mnuFormatAttributeMarks(%1)").arg(k))->isChecked(),
+                      k == c.marks)
+                << k;
+        }
+        EXPECT_EQ(ws.state().settings[attribute_marks], c.storedMarks);
+    }
+}
+
+} // namespace
