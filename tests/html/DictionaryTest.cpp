@@ -72,6 +72,10 @@ public:
     void MarkActiveWindow() override {}
     void ApplyCaptionRule() override {}
     void SetDocumentCommandsEnabled(bool) override {}
+    bool isSidebarShown() const override { return false; }
+    bool isFindPanelShown() const override { return false; }
+    bool isStatusBarShown() const override { return true; }
+    QString programFolder() const override { return {}; }
 };
 
 class DictionaryTest : public ::testing::Test {
