@@ -3,6 +3,7 @@
 #include "app/state/SettingsTable.h"
 #include "documents/frmFile.h"
 #include "html/HtmlElementCommands.h"
+#include "html/modDic.h"
 #include "platform/DocumentBox.h"
 #include "support/TestWorkspace.h"
 
@@ -132,6 +133,40 @@ TEST(FormatMenuGui, OptionItemsChangeTheNextCommandAndLandInTheSettingsFile) {
     EXPECT_TRUE(written.contains("end_tags=-1\r\n"));
     EXPECT_TRUE(written.contains("attribute_marks=0\r\n"));
     EXPECT_TRUE(written.contains("common_attributes=False\r\n"));
+}
+
+TEST(FormatMenuGui, AbbreviationTitlesComeFromTheDictionary) {
+    TestWorkspace ws;
+    ws.writeFile("dictionary.ini", "[Expansions]\r\nHTML=HyperText Markup Language\r\n");
+    ws.start();
+    InitDictionary(ws.state(), ws.folder());
+
+    DocumentBox* box = DocumentWithSelection(ws, "\"html\"");
+    Action(ws, "mnuFormatHtmlInline(0)")->trigger();
+    EXPECT_EQ(box->text(), "[<abbr title=\"HyperText Markup Language\">html</abbr>]");
+
+    // Unknown: asked for once, stored, and used as typed.
+    ws.prompts.inputs.push_back(QStringLiteral("Cascading Style Sheets"));
+    box = DocumentWithSelection(ws, "CSS");
+    Action(ws, "mnuFormatHtmlInline(1)")->trigger();
+    EXPECT_EQ(box->text(), "[<acronym title=\"Cascading Style Sheets\">CSS</acronym>]");
+    EXPECT_EQ(ws.prompts.texts(ScriptedPrompts::Kind::Input).size(), 1);
+    EXPECT_TRUE(ws.readFile("dictionary.ini").contains("Cascading Style Sheets"));
+
+    // A cancelled question leaves the element without a title.
+    ws.prompts.inputs.push_back(std::nullopt);
+    box = DocumentWithSelection(ws, "XYZ");
+    Action(ws, "mnuFormatHtmlInline(0)")->trigger();
+    EXPECT_EQ(box->text(), "[<abbr>XYZ</abbr>]");
+
+    // Common Attributes off: no stripping, no lookup, no question.
+    Action(ws, "mnuFormatCommonAttributes")->trigger();
+    const size_t asked = ws.prompts.calls.size();
+    box = DocumentWithSelection(ws, "\"NEW\"");
+    Action(ws, "mnuFormatHtmlInline(0)")->trigger();
+    EXPECT_EQ(box->text(), "[<abbr>\"NEW\"</abbr>]");
+    EXPECT_EQ(ws.prompts.calls.size(), asked);
+    EXPECT_FALSE(ws.prompts.anyUnexpected());
 }
 
 TEST(FormatMenuGui, StartUpAppliesTheStoredOptions) {
