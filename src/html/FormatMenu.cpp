@@ -32,7 +32,9 @@ struct HtmlSubmenu {
     std::initializer_list<MenuPart> parts; // separated from each other in the submenu
 };
 
-void automaticClick(Shell& shell, int) { mnuFormatHtmlTableAutomatic_Click(shell); }
+void automaticClick(Shell& shell, int) {
+    mnuFormatHtmlTableAutomatic_Click(shell);
+}
 
 // mnuFormatHTML items 0..5; item 6, the entities, has its own owner.
 const HtmlSubmenu kHtmlSubmenus[] = {
@@ -120,7 +122,8 @@ void addOptions(QMenu* format, Shell& shell) {
         void (*click)(Shell&);
     } toggles[] = {
         {FormatOptionNames::kEndTags, "End Ta&gs", mnuFormatEndTags_Click},
-        {FormatOptionNames::kCommonAttributes, "&Common Attributes", mnuFormatCommonAttributes_Click},
+        {FormatOptionNames::kCommonAttributes, "&Common Attributes",
+         mnuFormatCommonAttributes_Click},
     };
     for (const auto& toggle : toggles) {
         QAction* item = format->addAction(QString::fromUtf8(toggle.caption));

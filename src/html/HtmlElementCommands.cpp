@@ -56,4 +56,6 @@ void mnuFormatHtmlTableSection_Click(Shell& shell, int index) {
 void mnuFormatHtmlCustom_Click(Shell& shell, int index) {
     runItem(shell, HtmlElementTables::Custom(), index);
 }
-void mnuFormatHtmlTableAutomatic_Click(Shell& shell) { RunFormatCommand(shell, BuildAutomaticTable); }
+void mnuFormatHtmlTableAutomatic_Click(Shell& shell) {
+    RunFormatCommand(shell, BuildAutomaticTable);
+}

@@ -43,11 +43,14 @@ TEST(FormatMenuGui, EveryArrayWritesOverTheSelectionInOneUndoableEdit) {
         {"mnuFormatHtmlLabel(0)", "x", "␣<label␣for=\"\">x</label>¶"},
         {"mnuFormatHtmlInline(6)", "␣word␣", "␣<em>word</em>␣"},
         {"mnuFormatHtmlInline(3)", "ab¶cd", "<pre><code>ab¶cd</code></pre>"},
-        {"mnuFormatHtmlList(0)", "1.␣first¶2.␣second¶", "<ol>¶␣<li>first</li>¶␣<li>second</li>¶</ol>¶"},
+        {"mnuFormatHtmlList(0)", "1.␣first¶2.␣second¶",
+         "<ol>¶␣<li>first</li>¶␣<li>second</li>¶</ol>¶"},
         {"mnuFormatHtmlTable(2)", "x", "<tr>¶x¶</tr>"},
         {"mnuFormatHtmlTableSection(1)", "", "<tbody>¶</tbody>¶"},
-        {"mnuFormatHtmlTableAutomatic", "a⇥b", "<table>¶<tr>¶␣<td>a</td>¶␣<td>b</td>¶</tr>¶</table>¶"},
-        {"mnuFormatHtmlCustom(0)", "", "<div␣class=\"img\">¶<img␣width=\"\"␣height=\"\"␣src=\"\"␣alt=\"\">¶</div>"},
+        {"mnuFormatHtmlTableAutomatic", "a⇥b",
+         "<table>¶<tr>¶␣<td>a</td>¶␣<td>b</td>¶</tr>¶</table>¶"},
+        {"mnuFormatHtmlCustom(0)", "",
+         "<div␣class=\"img\">¶<img␣width=\"\"␣height=\"\"␣src=\"\"␣alt=\"\">¶</div>"},
     };
     TestWorkspace ws;
     ws.start();
@@ -127,7 +130,8 @@ TEST(FormatMenuGui, OptionItemsChangeTheNextCommandAndLandInTheSettingsFile) {
     Action(ws, "mnuFormatHtmlInline(8)")->trigger();
     EXPECT_EQ(box->text(), "[<img>]");
 
-    for (int slot = 1; slot <= 3; ++slot) ws.state().udtDocuments[static_cast<size_t>(slot)].blnSaved = true;
+    for (int slot = 1; slot <= 3; ++slot)
+        ws.state().udtDocuments[static_cast<size_t>(slot)].blnSaved = true;
     ASSERT_TRUE(ws.exit());
     const QString written = QString::fromUtf8(ws.readFile("inkwright.ini"));
     EXPECT_TRUE(written.contains("end_tags=-1\r\n"));
