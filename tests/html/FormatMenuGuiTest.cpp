@@ -20,8 +20,7 @@ QAction* Action(TestWorkspace& ws, const QString& name) {
 
 // A document holding "[" + selection + "]" with the selection selected.
 DocumentBox* DocumentWithSelection(TestWorkspace& ws, const QString& selection) {
-    static int slot = 0;
-    slot = ws.newDocument();
+    const int slot = ws.newDocument();
     DocumentBox* box = ws.document(slot)->rtfBox;
     box->loadText("[" + selection + "]");
     box->setSelStart(1);
@@ -130,9 +129,10 @@ TEST(FormatMenuGui, OptionItemsChangeTheNextCommandAndLandInTheSettingsFile) {
     Action(ws, "mnuFormatHtmlInline(8)")->trigger();
     EXPECT_EQ(box->text(), "[<img>]");
 
-    for (int slot = 1; slot <= 3; ++slot)
-        ws.state().udtDocuments[static_cast<size_t>(slot)].blnSaved = true;
+    // Three unsaved documents: the exit question, answered No.
+    ws.prompts.answers.push_back(Answer::No);
     ASSERT_TRUE(ws.exit());
+    EXPECT_FALSE(ws.prompts.anyUnexpected());
     const QString written = QString::fromUtf8(ws.readFile("inkwright.ini"));
     EXPECT_TRUE(written.contains("end_tags=-1\r\n"));
     EXPECT_TRUE(written.contains("attribute_marks=0\r\n"));
