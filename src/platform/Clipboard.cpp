@@ -17,7 +17,9 @@ void Clipboard::refresh() {
     m_holdsText = data && data->hasText();
 }
 
-QString Clipboard::text() const { return m_clipboard->text(); }
+QString Clipboard::text() const {
+    return m_clipboard->text();
+}
 
 void Clipboard::setText(const QString& text) {
     m_clipboard->setText(text);

@@ -8,7 +8,7 @@
 class QClipboard;
 
 class Clipboard : public QObject {
-public:
+  public:
     // The application's clipboard unless another is given.
     explicit Clipboard(QClipboard* clipboard = nullptr, QObject* parent = nullptr);
 
@@ -17,7 +17,7 @@ public:
     void setText(const QString& text);
     void clear();
 
-private:
+  private:
     void refresh();
 
     QClipboard* m_clipboard;

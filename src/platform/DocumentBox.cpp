@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QMimeData>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -19,27 +20,10 @@ using Base = QsciScintillaBase;
 constexpr int kStrikeIndicator = Base::INDIC_CONTAINER;
 constexpr int kUtf16 = Base::SC_LINECHARACTERINDEX_UTF16;
 
-// Our own edits notify once, at their end, with the caret already in place.
-class QuietEdit {
-public:
-    QuietEdit(int& depth, const std::function<void()>& done) : m_depth(depth), m_done(done) {
-        ++m_depth;
-    }
-    ~QuietEdit() {
-        if (--m_depth == 0) {
-            m_done();
-        }
-    }
-    QuietEdit(const QuietEdit&) = delete;
-    QuietEdit& operator=(const QuietEdit&) = delete;
-
-private:
-    int& m_depth;
-    std::function<void()> m_done;
-};
-
 // UTF-16 code units of a UTF-8 sequence from its lead byte.
-int unitsOf(unsigned char lead) { return lead >= 0xF0 ? 2 : 1; }
+int unitsOf(unsigned char lead) {
+    return lead >= 0xF0 ? 2 : 1;
+}
 int bytesOf(unsigned char lead) {
     if (lead < 0x80) {
         return 1;
@@ -57,15 +41,14 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
         setMarginWidth(margin, 0);
     }
     sci(SCI_ALLOCATELINECHARACTERINDEX, kUtf16);
-    sci(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
+    // Only the "before" notifications: on the "after" ones QScintilla's accessibility support
+    // counts the characters from the start of the text, on every keystroke.
+    sci(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
     sci(SCI_INDICSETSTYLE, kStrikeIndicator, INDIC_STRIKE);
     KeepPlainTextKeys(*standardCommands());
     applyStyle();
 
-    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
-                textModified(position, type, length);
-            });
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, [this] { textAboutToChange(); });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { checkSelection(); });
     connect(this, &QsciScintilla::selectionChanged, this, [this] { checkSelection(); });
     connect(this, &QsciScintilla::cursorPositionChanged, this, [this] { checkSelection(); });
@@ -84,7 +67,8 @@ long DocumentBox::positionFromIndex(int index) const {
     const long lineEnd = line + 1 < sci(SCI_GETLINECOUNT)
                              ? sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1))
                              : sci(SCI_GETLENGTH);
-    const long offset = index - sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kUtf16);
+    const long offset =
+        index - sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kUtf16);
     const long units = sci(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart), lineEnd);
     if (offset >= units) {
         return lineEnd;
@@ -132,12 +116,7 @@ void DocumentBox::replaceRange(long from, long to, const QByteArray& bytes) {
 }
 
 void DocumentBox::setText(const QString& text) {
-    QuietEdit edit(m_quiet, [this] {
-        if (std::exchange(m_changed, false) && onChange) {
-            onChange();
-        }
-        checkSelection();
-    });
+    const Edit edit(*this);
     replaceRange(0, sci(SCI_GETLENGTH), text.toUtf8());
     sci(SCI_GOTOPOS, 0);
 }
@@ -148,7 +127,9 @@ void DocumentBox::loadText(const QString& text) {
     sci(SCI_SETSAVEPOINT);
 }
 
-int DocumentBox::length() const { return indexFromPosition(sci(SCI_GETLENGTH)); }
+int DocumentBox::length() const {
+    return indexFromPosition(sci(SCI_GETLENGTH));
+}
 
 QString DocumentBox::textRange(int start, int count) const {
     const int total = length();
@@ -165,7 +146,9 @@ QString DocumentBox::textRange(int start, int count) const {
     return QString::fromUtf8(bytes);
 }
 
-int DocumentBox::selStart() const { return indexFromPosition(sci(SCI_GETSELECTIONSTART)); }
+int DocumentBox::selStart() const {
+    return indexFromPosition(sci(SCI_GETSELECTIONSTART));
+}
 
 void DocumentBox::setSelStart(int start) {
     sci(SCI_GOTOPOS, static_cast<unsigned long>(positionFromIndex(std::max(start, 0))));
@@ -196,12 +179,7 @@ QString DocumentBox::selText() const {
 }
 
 void DocumentBox::setSelText(const QString& text) {
-    QuietEdit edit(m_quiet, [this] {
-        if (std::exchange(m_changed, false) && onChange) {
-            onChange();
-        }
-        checkSelection();
-    });
+    const Edit edit(*this);
     const QByteArray bytes = text.toUtf8();
     const long start = sci(SCI_GETSELECTIONSTART);
     replaceRange(start, sci(SCI_GETSELECTIONEND), bytes);
@@ -217,7 +195,8 @@ void DocumentBox::applyStyle() {
     const QColor fore = ColorFromNumber(m_font.color, palette());
     const QByteArray name = m_font.name.toUtf8();
     SendScintilla(SCI_STYLESETFONT, static_cast<uintptr_t>(STYLE_DEFAULT), name.constData());
-    sci(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, std::lround(m_font.size * double(SC_FONT_SIZE_MULTIPLIER)));
+    sci(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT,
+        std::lround(m_font.size * double(SC_FONT_SIZE_MULTIPLIER)));
     sci(SCI_STYLESETBOLD, STYLE_DEFAULT, m_font.bold);
     sci(SCI_STYLESETITALIC, STYLE_DEFAULT, m_font.italic);
     sci(SCI_STYLESETUNDERLINE, STYLE_DEFAULT, m_font.underline);
@@ -235,27 +214,36 @@ void DocumentBox::applyStyle() {
     }
 }
 
-void DocumentBox::strikeRange(long from, long length) {
-    sci(SCI_SETINDICATORCURRENT, kStrikeIndicator);
-    sci(SCI_INDICATORFILLRANGE, static_cast<unsigned long>(from), length);
+void DocumentBox::textAboutToChange() {
+    m_changed = true;
+    if (m_editDepth == 0 && !m_settleQueued) {
+        // A change from outside our own edits and events: notify once the change is done.
+        m_settleQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_settleQueued = false;
+            settle();
+        });
+    }
 }
 
-void DocumentBox::textModified(int position, int type, int length) {
-    if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) {
+void DocumentBox::settle() {
+    if (m_editDepth > 0) {
         return;
     }
-    if ((type & SC_MOD_INSERTTEXT) && m_font.strikethru) {
-        strikeRange(position, length);
+    if (std::exchange(m_changed, false)) {
+        if (m_font.strikethru) {
+            sci(SCI_SETINDICATORCURRENT, kStrikeIndicator);
+            sci(SCI_INDICATORFILLRANGE, 0, sci(SCI_GETLENGTH));
+        }
+        if (onChange) {
+            onChange();
+        }
     }
-    if (m_quiet > 0) {
-        m_changed = true;
-    } else if (onChange) {
-        onChange();
-    }
+    checkSelection();
 }
 
 void DocumentBox::checkSelection() {
-    if (m_quiet > 0) {
+    if (m_editDepth > 0) {
         return;
     }
     const long anchor = sci(SCI_GETANCHOR);
@@ -268,6 +256,61 @@ void DocumentBox::checkSelection() {
     if (onSelChange) {
         onSelChange();
     }
+}
+
+void DocumentBox::keyPressEvent(QKeyEvent* event) {
+    const Edit edit(*this);
+    QsciScintilla::keyPressEvent(event);
+}
+
+void DocumentBox::inputMethodEvent(QInputMethodEvent* event) {
+    const Edit edit(*this);
+    QsciScintilla::inputMethodEvent(event);
+}
+
+void DocumentBox::mousePressEvent(QMouseEvent* event) {
+    const Edit edit(*this);
+    QsciScintilla::mousePressEvent(event);
+}
+
+void DocumentBox::mouseReleaseEvent(QMouseEvent* event) {
+    const Edit edit(*this);
+    QsciScintilla::mouseReleaseEvent(event);
+}
+
+void DocumentBox::contextMenuEvent(QContextMenuEvent* event) {
+    const Edit edit(*this);
+    QsciScintilla::contextMenuEvent(event);
+}
+
+void DocumentBox::undo() {
+    const Edit edit(*this);
+    QsciScintilla::undo();
+}
+
+void DocumentBox::redo() {
+    const Edit edit(*this);
+    QsciScintilla::redo();
+}
+
+void DocumentBox::cut() {
+    const Edit edit(*this);
+    QsciScintilla::cut();
+}
+
+void DocumentBox::paste() {
+    const Edit edit(*this);
+    QsciScintilla::paste();
+}
+
+void DocumentBox::clear() {
+    const Edit edit(*this);
+    QsciScintilla::clear();
+}
+
+void DocumentBox::removeSelectedText() {
+    const Edit edit(*this);
+    QsciScintilla::removeSelectedText();
 }
 
 void DocumentBox::focusInEvent(QFocusEvent* event) {
@@ -305,5 +348,6 @@ void DocumentBox::dropEvent(QDropEvent* event) {
         event->ignore();
         return;
     }
+    const Edit edit(*this);
     QsciScintilla::dropEvent(event);
 }

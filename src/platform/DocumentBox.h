@@ -7,7 +7,7 @@
 
 class DocumentBox : public QsciScintilla, public TextBox {
     Q_OBJECT
-public:
+  public:
     explicit DocumentBox(QWidget* parent = nullptr);
 
     Kind kind() const override { return Kind::Document; }
@@ -37,7 +37,20 @@ public:
     long positionFromIndex(int index) const;
     int indexFromPosition(long position) const;
 
-protected:
+    // The editing slots notify when they are done, like every other edit.
+    void undo() override;
+    void redo() override;
+    void cut() override;
+    void paste() override;
+    void clear() override;
+    void removeSelectedText() override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     // File drops belong to the window around the box, not into the text.
@@ -45,17 +58,34 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-private:
+  private:
+    // Holds notifications back while an edit or an event runs; sends them once at its end.
+    class Edit {
+      public:
+        explicit Edit(DocumentBox& box) : m_box(box) { ++m_box.m_editDepth; }
+        ~Edit() {
+            if (--m_box.m_editDepth == 0) {
+                m_box.settle();
+            }
+        }
+        Edit(const Edit&) = delete;
+        Edit& operator=(const Edit&) = delete;
+
+      private:
+        DocumentBox& m_box;
+    };
+
     long sci(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     void replaceRange(long from, long to, const QByteArray& bytes);
     void applyStyle();
-    void strikeRange(long from, long length);
-    void textModified(int position, int type, int length);
+    void textAboutToChange();
+    void settle(); // change and selection notifications once the text is final
     void checkSelection();
 
     EditorFont m_font;
     long m_lastAnchor = 0;
     long m_lastCaret = 0;
-    int m_quiet = 0;          // our own edit in progress: one notification at its end
+    int m_editDepth = 0;
     bool m_changed = false;
+    bool m_settleQueued = false;
 };

@@ -11,7 +11,9 @@
 #include <cstring>
 
 namespace {
-QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+QString systemError(int code) {
+    return QString::fromLocal8Bit(std::strerror(code));
+}
 
 // "*" and "?" only; every other character stands for itself, in any case.
 QRegularExpression wildcardPattern(const QString& pattern) {
@@ -30,9 +32,13 @@ QRegularExpression wildcardPattern(const QString& pattern) {
 }
 } // namespace
 
-bool FileSystem::fileExists(const QString& path) const { return QFileInfo(path).isFile(); }
+bool FileSystem::fileExists(const QString& path) const {
+    return QFileInfo(path).isFile();
+}
 
-bool FileSystem::folderExists(const QString& path) const { return QFileInfo(path).isDir(); }
+bool FileSystem::folderExists(const QString& path) const {
+    return QFileInfo(path).isDir();
+}
 
 QString FileSystem::absolutePath(const QString& path) const {
     return QDir::cleanPath(QDir::current().absoluteFilePath(path));

@@ -21,18 +21,23 @@ public:
     virtual bool folderExists(const QString& path) const;
     virtual QString absolutePath(const QString& path) const; // against the current directory
     virtual QString fileName(const QString& path) const;     // last component
-    virtual QString parentFolder(const QString& path) const; // without a trailing "/"
+    // Without a trailing "/": "" for "/name" and for a bare name.
+    virtual QString parentFolder(const QString& path) const;
     virtual QString extension(const QString& path) const;    // after the last "." of the name
-    virtual qint64 fileSize(const QString& path) const;
+    virtual qint64 fileSize(const QString& path) const; // -1 when no file is there
     virtual QDateTime lastModified(const QString& path) const; // invalid when missing
 
     // Reads the whole file; every byte sequence decodes and encodes back to the same bytes.
     virtual bool readFile(const QString& path, FileContents& out, QString& error) const;
     // Replaces the file atomically and keeps its permissions; on failure the old file is whole.
+    // A read-only file is refused; a link's target is replaced; where only the file (not its
+    // folder) is writable it is written in place. Errors are the system's texts.
     virtual bool writeFile(const QString& path, const QString& text, TextEncoding encoding,
                            QString& error) const;
 
+    // Paths of the non-hidden subfolders, in directory order.
     virtual QStringList subfolders(const QString& folder) const;
-    // Ordinary, non-hidden files matching a "*"/"?" pattern, in directory order.
+    // Paths of the ordinary, non-hidden files whose names match a "*"/"?" pattern in any
+    // case, in directory order.
     virtual QStringList filesMatching(const QString& folder, const QString& pattern) const;
 };

@@ -30,7 +30,9 @@ void MemoryTextBox::replace(int start, int length, const QString& text, int care
     }
 }
 
-void MemoryTextBox::setText(const QString& text) { replace(0, int(m_text.size()), text, 0); }
+void MemoryTextBox::setText(const QString& text) {
+    replace(0, int(m_text.size()), text, 0);
+}
 
 QString MemoryTextBox::textRange(int start, int count) const {
     start = std::clamp(start, 0, int(m_text.size()));
@@ -38,9 +40,13 @@ QString MemoryTextBox::textRange(int start, int count) const {
     return m_text.mid(start, count);
 }
 
-void MemoryTextBox::setSelStart(int start) { select(start, 0); }
+void MemoryTextBox::setSelStart(int start) {
+    select(start, 0);
+}
 
-void MemoryTextBox::setSelLength(int length) { select(m_selStart, length); }
+void MemoryTextBox::setSelLength(int length) {
+    select(m_selStart, length);
+}
 
 void MemoryTextBox::setSelText(const QString& text) {
     replace(m_selStart, m_selLength, text, m_selStart + int(text.size()));

@@ -4,7 +4,7 @@
 #include "platform/TextBox.h"
 
 class MemoryTextBox : public TextBox {
-public:
+  public:
     explicit MemoryTextBox(Kind kind = Kind::Document) : m_kind(kind) {}
 
     Kind kind() const override { return m_kind; }
@@ -29,7 +29,7 @@ public:
     bool hasFocus() const override { return m_focus; }
     void clearFocus() { m_focus = false; }
 
-private:
+  private:
     bool moveSelection(int start, int length);
     void select(int start, int length);
     void replace(int start, int length, const QString& text, int caret);

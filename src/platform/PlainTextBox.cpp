@@ -15,7 +15,9 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
 // The editor's block separators become CR LF.
-QString withCrLf(QString text) { return text.replace(QChar::ParagraphSeparator, kCrLf); }
+QString withCrLf(QString text) {
+    return text.replace(QChar::ParagraphSeparator, kCrLf);
+}
 
 // CR LF, LF and lone CR each make one line break.
 QString withLf(QString text) {
@@ -64,7 +66,9 @@ int PlainTextBox::positionFromIndex(int index, bool* insideBreak) const {
     return block.position() + offset;
 }
 
-QString PlainTextBox::text() const { return withCrLf(document()->toRawText()); }
+QString PlainTextBox::text() const {
+    return withCrLf(document()->toRawText());
+}
 
 int PlainTextBox::length() const {
     const QTextDocument* doc = document();
@@ -91,7 +95,9 @@ QString PlainTextBox::textRange(int start, int count) const {
     return range.left(count);
 }
 
-int PlainTextBox::selStart() const { return indexFromPosition(textCursor().selectionStart()); }
+int PlainTextBox::selStart() const {
+    return indexFromPosition(textCursor().selectionStart());
+}
 
 int PlainTextBox::selLength() const {
     const QTextCursor cursor = textCursor();
@@ -112,7 +118,9 @@ void PlainTextBox::setSelLength(int length) {
     setTextCursor(cursor);
 }
 
-QString PlainTextBox::selText() const { return withCrLf(textCursor().selectedText()); }
+QString PlainTextBox::selText() const {
+    return withCrLf(textCursor().selectedText());
+}
 
 void PlainTextBox::edit(const std::function<void()>& change) {
     ++m_quiet;

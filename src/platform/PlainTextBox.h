@@ -8,7 +8,7 @@
 
 class PlainTextBox : public QPlainTextEdit, public TextBox {
     Q_OBJECT
-public:
+  public:
     explicit PlainTextBox(QWidget* parent = nullptr);
 
     Kind kind() const override { return Kind::Plain; }
@@ -34,10 +34,10 @@ public:
     void setFocus() override { QPlainTextEdit::setFocus(Qt::OtherFocusReason); }
     bool hasFocus() const override { return QPlainTextEdit::hasFocus(); }
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* event) override;
 
-private:
+  private:
     // Document position <-> QString index (each earlier line break adds one, its CR).
     int indexFromPosition(int position) const;
     // The position at or before the index; *insideBreak when the index falls between CR and LF.

@@ -25,7 +25,9 @@ QString withDefaultSuffix(const QString& path, const QString& suffix) {
 }
 } // namespace
 
-QString QtPrompts::title() { return QStringLiteral("Inkwright"); }
+QString QtPrompts::title() {
+    return QStringLiteral("Inkwright");
+}
 
 Answer QtPrompts::question(const QString& text) {
     QMessageBox box(QMessageBox::Warning, title(), text,
@@ -46,7 +48,9 @@ void QtPrompts::information(const QString& caption, const QString& text) {
     QMessageBox::information(m_parent, caption, text);
 }
 
-void QtPrompts::error(const QString& text) { QMessageBox::critical(m_parent, title(), text); }
+void QtPrompts::error(const QString& text) {
+    QMessageBox::critical(m_parent, title(), text);
+}
 
 std::optional<QString> QtPrompts::input(const QString& prompt, const QString& caption,
                                         const QString& defaultText) {

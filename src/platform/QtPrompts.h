@@ -7,7 +7,7 @@
 #include <QWidget>
 
 class QtPrompts : public Prompts {
-public:
+  public:
     explicit QtPrompts(QWidget* parent = nullptr) : m_parent(parent) {}
     // The window the dialogs stand over.
     void setParentWidget(QWidget* parent) { m_parent = parent; }
@@ -25,6 +25,6 @@ public:
     // The program's title, the caption of every question.
     static QString title();
 
-private:
+  private:
     QPointer<QWidget> m_parent;
 };

@@ -5,8 +5,7 @@
 
 namespace {
 // The next queued answer, or the cancelled one when none is left.
-template <typename T>
-T take(std::deque<T>& queue, T cancelled, bool& unexpected) {
+template <typename T> T take(std::deque<T>& queue, T cancelled, bool& unexpected) {
     if (queue.empty()) {
         unexpected = true;
     } else {
@@ -42,7 +41,9 @@ void ScriptedPrompts::information(const QString& caption, const QString& text) {
     calls.push_back({Kind::Information, text, caption, {}});
 }
 
-void ScriptedPrompts::error(const QString& text) { calls.push_back({Kind::Error, text, QString(), {}}); }
+void ScriptedPrompts::error(const QString& text) {
+    calls.push_back({Kind::Error, text, QString(), {}});
+}
 
 std::optional<QString> ScriptedPrompts::input(const QString& prompt, const QString& title,
                                               const QString& defaultText) {

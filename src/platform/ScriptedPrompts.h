@@ -7,7 +7,7 @@
 #include <vector>
 
 class ScriptedPrompts : public Prompts {
-public:
+  public:
     enum class Kind { Question, Information, Error, Input, OpenFiles, SaveFile, Font, Folder };
 
     struct Call {

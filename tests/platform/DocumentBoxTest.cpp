@@ -2,13 +2,14 @@
 #include "platform/DocumentBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
 class DocumentBoxTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         box.resize(400, 300);
         box.show();
@@ -22,7 +23,8 @@ protected:
     bool struckThroughout() {
         const long bytes = sci(QsciScintillaBase::SCI_GETLENGTH);
         for (long p = 0; p < bytes; ++p) {
-            if (sci(QsciScintillaBase::SCI_INDICATORVALUEAT, QsciScintillaBase::INDIC_CONTAINER, p) != 1) {
+            if (sci(QsciScintillaBase::SCI_INDICATORVALUEAT, QsciScintillaBase::INDIC_CONTAINER,
+                    p) != 1) {
                 return false;
             }
         }
@@ -91,7 +93,7 @@ TEST_F(DocumentBoxTest, TypingNotifiesAndEnterMakesCrLf) {
     QTest::keyClicks(&box, QStringLiteral("c"));
     EXPECT_EQ(box.text(), QStringLiteral("ab\r\nc"));
     EXPECT_EQ(box.selStart(), 5);
-    EXPECT_GE(changes, 4);
+    EXPECT_EQ(changes, 4);
     const int before = selChanges;
     QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_EQ(selChanges, before + 1);
@@ -101,6 +103,22 @@ TEST_F(DocumentBoxTest, TypingNotifiesAndEnterMakesCrLf) {
     EXPECT_EQ(box.text(), QString());
     QTest::keyClick(&box, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(box.text(), QStringLiteral("ab\r\nc"));
+}
+
+TEST_F(DocumentBoxTest, EditsFromEveryRoadNotifyOnceWithTheFinalText) {
+    QStringList seen;
+    box.onChange = [&] { seen += box.text(); };
+    box.loadText(QStringLiteral("ab"));
+    box.setSelStart(2);
+    QTest::keyClick(&box, Qt::Key_C);
+    box.undo();
+    box.redo();
+    QGuiApplication::clipboard()->setText(QStringLiteral("+"));
+    box.paste();
+    box.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 0UL, "<");
+    EXPECT_EQ(seen.size(), 5) << "the direct message notifies once control returns";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen, QStringList({"ab", "abc", "ab", "abc", "abc+", "<abc+"}));
 }
 
 TEST_F(DocumentBoxTest, KeysOfAProgrammersEditorDoNothing) {
@@ -146,7 +164,8 @@ TEST_F(DocumentBoxTest, FontAppliesToTheWholeTextAndStrikeFollowsNewText) {
     font.strikethru = true;
     font.color = 0x0000FF; // red
     box.setEditorFont(font);
-    for (unsigned long style : {0UL, static_cast<unsigned long>(QsciScintillaBase::STYLE_DEFAULT)}) {
+    for (unsigned long style :
+         {0UL, static_cast<unsigned long>(QsciScintillaBase::STYLE_DEFAULT)}) {
         EXPECT_EQ(sci(QsciScintillaBase::SCI_STYLEGETBOLD, style), 1);
         EXPECT_EQ(sci(QsciScintillaBase::SCI_STYLEGETITALIC, style), 1);
         EXPECT_EQ(sci(QsciScintillaBase::SCI_STYLEGETUNDERLINE, style), 1);
@@ -163,7 +182,8 @@ TEST_F(DocumentBoxTest, FontAppliesToTheWholeTextAndStrikeFollowsNewText) {
     font.strikethru = false;
     font.color = -2147483640; // window text
     box.setEditorFont(font);
-    EXPECT_EQ(sci(QsciScintillaBase::SCI_INDICATORVALUEAT, QsciScintillaBase::INDIC_CONTAINER, 1), 0);
+    EXPECT_EQ(sci(QsciScintillaBase::SCI_INDICATORVALUEAT, QsciScintillaBase::INDIC_CONTAINER, 1),
+              0);
     const QColor text = box.palette().color(QPalette::WindowText);
     EXPECT_EQ(sci(QsciScintillaBase::SCI_STYLEGETFORE, 0),
               text.red() | (text.green() << 8) | (text.blue() << 16));

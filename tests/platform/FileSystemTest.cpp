@@ -1,6 +1,6 @@
 // The file-system service on real files: byte-exact round trips, atomic writes and their failures.
-#include "OrdinaryUser.h"
 #include "platform/FileSystem.h"
+#include "OrdinaryUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +12,7 @@
 namespace {
 
 class FileSystemTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         // Open for the ordinary user the checks of write failures run as.
@@ -193,7 +193,8 @@ TEST_F(FileSystemTest, FolderListingsAndWildcards) {
         paths.sort();
         return paths;
     };
-    EXPECT_EQ(names(fs.filesMatching(dir.path(), "*.htm*")), QStringList({"B.HTML", "a.htm", "d.htm.bak"}));
+    EXPECT_EQ(names(fs.filesMatching(dir.path(), "*.htm*")),
+              QStringList({"B.HTML", "a.htm", "d.htm.bak"}));
     EXPECT_EQ(names(fs.filesMatching(dir.path(), "?.htm")), QStringList({"a.htm"}));
     EXPECT_EQ(names(fs.filesMatching(dir.path(), "a?.css")), QStringList({"ab.css"}));
     EXPECT_EQ(names(fs.filesMatching(dir.path(), "[a].htm")), QStringList());

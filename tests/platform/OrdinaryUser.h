@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 class OrdinaryUser {
-public:
+  public:
     static constexpr uid_t kNobody = 65534;
 
     OrdinaryUser() : m_wasRoot(geteuid() == 0) {
@@ -23,6 +23,6 @@ public:
     OrdinaryUser(const OrdinaryUser&) = delete;
     OrdinaryUser& operator=(const OrdinaryUser&) = delete;
 
-private:
+  private:
     bool m_wasRoot;
 };

@@ -40,6 +40,11 @@ TEST(PlainTextBox, EnterTypesAnOrdinaryLineBreak) {
     EXPECT_EQ(box.text(), QStringLiteral("find\r\nme"));
     EXPECT_EQ(box.selStart(), 8);
     EXPECT_EQ(changes, 7);
+    EditorFont font;
+    font.bold = true;
+    box.setEditorFont(font);
+    EXPECT_EQ(changes, 7) << "a font is no change of the text";
+    EXPECT_TRUE(box.font().bold());
 }
 
 TEST(PlainTextBox, KeepsTextExactlyAndUndoesOneEditAtATime) {

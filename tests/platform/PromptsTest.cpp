@@ -37,7 +37,8 @@ TEST(ScriptedPrompts, AnswersFromItsQueuesAndRecordsEveryCall) {
     EXPECT_EQ(prompts.openFiles(request), QStringList({"/a.txt", "/b.txt"}));
     EXPECT_EQ(prompts.saveFile(request), QStringLiteral("/saved.htm"));
     EXPECT_EQ(prompts.chooseFont(EditorFont()), font);
-    EXPECT_EQ(prompts.chooseFolder(QStringLiteral("Pick"), QStringLiteral("/")), QStringLiteral("/home"));
+    EXPECT_EQ(prompts.chooseFolder(QStringLiteral("Pick"), QStringLiteral("/")),
+              QStringLiteral("/home"));
     prompts.error(QStringLiteral("Broken"));
     prompts.information(QStringLiteral("About"), QStringLiteral("Version"));
 
@@ -85,7 +86,8 @@ TEST(QtPrompts, QuestionIsAWarningWithYesNoCancel) {
             EXPECT_EQ(box->windowTitle(), QStringLiteral("Inkwright"));
             EXPECT_EQ(box->icon(), QMessageBox::Warning);
             EXPECT_EQ(box->text(), QStringLiteral("Save changes to 'a.txt'?"));
-            EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            EXPECT_EQ(box->standardButtons(),
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             box->button(button)->click();
         });
         EXPECT_EQ(prompts.question(QStringLiteral("Save changes to 'a.txt'?")), expected);
@@ -98,9 +100,11 @@ TEST(QtPrompts, SaveDialogAddsTheDefaultSuffix) {
     FileDialogRequest request;
     request.title = QStringLiteral("Save As");
     request.folder = dir.path();
-    request.filters = QStringList{QStringLiteral("Hypertext (*.htm)"), QStringLiteral("All files (*)")};
+    request.filters =
+        QStringList{QStringLiteral("Hypertext (*.htm)"), QStringLiteral("All files (*)")};
     request.defaultSuffix = QStringLiteral("htm");
-    for (const auto& [typed, expected] : {std::pair{"page", "page.htm"}, std::pair{"notes.txt", "notes.txt"}}) {
+    for (const auto& [typed, expected] :
+         {std::pair{"page", "page.htm"}, std::pair{"notes.txt", "notes.txt"}}) {
         whenModal([typed = QString::fromLatin1(typed)](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
@@ -126,7 +130,8 @@ TEST(QtPrompts, InputReturnsTheTextOrNothing) {
     EXPECT_EQ(prompts.input(QStringLiteral("Line:"), QStringLiteral("Go To"), QStringLiteral("10")),
               QStringLiteral("42"));
     whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
-    EXPECT_EQ(prompts.input(QStringLiteral("Line:"), QStringLiteral("Go To"), QString()), std::nullopt);
+    EXPECT_EQ(prompts.input(QStringLiteral("Line:"), QStringLiteral("Go To"), QString()),
+              std::nullopt);
 }
 
 } // namespace

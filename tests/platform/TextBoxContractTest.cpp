@@ -16,10 +16,12 @@ struct BoxFactory {
     std::function<std::unique_ptr<TextBox>()> make;
 };
 
-void PrintTo(const BoxFactory& factory, std::ostream* out) { *out << factory.name; }
+void PrintTo(const BoxFactory& factory, std::ostream* out) {
+    *out << factory.name;
+}
 
 class TextBoxContract : public ::testing::TestWithParam<BoxFactory> {
-protected:
+  protected:
     void SetUp() override {
         box = GetParam().make();
         box->onChange = [this] { ++changes; };
@@ -77,8 +79,8 @@ TEST_P(TextBoxContract, SetSelTextReplacesAndLeavesTheCaretAfterIt) {
     const Case cases[] = {
         {"caret at start", 0, 0, QStringLiteral("<p>"), QStringLiteral("<p>one\r\ntwo"), 3},
         {"selection over a line break", 2, 3, QStringLiteral("X"), QStringLiteral("onXtwo"), 3},
-        {"insert line break", 3, 2, QStringLiteral("\r\n\r\n"),
-         QStringLiteral("one\r\n\r\ntwo"), 7},
+        {"insert line break", 3, 2, QStringLiteral("\r\n\r\n"), QStringLiteral("one\r\n\r\ntwo"),
+         7},
         {"delete all", 0, 8, QString(), QString(), 0},
         {"at the end", 8, 0, QStringLiteral("!"), QStringLiteral("one\r\ntwo!"), 9},
     };

@@ -1,0 +1,159 @@
+// The figures: each runs Inkwright's own path or the bare toolkit baseline on the same data.
+#include "BenchSupport.h"
+
+#include "app/mdiMain.h"
+#include "documents/frmFile.h"
+#include "documents/modChild.h"
+#include "documents/modFile.h"
+#include "platform/DocumentBox.h"
+#include "platform/ScriptedPrompts.h"
+
+#include "platform/QsciHeaders.h"
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSaveFile>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <memory>
+
+namespace {
+
+// Inkwright's main window after its start-up sequence, in a program folder of its own.
+struct Editor {
+    QTemporaryDir folder;
+    ScriptedPrompts prompts;
+    std::unique_ptr<mdiMain> window;
+    Editor() : window(std::make_unique<mdiMain>(folder.path(), prompts)) {
+        window->Load({});
+        Bench::settle();
+    }
+    ~Editor() { window->state().blnBusy = true; }
+};
+
+// A plain main window with a document area, toolbar and status bar.
+struct BareFrame {
+    QMainWindow window;
+    QMdiArea* area = new QMdiArea;
+    BareFrame() {
+        window.setCentralWidget(area);
+        window.addToolBar(QStringLiteral("Toolbar"))->addAction(QStringLiteral("New"));
+        window.statusBar()->showMessage(QStringLiteral("Ready"));
+        window.resize(800, 600);
+        window.show();
+    }
+    void open(const QString& path) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return;
+        auto* box = new QsciScintilla;
+        box->setText(QString::fromUtf8(f.readAll()));
+        area->addSubWindow(box)->showMaximized();
+    }
+};
+
+template <typename F> Measurement Measure(F&& work) {
+    Bench::settle();
+    const qint64 rss = Bench::residentKb();
+    const double start = Bench::nowMs();
+    work();
+    Bench::settle();
+    return {Bench::nowMs() - start, Bench::residentKb() - rss};
+}
+
+Measurement OpenMany(const QString& side, const QStringList& paths) {
+    if (side == "bare") {
+        BareFrame frame;
+        return Measure([&] {
+            for (const QString& p : paths) frame.open(p);
+        });
+    }
+    Editor editor;
+    return Measure([&] { modFile::OpenFiles(*editor.window, paths); });
+}
+
+// Milliseconds per typed character through the whole key path.
+Measurement Keystrokes(const QString& path) {
+    Editor editor;
+    modFile::OpenFiles(*editor.window, QStringList{path});
+    Bench::settle();
+    TextBox* box = editor.window->activeTextBox();
+    if (!box) return {};
+    box->setFocus();
+    box->setSelStart(box->length() / 2);
+    constexpr int kKeys = 200;
+    Measurement m = Measure([&] {
+        for (int i = 0; i < kKeys; ++i) {
+            QTest::keyClick(box->widget(), Qt::Key_A);
+            QCoreApplication::processEvents();
+        }
+    });
+    m.ms /= kKeys;
+    return m;
+}
+
+Measurement SaveAll(const QString& side, const QStringList& paths) {
+    if (side == "bare") {
+        QList<QByteArray> texts;
+        for (const QString& p : paths) {
+            QFile f(p);
+            if (f.open(QIODevice::ReadOnly)) texts << "x" + f.readAll();
+        }
+        return Measure([&] {
+            for (int i = 0; i < paths.size(); ++i) {
+                QSaveFile out(paths[i]);
+                if (out.open(QIODevice::WriteOnly)) {
+                    out.write(texts[i]);
+                    out.commit();
+                }
+            }
+        });
+    }
+    Editor editor;
+    modFile::OpenFiles(*editor.window, paths);
+    ProgramState& s = editor.window->state();
+    for (int slot = 1; slot < int(s.udtDocuments.size()); ++slot) {
+        if (s.udtDocuments[slot].blnFree) continue;
+        DocumentBox* box = s.frmDocuments[slot]->rtfBox;
+        box->setSelStart(0);
+        box->setSelText(QStringLiteral("x"));
+    }
+    return Measure([&] { modFile::SaveAllDocuments(*editor.window); });
+}
+
+Measurement Startup(const QString& side) {
+    if (side == "bare") {
+        return Measure([] { BareFrame frame; Bench::settle(); });
+    }
+    QTemporaryDir folder;
+    ScriptedPrompts prompts;
+    return Measure([&] {
+        mdiMain window(folder.path(), prompts);
+        window.Load({});
+        Bench::settle();
+    });
+}
+
+} // namespace
+
+Measurement RunFigure(const QString& figure, const QString& side, const QString& folder) {
+    const QDir data(folder);
+    if (figure == "open_1000_files")
+        return OpenMany(side, Bench::writeFiles(data.filePath("many"), 1000, 10 * 1024));
+    if (figure == "open_100mb")
+        return OpenMany(side, Bench::writeFiles(data.filePath("huge"), 1, 100 * 1024 * 1024));
+    if (figure == "keystroke_50mb") {
+        const bool big = side != "bare";
+        return Keystrokes(Bench::writeFiles(data.filePath(big ? "key50mb" : "key1kb"), 1,
+                                            big ? 50 * 1024 * 1024 : 1024)[0]);
+    }
+    if (figure == "save_all_100") {
+        // Each side saves its own copy, so one side's writes never warm the other's files.
+        return SaveAll(side, Bench::writeFiles(data.filePath("save-" + side), 100, 1024 * 1024));
+    }
+    if (figure == "startup") return Startup(side);
+    return {};
+}
