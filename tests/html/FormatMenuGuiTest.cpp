@@ -8,6 +8,7 @@
 #include "support/TestWorkspace.h"
 
 #include <QAction>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +70,35 @@ TEST(FormatMenuGui, EveryArrayWritesOverTheSelectionInOneUndoableEdit) {
         EXPECT_EQ(box->text(), original);
     }
     EXPECT_FALSE(ws.prompts.anyUnexpected());
+}
+
+TEST(FormatMenuGui, LayoutOfTheFormatMenu) {
+    TestWorkspace ws;
+    ws.start();
+    QMenu* format = Action(ws, "mnuFormat")->menu();
+    ASSERT_NE(format, nullptr);
+    QStringList captions;
+    for (QAction* a : format->actions())
+        captions << (a->isSeparator() ? "-" : a->text());
+    const QStringList tail = {
+        "&Block HTML",  "&Form HTML", "&Inline HTML",     "&List HTML", "&Table HTML",
+        "Custo&m HTML", "-",          "Attribute Mar&ks", "End Ta&gs",  "&Common Attributes"};
+    const QStringList head = {"To L&owercase", "To &Uppercase", "To Title C&ase"};
+    ASSERT_GE(captions.size(), head.size() + tail.size());
+    EXPECT_EQ(captions.mid(captions.indexOf(head[0]), head.size()), head);
+    EXPECT_EQ(captions.mid(captions.indexOf(tail[0]), tail.size()), tail);
+
+    QStringList marks;
+    for (QAction* a : Action(ws, "mnuFormatAttributeMarksMenu")->menu()->actions())
+        marks << a->text();
+    EXPECT_EQ(marks, QStringList({"(&None)", "&Speechmarks", "&Quote Marks"}));
+    // The Table submenu: its array, the sections, then the automatic table.
+    QStringList table;
+    for (QAction* a : Action(ws, "mnuFormatHTML(4)")->menu()->actions()) {
+        table << (a->isSeparator() ? "-" : a->text());
+    }
+    EXPECT_EQ(table.size(), 6 + 1 + 3 + 1 + 1);
+    EXPECT_EQ(table.last(), "&Automatic (<table><tr><td>)");
 }
 
 TEST(FormatMenuGui, HtmlSubmenusNeedAnOpenDocument) {
