@@ -4,9 +4,8 @@
 #include "app/state/DataFileLocation.h"
 #include "app/state/ProductInfo.h"
 #include "documents/DocumentTable.h"
-#include "html/CaseMenu.h"
-#include "html/EntitiesMenu.h"
 #include "documents/frmFile.h"
+#include "html/FormatMenu.h"
 #include "platform/DocumentBox.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
@@ -110,9 +109,8 @@ void mdiMain::BuildMenus() {
     statusbar->setShortcut(QKeySequence(QStringLiteral("Ctrl+B")));
     registerAction(QStringLiteral("mnuViewStatusBar"), statusbar);
 
-    // Format menu: filled by the HTML authoring commands.
-    AddCaseConversionItems(mnuFormat, *this);
-    mnuFormat->addMenu(BuildEntitiesMenu(mnuFormat, *this));
+    // Format menu: the font and date items go before the authoring commands.
+    BuildFormatMenu(mnuFormat, *this);
 
     QAction* about = mnuHelp->addAction(QStringLiteral("&About..."), this,
                                         &mdiMain::mnuHelpAbout_Click);

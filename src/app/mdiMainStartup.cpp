@@ -5,6 +5,7 @@
 #include "app/state/SettingsFile.h"
 #include "documents/EditorFontSettings.h"
 #include "html/EntityTable.h"
+#include "html/FormatOptionCommands.h"
 #include "html/modDic.h"
 #include "platform/FileSystem.h"
 #include "platform/Twips.h"
@@ -62,6 +63,7 @@ void mdiMain::Load(const QStringList& arguments) {
             ApplySettings();
         } else {
             TakeFirstRunValues(false);
+            ApplyFormatOptions(*this);
         }
 
         show();
@@ -115,7 +117,8 @@ void mdiMain::ApplySettings() {
     programState.FindPanel_HasFocus = false;
     programState.strFindText = t[find_text];
     programState.strReplaceText = t[replace_text];
-    // Find panel, go-to bar, HTML options and sidebar: applied by their subsystems.
+    // Find panel, go-to bar and sidebar: applied by their subsystems.
+    ApplyFormatOptions(*this);
 
     auto number = [&](SettingKey k, int fallback) {
         return static_cast<int>(SettingText::toNumber(t[k], fallback));
