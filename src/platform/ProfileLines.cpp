@@ -39,8 +39,9 @@ ProfileLines::LoadResult ProfileLines::load(const QString& path) {
     if (!info.isFile() || info.size() > kMaxFileBytes) return LoadResult::Failed;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return LoadResult::Failed;
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (bytes.size() > kMaxFileBytes || file.error() != QFileDevice::NoError)
+    // Sized from the file, not the limit: a whole limit's buffer per lookup is slow.
+    const QByteArray bytes = file.read(qMin(info.size(), kMaxFileBytes) + 1);
+    if (bytes.size() > kMaxFileBytes || !file.atEnd() || file.error() != QFileDevice::NoError)
         return LoadResult::Failed;
 
     qsizetype start = 0;
