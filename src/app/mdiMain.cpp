@@ -8,6 +8,7 @@
 #include "documents/FileDropTarget.h"
 #include "documents/FileMenu.h"
 #include "documents/frmFile.h"
+#include "html/FormatMenu.h"
 #include "platform/Clipboard.h"
 #include "platform/DocumentBox.h"
 #include "platform/FileSystem.h"
@@ -122,7 +123,8 @@ void mdiMain::BuildMenus() {
     statusbar->setShortcut(QKeySequence(QStringLiteral("Ctrl+B")));
     registerAction(QStringLiteral("mnuViewStatusBar"), statusbar);
 
-    // Format menu: filled by the HTML authoring commands.
+    // Format menu: the font and date items go before the authoring commands.
+    BuildFormatMenu(mnuFormat, *this);
 
     QAction* about = mnuHelp->addAction(QStringLiteral("&About..."), this,
                                         &mdiMain::mnuHelpAbout_Click);

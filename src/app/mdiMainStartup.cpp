@@ -5,6 +5,9 @@
 #include "app/state/SettingsFile.h"
 #include "documents/EditorFontSettings.h"
 #include "documents/modFile.h"
+#include "html/EntityTable.h"
+#include "html/FormatOptionCommands.h"
+#include "html/modDic.h"
 #include "platform/FileSystem.h"
 #include "platform/Twips.h"
 
@@ -32,6 +35,7 @@ void mdiMain::FillTables() {
     s.udtDocuments.assign(1, DocumentRecord{});
     s.frmDocuments.assign(1, nullptr);
     s.strFilters = QStringList{QString()};
+    InitDictionary(s, strProgramFolder);
     s.strDateFormats = {QString(),           QString(),        QStringLiteral("dddddd"),
                         QStringLiteral("ddddd"), QStringLiteral("mm/dd/yy"),
                         QStringLiteral("dd/mm/yy"), QStringLiteral("yyyy-mm-dd"),
@@ -45,7 +49,7 @@ void mdiMain::FillTables() {
                         QStringLiteral("HH:mm"),
                         QStringLiteral("HH:mm:ss")};
     s.strIsoFormat = QStringLiteral("yyyy-mm-dd") + "T" + QStringLiteral("HH:mm:ss");
-    // Expansion dictionary and entity table: set up by the HTML authoring commands.
+    FillEntityTable(s);
     s.settings.FillKeys();
 }
 
@@ -60,6 +64,7 @@ void mdiMain::Load(const QStringList& arguments) {
             ApplySettings();
         } else {
             TakeFirstRunValues(false);
+            ApplyFormatOptions(*this);
         }
 
         show();
@@ -114,7 +119,8 @@ void mdiMain::ApplySettings() {
     programState.FindPanel_HasFocus = false;
     programState.strFindText = t[find_text];
     programState.strReplaceText = t[replace_text];
-    // Find panel, go-to bar, HTML options and sidebar: applied by their subsystems.
+    // Find panel, go-to bar and sidebar: applied by their subsystems.
+    ApplyFormatOptions(*this);
 
     auto number = [&](SettingKey k, int fallback) {
         return static_cast<int>(SettingText::toNumber(t[k], fallback));

@@ -13,15 +13,13 @@ qsizetype firstCharLength(const QString& s) {
 qsizetype characterCount(const QString& s) {
     qsizetype n = 0;
     for (qsizetype i = 0; i < s.size(); ++i) {
-        if (!(s.at(i).isLowSurrogate() && i > 0 && s.at(i - 1).isHighSurrogate()))
-            ++n;
+        if (!(s.at(i).isLowSurrogate() && i > 0 && s.at(i - 1).isHighSurrogate())) ++n;
     }
     return n;
 }
 
 QString capitalise(const QString& word, bool lowerRest) {
-    if (word.isEmpty())
-        return word;
+    if (word.isEmpty()) return word;
     const qsizetype k = firstCharLength(word);
     const QString rest = word.mid(k);
     return word.left(k).toUpper() + (lowerRest ? rest.toLower() : rest);
@@ -43,8 +41,12 @@ QString capitalisePieces(const QString& text, QChar separator, bool lowerRest,
     return pieces.join(separator);
 }
 
-QString lowerAll(const QString& s) { return s.toLower(); }
-QString unchanged(const QString& s) { return s; }
+QString lowerAll(const QString& s) {
+    return s.toLower();
+}
+QString unchanged(const QString& s) {
+    return s;
+}
 
 } // namespace
 

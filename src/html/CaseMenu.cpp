@@ -17,8 +17,7 @@ constexpr int kItems = int(std::size(kCaptions));
 
 void mnuFormatCaseTo_Click(Shell& shell, int index) {
     TextBox* box = shell.activeTextBox();
-    if (!box || index < 0 || index >= kItems)
-        return;
+    if (!box || index < 0 || index >= kItems) return;
     const QString selection = box->selText();
     if (selection.isEmpty()) {
         shell.setStatusText(QStringLiteral("No text selected"));

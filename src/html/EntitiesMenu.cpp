@@ -20,8 +20,8 @@ void addItem(QMenu* menu, Shell& shell, const char* array, int index, const char
     shell.registerAction(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index), action);
 }
 
-void addArray(QMenu* menu, Shell& shell, const char* array,
-              std::span<const char* const> captions, Click click) {
+void addArray(QMenu* menu, Shell& shell, const char* array, std::span<const char* const> captions,
+              Click click) {
     for (int i = 0; i < int(captions.size()); ++i)
         addItem(menu, shell, array, i, captions[size_t(i)], click);
 }

@@ -1,7 +1,7 @@
 // Escaping to entities and character references, and the entity surround texts.
 #include "html/EntityEscape.h"
 
-#include "html/Cp1252.h"
+#include "platform/Windows1252.h"
 
 namespace {
 
@@ -16,7 +16,14 @@ char32_t codePointAt(const QString& text, qsizetype i, int& units) {
     return c.unicode();
 }
 
-QString reference(char32_t code) { return QStringLiteral("&#%1;").arg(uint(code)); }
+// Windows-1252 code of a code point, -1 outside the code page.
+int cp1252Code(char32_t cp) {
+    return cp > 0xFFFF ? -1 : Windows1252Code(QChar(char16_t(cp)));
+}
+
+QString reference(char32_t code) {
+    return QStringLiteral("&#%1;").arg(uint(code));
+}
 
 } // namespace
 
@@ -27,7 +34,7 @@ QString EscapeNonAsciiText(const QStringList& strEntity, const QString& text, bo
     for (qsizetype i = 0; i < text.size();) {
         int units = 1;
         const char32_t cp = codePointAt(text, i, units);
-        const int code = Cp1252Code(cp);
+        const int code = cp1252Code(cp);
         if (code >= 128 && strEntity.size() == 128) {
             out += strEntity.at(code - 128);
             escaped = true;
@@ -47,7 +54,7 @@ QString EscapeSelectedCharacters(const QString& text) {
     for (qsizetype i = 0; i < text.size();) {
         int units = 1;
         const char32_t cp = codePointAt(text, i, units);
-        const int code = Cp1252Code(cp);
+        const int code = cp1252Code(cp);
         out += reference(code < 0 ? cp : char32_t(code));
         i += units;
     }
@@ -60,8 +67,7 @@ SurroundTexts SurroundTextsFor(int item, qsizetype selectionLength) {
         return {QStringLiteral("&lt;"), QStringLiteral(">")};
     case 1:
         // A lone character or the caret gets an apostrophe: the "'s" of a possessive.
-        if (selectionLength < 2)
-            return {QStringLiteral("&rsquo;"), QString()};
+        if (selectionLength < 2) return {QStringLiteral("&rsquo;"), QString()};
         return {QStringLiteral("&lsquo;"), QStringLiteral("&rsquo;")};
     case 2:
         return {QStringLiteral("&ldquo;"), QStringLiteral("&rdquo;")};

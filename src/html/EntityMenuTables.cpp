@@ -41,7 +41,9 @@ constexpr const char* kEscape[] = {
 
 namespace EntityMenuTables {
 
-std::span<const EntityItem> Entities() { return kEntities; }
+std::span<const EntityItem> Entities() {
+    return kEntities;
+}
 
 const EntityItem* EntityByIndex(int index) {
     const auto it = std::find_if(std::begin(kEntities), std::end(kEntities),
@@ -49,7 +51,11 @@ const EntityItem* EntityByIndex(int index) {
     return it == std::end(kEntities) ? nullptr : it;
 }
 
-std::span<const char* const> SurroundCaptions() { return kSurround; }
-std::span<const char* const> EscapeCaptions() { return kEscape; }
+std::span<const char* const> SurroundCaptions() {
+    return kSurround;
+}
+std::span<const char* const> EscapeCaptions() {
+    return kEscape;
+}
 
 } // namespace EntityMenuTables

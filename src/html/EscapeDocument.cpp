@@ -7,12 +7,10 @@
 bool EscapeNonAsciiInBox(const QStringList& strEntity, TextBox& box) {
     const bool selectionMode = box.selLength() != 0;
     const QString work = selectionMode ? box.selText() : box.text();
-    if (work.isEmpty())
-        return false;
+    if (work.isEmpty()) return false;
     bool escaped = false;
     const QString result = EscapeNonAsciiText(strEntity, work, escaped);
-    if (!escaped)
-        return false;
+    if (!escaped) return false;
     if (selectionMode) {
         box.setSelText(result);
         return true;

@@ -1,7 +1,10 @@
 // The Format menu layout as data: which menu arrays each HTML submenu holds, and the options.
 #include "html/FormatMenu.h"
 
+#include "html/EntitiesMenu.h"
+
 #include "app/state/Shell.h"
+#include "html/CaseMenu.h"
 #include "html/FormatOptionCommands.h"
 #include "html/HtmlElementCommands.h"
 #include "html/HtmlElementTables.h"
@@ -31,7 +34,9 @@ struct HtmlSubmenu {
     std::initializer_list<MenuPart> parts; // separated from each other in the submenu
 };
 
-void automaticClick(Shell& shell, int) { mnuFormatHtmlTableAutomatic_Click(shell); }
+void automaticClick(Shell& shell, int) {
+    mnuFormatHtmlTableAutomatic_Click(shell);
+}
 
 // mnuFormatHTML items 0..5; item 6, the entities, has its own owner.
 const HtmlSubmenu kHtmlSubmenus[] = {
@@ -119,7 +124,8 @@ void addOptions(QMenu* format, Shell& shell) {
         void (*click)(Shell&);
     } toggles[] = {
         {FormatOptionNames::kEndTags, "End Ta&gs", mnuFormatEndTags_Click},
-        {FormatOptionNames::kCommonAttributes, "&Common Attributes", mnuFormatCommonAttributes_Click},
+        {FormatOptionNames::kCommonAttributes, "&Common Attributes",
+         mnuFormatCommonAttributes_Click},
     };
     for (const auto& toggle : toggles) {
         QAction* item = format->addAction(QString::fromUtf8(toggle.caption));
@@ -134,11 +140,9 @@ void addOptions(QMenu* format, Shell& shell) {
 } // namespace
 
 void BuildFormatMenu(QMenu* format, Shell& shell) {
-    // TODO(case conversion): AddCaseConversionItems(format, shell) goes here, before the HTML
-    // submenus, once it is on main.
+    AddCaseConversionItems(format, shell);
     addHtmlSubmenus(format, shell);
-    // TODO(entities): mnuFormatHTML(6), "HTML &Entities", from BuildEntitiesMenu(format, shell)
-    // goes here once it is on main.
+    format->addMenu(BuildEntitiesMenu(format, shell));
     format->addSeparator();
     addOptions(format, shell);
 }

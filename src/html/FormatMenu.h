@@ -4,6 +4,7 @@
 class QMenu;
 class Shell;
 
-// Appends to format, whose font and date items (owned elsewhere) come first; registers every
-// item under its control name ("mnuFormatHTML(0)", "mnuFormatHtmlBlock(4)", ...).
+// Appends the case items, the HTML submenus mnuFormatHTML(0..6), a separator and the options to
+// format, after its font and date items; registers every item under its control name
+// ("mnuFormatHTML(0)", "mnuFormatHtmlBlock(4)", ...).
 void BuildFormatMenu(QMenu* format, Shell& shell);

@@ -9,7 +9,9 @@ class Shell;
 namespace FormatOptionNames {
 // Control names of the option items; the marks items are "mnuFormatAttributeMarks(k)".
 inline const QString kAttributeMarksMenu = QStringLiteral("mnuFormatAttributeMarksMenu");
-inline QString AttributeMarks(int k) { return QStringLiteral("mnuFormatAttributeMarks(%1)").arg(k); }
+inline QString AttributeMarks(int k) {
+    return QStringLiteral("mnuFormatAttributeMarks(%1)").arg(k);
+}
 inline const QString kEndTags = QStringLiteral("mnuFormatEndTags");
 inline const QString kCommonAttributes = QStringLiteral("mnuFormatCommonAttributes");
 } // namespace FormatOptionNames

@@ -5,9 +5,12 @@
 
 QString FormatOptions::strMark() const {
     switch (marks) {
-    case None: return QString();
-    case QuoteMarks: return QStringLiteral("'");
-    default: return QStringLiteral("\"");
+    case None:
+        return QString();
+    case QuoteMarks:
+        return QStringLiteral("'");
+    default:
+        return QStringLiteral("\"");
     }
 }
 

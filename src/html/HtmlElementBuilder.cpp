@@ -68,8 +68,10 @@ QString ExpandTemplate(const char* text, const FormatOptions& options) {
         } else if (c == u'}') {
             skipping = false;
         } else if (!skipping) {
-            if (c == u'"') result += mark;
-            else result += c;
+            if (c == u'"')
+                result += mark;
+            else
+                result += c;
         }
     }
     return result;
@@ -98,7 +100,8 @@ std::optional<QString> BuildElement(const HtmlElementItem& item, const QString& 
         if (selection.isEmpty()) return WrapInline(start, end, text, 0, attributes);
         return WrapLines(text, start, end, item.linesFlags, attributes);
     case ElementBuild::List:
-        if (selection.isEmpty()) return WrapInline(start, end, QString(), BreakBeforeEnd, QString());
+        if (selection.isEmpty())
+            return WrapInline(start, end, QString(), BreakBeforeEnd, QString());
         return start + u'>' + kCrLf +
                WrapLines(text, ExpandTemplate(item.innerStart, options),
                          ExpandTemplate(item.innerEnd, options), 0, QString()) +

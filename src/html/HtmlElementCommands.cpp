@@ -4,6 +4,7 @@
 #include "html/FormatCommandFrame.h"
 #include "html/HtmlElementBuilder.h"
 #include "html/HtmlElementTables.h"
+#include "html/modDic.h"
 
 #include <span>
 
@@ -12,9 +13,9 @@ namespace {
 void runItem(Shell& shell, std::span<const HtmlElementItem> items, int index) {
     if (index < 0 || index >= static_cast<int>(items.size())) return;
     const HtmlElementItem& item = items[static_cast<size_t>(index)];
-    // TODO(dictionary): Abbreviation and Acronym get their title from LookupExpansion once
-    // the expansion dictionary is in.
-    const ExpansionLookup lookup;
+    const ExpansionLookup lookup = [&shell](const QString& abbreviation) {
+        return LookupExpansion(shell, abbreviation);
+    };
     RunFormatCommand(shell, [&](const QString& selection, const FormatOptions& options) {
         return BuildElement(item, selection, options, lookup);
     });
@@ -55,4 +56,6 @@ void mnuFormatHtmlTableSection_Click(Shell& shell, int index) {
 void mnuFormatHtmlCustom_Click(Shell& shell, int index) {
     runItem(shell, HtmlElementTables::Custom(), index);
 }
-void mnuFormatHtmlTableAutomatic_Click(Shell& shell) { RunFormatCommand(shell, BuildAutomaticTable); }
+void mnuFormatHtmlTableAutomatic_Click(Shell& shell) {
+    RunFormatCommand(shell, BuildAutomaticTable);
+}

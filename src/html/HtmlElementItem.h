@@ -4,15 +4,15 @@
 #pragma once
 
 enum class ElementBuild {
-    Inline,          // WrapInline with flags.selected or flags.empty
-    LinesOrInline,   // selection: WrapLines with linesFlags; no selection: WrapInline, flags 0
-    List,            // start/end around WrapLines of the inner pair; no selection: empty element
-    DefinitionList,  // start/end around alternating inner pairs
-    Hyperlink,       // a list of addresses becomes links; otherwise Inline
-    Abbreviation,    // title from the expansion dictionary
-    InlineCode,      // a selection spanning lines becomes a code sample
+    Inline,         // WrapInline with flags.selected or flags.empty
+    LinesOrInline,  // selection: WrapLines with linesFlags; no selection: WrapInline, flags 0
+    List,           // start/end around WrapLines of the inner pair; no selection: empty element
+    DefinitionList, // start/end around alternating inner pairs
+    Hyperlink,      // a list of addresses becomes links; otherwise Inline
+    Abbreviation,   // title from the expansion dictionary
+    InlineCode,     // a selection spanning lines becomes a code sample
     Separator,
-    Inactive,        // shown disabled, does nothing
+    Inactive, // shown disabled, does nothing
 };
 
 // What a non-empty selection goes through before it is wrapped.

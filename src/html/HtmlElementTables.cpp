@@ -16,14 +16,23 @@ constexpr ElementFlags kRowWithoutEndTags{2, 0};
 
 const HtmlElementItem kBlock[] = {
     {.caption = "&Address (<address>)", .start = "<address", .end = "</address>"},
-    {.caption = "&Blockquote (<blockquote>)", .start = "<blockquote", .end = "</blockquote>",
+    {.caption = "&Blockquote (<blockquote>)",
+     .start = "<blockquote",
+     .end = "</blockquote>",
      .flags = kAroundBlock},
-    {.caption = "&Code Sample (<pre><code>)", .start = "<pre><code", .end = "</code></pre>",
+    {.caption = "&Code Sample (<pre><code>)",
+     .start = "<pre><code",
+     .end = "</code></pre>",
      .prepare = P::Escape},
     {.caption = "&Group (<div>)", .start = "<div", .end = "</div>", .flags = kAroundBlock},
-    {.caption = "&Paragraph (<p>)", .build = B::LinesOrInline, .start = "<p", .end = "{</p>}",
+    {.caption = "&Paragraph (<p>)",
+     .build = B::LinesOrInline,
+     .start = "<p",
+     .end = "{</p>}",
      .linesFlags = 8},
-    {.caption = "Pre&formatted Text (<pre>)", .start = "<pre", .end = "</pre>",
+    {.caption = "Pre&formatted Text (<pre>)",
+     .start = "<pre",
+     .end = "</pre>",
      .prepare = P::Escape},
 };
 
@@ -37,67 +46,114 @@ const HtmlElementItem kHeading[] = {
 };
 
 const HtmlElementItem kForm[] = {
-    {.caption = "F&ieldset (<fieldset>)", .start = "<fieldset", .end = "</fieldset>",
+    {.caption = "F&ieldset (<fieldset>)",
+     .start = "<fieldset",
+     .end = "</fieldset>",
      .flags = kAroundContainer},
-    {.caption = "&Form (<form>)", .start = "<form", .end = "</form>",
-     .attributes = " action=\"\" method=\"post\"", .flags = kAroundContainer},
+    {.caption = "&Form (<form>)",
+     .start = "<form",
+     .end = "</form>",
+     .attributes = " action=\"\" method=\"post\"",
+     .flags = kAroundContainer},
     {.caption = "Lege&nd (<legend>)", .start = "<legend", .end = "</legend>"},
 };
 
 // Input elements have no end tag: a selected text stays after the element.
 const HtmlElementItem kInput[] = {
-    {.caption = "&Checkbox (<input type=\"checkbox\">)", .build = B::LinesOrInline,
-     .start = "<input", .attributes = " type=\"checkbox\" id=\"\" name=\"\""},
-    {.caption = "&Multiline Textbox (<textarea>)", .start = "<textarea", .end = "</textarea>",
-     .attributes = " id=\"\" name=\"\" cols=\"\" rows=\"\"", .flags = kAroundContainer},
-    {.caption = "&Radio Button (<input type=\"radio\">)", .build = B::LinesOrInline,
-     .start = "<input", .attributes = " type=\"radio\" id=\"\" name=\"\" value=\"\""},
-    {.caption = "Reset &Button (<submit type=\"reset\">)", .start = "<input",
+    {.caption = "&Checkbox (<input type=\"checkbox\">)",
+     .build = B::LinesOrInline,
+     .start = "<input",
+     .attributes = " type=\"checkbox\" id=\"\" name=\"\""},
+    {.caption = "&Multiline Textbox (<textarea>)",
+     .start = "<textarea",
+     .end = "</textarea>",
+     .attributes = " id=\"\" name=\"\" cols=\"\" rows=\"\"",
+     .flags = kAroundContainer},
+    {.caption = "&Radio Button (<input type=\"radio\">)",
+     .build = B::LinesOrInline,
+     .start = "<input",
+     .attributes = " type=\"radio\" id=\"\" name=\"\" value=\"\""},
+    {.caption = "Reset &Button (<submit type=\"reset\">)",
+     .start = "<input",
      .attributes = " type=\"reset\" value=\"\""},
-    {.caption = "&Submit Button (<input type=\"submit\">)", .start = "<input",
+    {.caption = "&Submit Button (<input type=\"submit\">)",
+     .start = "<input",
      .attributes = " type=\"submit\" value=\"\""},
-    {.caption = "&Textbox (<input type=\"text\">)", .start = "<input",
+    {.caption = "&Textbox (<input type=\"text\">)",
+     .start = "<input",
      .attributes = " type=\"text\" id=\"\" name=\"\" size=\"\""},
 };
 
 const HtmlElementItem kSelect[] = {
-    {.caption = "&Dropdown List (<select>)", .start = "<select", .end = "</select>",
-     .attributes = " id=\"\" name=\"\"", .flags = kAroundContainer},
-    {.caption = "&Group of  Items (<optgroup>)", .start = "<optgroup", .end = "</optgroup>",
-     .attributes = " label=\"\"", .flags = kAroundContainer},
-    {.caption = "&Option (<option>)", .build = B::LinesOrInline, .start = "<option",
+    {.caption = "&Dropdown List (<select>)",
+     .start = "<select",
+     .end = "</select>",
+     .attributes = " id=\"\" name=\"\"",
+     .flags = kAroundContainer},
+    {.caption = "&Group of  Items (<optgroup>)",
+     .start = "<optgroup",
+     .end = "</optgroup>",
+     .attributes = " label=\"\"",
+     .flags = kAroundContainer},
+    {.caption = "&Option (<option>)",
+     .build = B::LinesOrInline,
+     .start = "<option",
      .end = "{</option>}"},
-    {.caption = "M&ultiselect List (<select multiple>)", .start = "<select", .end = "</select>",
-     .attributes = " id=\"\" multiple=\"multiple\"", .flags = kAroundContainer},
+    {.caption = "M&ultiselect List (<select multiple>)",
+     .start = "<select",
+     .end = "</select>",
+     .attributes = " id=\"\" multiple=\"multiple\"",
+     .flags = kAroundContainer},
 };
 
 const HtmlElementItem kLabel[] = {
-    {.caption = "&Label  (<label for=\"\">)", .build = B::LinesOrInline, .start = " <label",
-     .end = "</label>", .attributes = " for=\"\""},
+    {.caption = "&Label  (<label for=\"\">)",
+     .build = B::LinesOrInline,
+     .start = " <label",
+     .end = "</label>",
+     .attributes = " for=\"\""},
 };
 
 const HtmlElementItem kInline[] = {
-    {.caption = "&Abbreviation (<abbr>)", .build = B::Abbreviation, .start = "<abbr",
+    {.caption = "&Abbreviation (<abbr>)",
+     .build = B::Abbreviation,
+     .start = "<abbr",
      .end = "</abbr>"},
-    {.caption = "Acrony&m (<acronym>)", .build = B::Abbreviation, .start = "<acronym",
+    {.caption = "Acrony&m (<acronym>)",
+     .build = B::Abbreviation,
+     .start = "<acronym",
      .end = "</acronym>"},
-    {.caption = "Citatio&n (<cite>)", .start = "<cite", .end = "</cite>",
+    {.caption = "Citatio&n (<cite>)",
+     .start = "<cite",
+     .end = "</cite>",
      .prepare = P::StripQuotes},
-    {.caption = "&Code (<code>)", .build = B::InlineCode, .start = "<code", .end = "</code>",
+    {.caption = "&Code (<code>)",
+     .build = B::InlineCode,
+     .start = "<code",
+     .end = "</code>",
      .prepare = P::StripQuotesThenEscape},
-    {.caption = "&Definition (<dfn>)", .start = "<dfn", .end = "</dfn>",
-     .prepare = P::StripQuotes},
+    {.caption = "&Definition (<dfn>)", .start = "<dfn", .end = "</dfn>", .prepare = P::StripQuotes},
     {.caption = "Deletion or Iron&y (<del>)", .start = "<del", .end = "</del>"},
     {.caption = "&Emphasis (<em>)", .start = "<em", .end = "</em>"},
-    {.caption = "&Hyperlink (<a href>)", .build = B::Hyperlink, .start = "<a", .end = "</a>",
+    {.caption = "&Hyperlink (<a href>)",
+     .build = B::Hyperlink,
+     .start = "<a",
+     .end = "</a>",
      .attributes = " href=\"\""},
-    {.caption = "G&raphic (<img>)", .start = "<img",
+    {.caption = "G&raphic (<img>)",
+     .start = "<img",
      .attributes = " width=\"\" height=\"\" src=\"\" alt=\"\""},
-    {.caption = "Insertion or A&fterthought (<ins>)", .start = "<ins", .end = "</ins>",
+    {.caption = "Insertion or A&fterthought (<ins>)",
+     .start = "<ins",
+     .end = "</ins>",
      .prepare = P::StripQuotes},
-    {.caption = "&Keyboard Input (<kbd>)", .start = "<kbd", .end = "</kbd>",
+    {.caption = "&Keyboard Input (<kbd>)",
+     .start = "<kbd",
+     .end = "</kbd>",
      .prepare = P::StripQuotes},
-    {.caption = "Sample of &Output (<samp>)", .start = "<samp", .end = "</samp>",
+    {.caption = "Sample of &Output (<samp>)",
+     .start = "<samp",
+     .end = "</samp>",
      .prepare = P::StripQuotes},
     {.caption = "&Strong Emphasis (<strong>)", .start = "<strong", .end = "</strong>"},
     {.caption = "&Variable (<var>)", .start = "<var", .end = "</var>"},
@@ -112,43 +168,74 @@ const HtmlElementItem kInline[] = {
 };
 
 const HtmlElementItem kList[] = {
-    {.caption = "&Ordered List (<ol>)", .build = B::List, .start = "<ol", .end = "</ol>",
-     .innerStart = " <li", .innerEnd = "{</li>}"},
-    {.caption = "&Unordered List (<ul>)", .build = B::List, .start = "<ul", .end = "</ul>",
-     .innerStart = " <li", .innerEnd = "{</li>}"},
-    {.caption = "List &Item (<li>)", .build = B::LinesOrInline, .start = " <li",
-     .end = "{</li>}"},
+    {.caption = "&Ordered List (<ol>)",
+     .build = B::List,
+     .start = "<ol",
+     .end = "</ol>",
+     .innerStart = " <li",
+     .innerEnd = "{</li>}"},
+    {.caption = "&Unordered List (<ul>)",
+     .build = B::List,
+     .start = "<ul",
+     .end = "</ul>",
+     .innerStart = " <li",
+     .innerEnd = "{</li>}"},
+    {.caption = "List &Item (<li>)", .build = B::LinesOrInline, .start = " <li", .end = "{</li>}"},
     {.caption = "-", .build = B::Separator},
-    {.caption = "&Definition List (<dl>)", .build = B::DefinitionList, .start = "<dl",
-     .end = "</dl>", .innerStart = " <dt", .innerEnd = "{</dt>}", .innerStart2 = " <dd",
+    {.caption = "&Definition List (<dl>)",
+     .build = B::DefinitionList,
+     .start = "<dl",
+     .end = "</dl>",
+     .innerStart = " <dt",
+     .innerEnd = "{</dt>}",
+     .innerStart2 = " <dd",
      .innerEnd2 = "{</dd>}"},
     {.caption = "&Term (<dt>)", .build = B::LinesOrInline, .start = " <dt", .end = "{</dt>}"},
-    {.caption = "D&escription (<dd>)", .build = B::LinesOrInline, .start = " <dd",
+    {.caption = "D&escription (<dd>)",
+     .build = B::LinesOrInline,
+     .start = " <dd",
      .end = "{</dd>}"},
 };
 
 // The heading cells carry no scope attribute, whatever their captions show.
 const HtmlElementItem kTable[] = {
-    {.caption = "&Table (<table>)", .start = "<table", .end = "</table>",
+    {.caption = "&Table (<table>)",
+     .start = "<table",
+     .end = "</table>",
      .flags = kAroundContainer},
     {.caption = "&Caption (<caption>)", .start = "<caption", .end = "</caption>"},
-    {.caption = "&Row (<tr>)", .start = "<tr", .end = "{</tr>}", .flags = kRow,
+    {.caption = "&Row (<tr>)",
+     .start = "<tr",
+     .end = "{</tr>}",
+     .flags = kRow,
      .flagsWithoutEndTags = kRowWithoutEndTags},
-    {.caption = "Column &Heading (<th scope=\"col\">)", .build = B::LinesOrInline,
-     .start = " <th", .end = "{</th>}"},
-    {.caption = "R&ow Heading (<th scope=\"row\">)", .build = B::LinesOrInline,
-     .start = " <th", .end = "{</th>}"},
-    {.caption = "&Data Cell (<td>)", .build = B::LinesOrInline, .start = " <td",
-     .end = "{</td>}"},
+    {.caption = "Column &Heading (<th scope=\"col\">)",
+     .build = B::LinesOrInline,
+     .start = " <th",
+     .end = "{</th>}"},
+    {.caption = "R&ow Heading (<th scope=\"row\">)",
+     .build = B::LinesOrInline,
+     .start = " <th",
+     .end = "{</th>}"},
+    {.caption = "&Data Cell (<td>)", .build = B::LinesOrInline, .start = " <td", .end = "{</td>}"},
 };
 
 const HtmlElementItem kTableSection[] = {
-    {.caption = "Header &Section (thead)", .start = "<thead", .end = "{</thead>}", .flags = kRow,
+    {.caption = "Header &Section (thead)",
+     .start = "<thead",
+     .end = "{</thead>}",
+     .flags = kRow,
      .flagsWithoutEndTags = kRowWithoutEndTags},
-    {.caption = "&Body Section (<tbody>)", .start = "<tbody", .end = "{</tbody>}", .flags = kRow,
+    {.caption = "&Body Section (<tbody>)",
+     .start = "<tbody",
+     .end = "{</tbody>}",
+     .flags = kRow,
      .flagsWithoutEndTags = kRowWithoutEndTags},
-    {.caption = "&Footer Section (<tfoot>)", .start = "<tfoot", .end = "{</tfoot>}",
-     .flags = kRow, .flagsWithoutEndTags = kRowWithoutEndTags},
+    {.caption = "&Footer Section (<tfoot>)",
+     .start = "<tfoot",
+     .end = "{</tfoot>}",
+     .flags = kRow,
+     .flagsWithoutEndTags = kRowWithoutEndTags},
 };
 
 // These write their attributes whatever Common Attributes says: they are part of the tags.
@@ -160,9 +247,14 @@ const HtmlElementItem kCustom[] = {
      .start = "<div class=\"picture\">\r\n<img width=\"\" height=\"\" src=\"\" alt=\"\"",
      .end = "\r\n</div>"},
     {.caption = "P&oetry (<blockquote class=\"poem\">)",
-     .start = "<blockquote class=\"poem\">\r\n<p", .end = "{</p>}\r\n</blockquote>"},
-    {.caption = "Navigation List (<ul><li><a href>)", .build = B::List, .start = "<ul",
-     .end = "</ul>", .innerStart = " <li><a href=\"\"", .innerEnd = "</a>{</li>}"},
+     .start = "<blockquote class=\"poem\">\r\n<p",
+     .end = "{</p>}\r\n</blockquote>"},
+    {.caption = "Navigation List (<ul><li><a href>)",
+     .build = B::List,
+     .start = "<ul",
+     .end = "</ul>",
+     .innerStart = " <li><a href=\"\"",
+     .innerEnd = "</a>{</li>}"},
     {.caption = "-", .build = B::Separator},
     {.caption = "&Custom...", .build = B::Inactive},
 };
@@ -170,15 +262,37 @@ const HtmlElementItem kCustom[] = {
 } // namespace
 
 namespace HtmlElementTables {
-std::span<const HtmlElementItem> Block() { return kBlock; }
-std::span<const HtmlElementItem> Heading() { return kHeading; }
-std::span<const HtmlElementItem> Form() { return kForm; }
-std::span<const HtmlElementItem> Input() { return kInput; }
-std::span<const HtmlElementItem> Select() { return kSelect; }
-std::span<const HtmlElementItem> Label() { return kLabel; }
-std::span<const HtmlElementItem> Inline() { return kInline; }
-std::span<const HtmlElementItem> List() { return kList; }
-std::span<const HtmlElementItem> Table() { return kTable; }
-std::span<const HtmlElementItem> TableSection() { return kTableSection; }
-std::span<const HtmlElementItem> Custom() { return kCustom; }
+std::span<const HtmlElementItem> Block() {
+    return kBlock;
+}
+std::span<const HtmlElementItem> Heading() {
+    return kHeading;
+}
+std::span<const HtmlElementItem> Form() {
+    return kForm;
+}
+std::span<const HtmlElementItem> Input() {
+    return kInput;
+}
+std::span<const HtmlElementItem> Select() {
+    return kSelect;
+}
+std::span<const HtmlElementItem> Label() {
+    return kLabel;
+}
+std::span<const HtmlElementItem> Inline() {
+    return kInline;
+}
+std::span<const HtmlElementItem> List() {
+    return kList;
+}
+std::span<const HtmlElementItem> Table() {
+    return kTable;
+}
+std::span<const HtmlElementItem> TableSection() {
+    return kTableSection;
+}
+std::span<const HtmlElementItem> Custom() {
+    return kCustom;
+}
 } // namespace HtmlElementTables

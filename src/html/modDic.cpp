@@ -1,6 +1,7 @@
 // Expansion dictionary: file location, loading, storing and the lookup with its prompt.
 #include "html/modDic.h"
 
+#include "app/state/DataFileLocation.h"
 #include "app/state/ProgramState.h"
 #include "app/state/Shell.h"
 #include "app/state/classINI.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -35,21 +35,13 @@ QString trimSpaces(const QString& text) {
 } // namespace
 
 void InitDictionary(ProgramState& state, const QString& programFolder) {
-    const QFileInfo folder(programFolder);
-    const QFileInfo beside(QDir(programFolder).filePath(kFileName));
-    const bool portable = (folder.isDir() && folder.isWritable()) ||
-                          (beside.isFile() && beside.isWritable());
-    const QString dir = portable
-                            ? programFolder
-                            : QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    state.dictionaryFile = QDir(dir).filePath(kFileName);
+    state.dictionaryFile = DataFilePath(programFolder, kFileName);
     state.dictionarySection = kSection;
 }
 
 ExpansionMap LoadExpansions(const ProgramState& state) {
     ExpansionMap dicExpansions;
-    if (!QFileInfo(state.dictionaryFile).isFile())
-        return dicExpansions;
+    if (!QFileInfo(state.dictionaryFile).isFile()) return dicExpansions;
     classINI ini = iniFor(state);
     FillExpansions(dicExpansions, ini.ic_GetSectionStrings(state.dictionarySection));
     return dicExpansions;
@@ -59,8 +51,7 @@ void FillExpansions(ExpansionMap& dicExpansions, const QStringList& lines) {
     for (const QString& line : lines) {
         const qsizetype eq = line.indexOf(u'=');
         // A line without "=" names no expansion.
-        if (eq < 0)
-            continue;
+        if (eq < 0) continue;
         dicExpansions.insert(line.left(eq).toCaseFolded(), line.mid(eq + 1));
     }
 }
@@ -75,20 +66,16 @@ void SaveExpansion(const ProgramState& state, const QString& abbreviation,
 
 QString LookupExpansion(Shell& shell, const QString& abbreviation) {
     const QString key = trimSpaces(abbreviation);
-    if (key.isEmpty())
-        return QString();
+    if (key.isEmpty()) return QString();
     ExpansionMap dicExpansions = LoadExpansions(shell.state());
     const auto known = dicExpansions.constFind(key.toCaseFolded());
-    if (known != dicExpansions.constEnd())
-        return *known;
+    if (known != dicExpansions.constEnd()) return *known;
 
-    const auto answer = shell.prompts().input(
-        QStringLiteral("Enter full version of '") + key + QStringLiteral("':"),
-        QStringLiteral("Expansion"), QString());
-    if (TextBox* box = shell.activeTextBox())
-        box->setFocus();
-    if (!answer || answer->isEmpty())
-        return QString();
+    const auto answer = shell.prompts().input(QStringLiteral("Enter full version of '") + key +
+                                                  QStringLiteral("':"),
+                                              QStringLiteral("Expansion"), QString());
+    if (TextBox* box = shell.activeTextBox()) box->setFocus();
+    if (!answer || answer->isEmpty()) return QString();
     dicExpansions.insert(key.toCaseFolded(), *answer);
     SaveExpansion(shell.state(), key, *answer);
     return *answer;

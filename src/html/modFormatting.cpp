@@ -11,9 +11,13 @@ bool isLeadingSpace(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
 }
 
-bool isTrailingSpace(QChar c) { return c == u' ' || c == u'\t'; }
+bool isTrailingSpace(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 void applyBreakFlags(int flags, QString& startTag, QString& endTag) {
     if (flags & BreakBeforeStart) startTag.prepend(kCrLf);
@@ -30,7 +34,8 @@ void closeStartTag(QString& startTag, const QString& attributes) {
 // Every run of line breaks, blank lines included, becomes one line boundary.
 QStringList splitCollapsedLines(QString text) {
     text.replace(u'\n', u'\r');
-    while (text.contains(QLatin1String("\r\r"))) text.replace(QLatin1String("\r\r"), QLatin1String("\r"));
+    while (text.contains(QLatin1String("\r\r")))
+        text.replace(QLatin1String("\r\r"), QLatin1String("\r"));
     return text.split(u'\r');
 }
 
@@ -47,7 +52,8 @@ void removeListMarker(QString& line) {
     if (!isAsciiDigit(first)) return;
     // Numbered item: digits, then "." or ")" and a blank; "1.5 metres" keeps its number.
     int j = 0;
-    while (j <= length - 3 && isAsciiDigit(line[j])) ++j;
+    while (j <= length - 3 && isAsciiDigit(line[j]))
+        ++j;
     const QChar mark = line[j];
     const QChar gap = line[j + 1];
     if ((mark == u'.' || mark == u')') && (gap == u'\t' || gap == u' ')) line.remove(0, j + 2);
@@ -56,11 +62,13 @@ void removeListMarker(QString& line) {
 void stripRun(QString& text, QChar mark, bool atStart) {
     if (atStart) {
         int n = 0;
-        while (n < text.size() && text[n] == mark) ++n;
+        while (n < text.size() && text[n] == mark)
+            ++n;
         text.remove(0, n);
     } else {
         int n = text.size();
-        while (n > 0 && text[n - 1] == mark) --n;
+        while (n > 0 && text[n - 1] == mark)
+            --n;
         text.truncate(n);
     }
 }
@@ -79,7 +87,8 @@ QString LfToCrLf(QString& text) {
 
 int CountTrailingLineFeeds(const QString& text) {
     int n = 0;
-    while (n < text.size() && text[text.size() - 1 - n] == u'\n') ++n;
+    while (n < text.size() && text[text.size() - 1 - n] == u'\n')
+        ++n;
     return n;
 }
 
@@ -95,14 +104,16 @@ QString SplitTrailingBreaks(QString& text) {
 void TrimOuterWhitespace(QString& text, QString& leading, QString& trailing) {
     if (text.isEmpty()) return;
     int start = 0;
-    while (start < text.size() && isLeadingSpace(text[start])) ++start;
+    while (start < text.size() && isLeadingSpace(text[start]))
+        ++start;
     if (start > 0) {
         text.remove(0, start);
         leading = QStringLiteral(" ");
     }
     if (text.isEmpty()) return;
     int end = text.size();
-    while (end > 0 && isTrailingSpace(text[end - 1])) --end;
+    while (end > 0 && isTrailingSpace(text[end - 1]))
+        --end;
     if (end < text.size()) {
         text.truncate(end);
         trailing = QStringLiteral(" ");

@@ -11,14 +11,12 @@ namespace {
 int fillNulList(const QStringList& items, QString& buffer, int bufferSize) {
     buffer.clear();
     for (const QString& item : items) {
-        if (buffer.size() + item.size() + 2 > bufferSize)
-            break;
+        if (buffer.size() + item.size() + 2 > bufferSize) break;
         buffer += item;
         buffer += QChar(0);
     }
     const int count = int(buffer.size());
-    if (bufferSize > 0)
-        buffer += QChar(0);
+    if (bufferSize > 0) buffer += QChar(0);
     return count;
 }
 
@@ -30,8 +28,7 @@ int GetString(const QString& section, const QString& key, const QString& default
               QString& buffer, int bufferSize, const QString& path) {
     ProfileLines file;
     std::optional<QString> value;
-    if (file.load(path) == ProfileLines::LoadResult::Loaded)
-        value = file.value(section, key);
+    if (file.load(path) == ProfileLines::LoadResult::Loaded) value = file.value(section, key);
     buffer = value.value_or(defaultValue).left(qMax(0, bufferSize - 1));
     return int(buffer.size());
 }
@@ -40,8 +37,7 @@ bool WriteString(const QString& section, const std::optional<QString>& key,
                  const std::optional<QString>& value, const QString& path) {
     ProfileLines file;
     const auto loaded = file.load(path);
-    if (loaded == ProfileLines::LoadResult::Failed)
-        return false;
+    if (loaded == ProfileLines::LoadResult::Failed) return false;
     bool changed = false;
     if (!key)
         changed = file.removeSection(section);
@@ -62,13 +58,11 @@ int GetSection(const QString& section, QString& buffer, int bufferSize, const QS
 
 bool WriteSection(const QString& section, const QString& lines, const QString& path) {
     ProfileLines file;
-    if (file.load(path) == ProfileLines::LoadResult::Failed)
-        return false;
+    if (file.load(path) == ProfileLines::LoadResult::Failed) return false;
     // The list ends at the first empty item (the double NUL).
     QStringList items;
     for (const QString& item : lines.split(QChar(0))) {
-        if (item.isEmpty())
-            break;
+        if (item.isEmpty()) break;
         items.append(item);
     }
     return file.replaceSection(section, items) && file.save(path);
@@ -77,8 +71,7 @@ bool WriteSection(const QString& section, const QString& lines, const QString& p
 int GetSectionNames(QString& buffer, int bufferSize, const QString& path) {
     ProfileLines file;
     QStringList names;
-    if (file.load(path) == ProfileLines::LoadResult::Loaded)
-        names = file.sectionNames();
+    if (file.load(path) == ProfileLines::LoadResult::Loaded) names = file.sectionNames();
     return fillNulList(names, buffer, bufferSize);
 }
 

@@ -9,18 +9,15 @@ namespace {
 
 std::optional<QString> headerName(const QString& text) {
     const QString t = text.trimmed();
-    if (!t.startsWith(u'['))
-        return std::nullopt;
+    if (!t.startsWith(u'[')) return std::nullopt;
     const qsizetype close = t.indexOf(u']');
-    if (close < 0)
-        return std::nullopt;
+    if (close < 0) return std::nullopt;
     return t.mid(1, close - 1).trimmed();
 }
 
 std::optional<QString> keyOf(const QString& text) {
     const qsizetype eq = text.indexOf(u'=');
-    if (eq < 0)
-        return std::nullopt;
+    if (eq < 0) return std::nullopt;
     return text.left(eq).trimmed();
 }
 
@@ -38,15 +35,13 @@ ProfileLines::LoadResult ProfileLines::load(const QString& path) {
     m_lines.clear();
     m_eol = "\r\n";
     const QFileInfo info(path);
-    if (!info.exists())
-        return LoadResult::Missing;
-    if (!info.isFile() || info.size() > kMaxFileBytes)
-        return LoadResult::Failed;
+    if (!info.exists()) return LoadResult::Missing;
+    if (!info.isFile() || info.size() > kMaxFileBytes) return LoadResult::Failed;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return LoadResult::Failed;
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (bytes.size() > kMaxFileBytes || file.error() != QFileDevice::NoError)
+    if (!file.open(QIODevice::ReadOnly)) return LoadResult::Failed;
+    // Sized from the file, not the limit: a whole limit's buffer per lookup is slow.
+    const QByteArray bytes = file.read(qMin(info.size(), kMaxFileBytes) + 1);
+    if (bytes.size() > kMaxFileBytes || !file.atEnd() || file.error() != QFileDevice::NoError)
         return LoadResult::Failed;
 
     qsizetype start = 0;
@@ -56,12 +51,9 @@ ProfileLines::LoadResult ProfileLines::load(const QString& path) {
         Line line;
         line.bytes = bytes.mid(start, end - start);
         QByteArray content = line.bytes;
-        if (content.endsWith('\n'))
-            content.chop(1);
-        if (content.endsWith('\r'))
-            content.chop(1);
-        if (start == 0 && content.startsWith("\xEF\xBB\xBF"))
-            content.remove(0, 3);
+        if (content.endsWith('\n')) content.chop(1);
+        if (content.endsWith('\r')) content.chop(1);
+        if (start == 0 && content.startsWith("\xEF\xBB\xBF")) content.remove(0, 3);
         line.text = QString::fromUtf8(content);
         if (m_lines.isEmpty() && lf >= 0)
             m_eol = (lf > 0 && bytes.at(lf - 1) == '\r') ? QByteArray("\r\n") : QByteArray("\n");
@@ -74,8 +66,7 @@ ProfileLines::LoadResult ProfileLines::load(const QString& path) {
 bool ProfileLines::save(const QString& path) const {
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.open(QIODevice::WriteOnly)) return false;
     for (const Line& line : m_lines) {
         if (file.write(line.bytes) != line.bytes.size()) {
             file.cancelWriting();
@@ -88,8 +79,7 @@ bool ProfileLines::save(const QString& path) const {
 int ProfileLines::findSection(const QString& section) const {
     for (int i = 0; i < m_lines.size(); ++i) {
         const auto name = headerName(m_lines[i].text);
-        if (name && sameName(*name, section))
-            return i;
+        if (name && sameName(*name, section)) return i;
     }
     return -1;
 }
@@ -105,8 +95,7 @@ int ProfileLines::lastContentLine(int header) const {
     int last = header;
     const int end = sectionEnd(header);
     for (int i = header + 1; i < end; ++i) {
-        if (!m_lines[i].text.trimmed().isEmpty())
-            last = i;
+        if (!m_lines[i].text.trimmed().isEmpty()) last = i;
     }
     return last;
 }
@@ -115,8 +104,7 @@ int ProfileLines::findKey(int header, const QString& key) const {
     const int end = sectionEnd(header);
     for (int i = header + 1; i < end; ++i) {
         const auto k = keyOf(m_lines[i].text);
-        if (k && sameName(*k, key))
-            return i;
+        if (k && sameName(*k, key)) return i;
     }
     return -1;
 }
@@ -127,31 +115,26 @@ ProfileLines::Line ProfileLines::makeLine(const QString& text) const {
 
 void ProfileLines::insertLine(int at, const QString& text) {
     // Only the last line can lack its line break; a line after it needs one.
-    if (at > 0 && !m_lines[at - 1].bytes.endsWith('\n'))
-        m_lines[at - 1].bytes += m_eol;
+    if (at > 0 && !m_lines[at - 1].bytes.endsWith('\n')) m_lines[at - 1].bytes += m_eol;
     m_lines.insert(at, makeLine(text));
 }
 
 std::optional<QString> ProfileLines::value(const QString& section, const QString& key) const {
     const int header = findSection(section);
-    if (header < 0)
-        return std::nullopt;
+    if (header < 0) return std::nullopt;
     const int line = findKey(header, key);
-    if (line < 0)
-        return std::nullopt;
+    if (line < 0) return std::nullopt;
     const QString& text = m_lines[line].text;
     return text.mid(text.indexOf(u'=') + 1).trimmed();
 }
 
 std::optional<QStringList> ProfileLines::sectionLines(const QString& section) const {
     const int header = findSection(section);
-    if (header < 0)
-        return std::nullopt;
+    if (header < 0) return std::nullopt;
     QStringList lines;
     const int end = sectionEnd(header);
     for (int i = header + 1; i < end; ++i) {
-        if (!m_lines[i].text.trimmed().isEmpty())
-            lines.append(m_lines[i].text);
+        if (!m_lines[i].text.trimmed().isEmpty()) lines.append(m_lines[i].text);
     }
     return lines;
 }
@@ -159,8 +142,7 @@ std::optional<QStringList> ProfileLines::sectionLines(const QString& section) co
 QStringList ProfileLines::sectionNames() const {
     QStringList names;
     for (const Line& line : m_lines) {
-        if (const auto name = headerName(line.text))
-            names.append(*name);
+        if (const auto name = headerName(line.text)) names.append(*name);
     }
     return names;
 }
@@ -192,8 +174,7 @@ bool ProfileLines::setValue(const QString& section, const QString& key, const QS
     if (line >= 0) {
         const bool hadBreak = m_lines[line].bytes.endsWith('\n');
         m_lines[line] = makeLine(text);
-        if (!hadBreak && line == m_lines.size() - 1)
-            m_lines[line].bytes.chop(m_eol.size());
+        if (!hadBreak && line == m_lines.size() - 1) m_lines[line].bytes.chop(m_eol.size());
         return true;
     }
     insertLine(lastContentLine(header) + 1, text);
@@ -202,29 +183,24 @@ bool ProfileLines::setValue(const QString& section, const QString& key, const QS
 
 bool ProfileLines::removeKey(const QString& section, const QString& key) {
     const int header = findSection(section);
-    if (header < 0)
-        return false;
+    if (header < 0) return false;
     const int line = findKey(header, key);
-    if (line < 0)
-        return false;
+    if (line < 0) return false;
     m_lines.removeAt(line);
     return true;
 }
 
 bool ProfileLines::removeSection(const QString& section) {
     const int header = findSection(section);
-    if (header < 0)
-        return false;
+    if (header < 0) return false;
     m_lines.remove(header, sectionEnd(header) - header);
     return true;
 }
 
 bool ProfileLines::replaceSection(const QString& section, const QStringList& lines) {
-    if (!isWritableSectionName(section))
-        return false;
+    if (!isWritableSectionName(section)) return false;
     for (const QString& line : lines) {
-        if (hasLineBreakOrNul(line) || headerName(line))
-            return false;
+        if (hasLineBreakOrNul(line) || headerName(line)) return false;
     }
     int header = findSection(section);
     if (header < 0) {

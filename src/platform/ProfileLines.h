@@ -10,7 +10,7 @@
 #include <optional>
 
 class ProfileLines {
-public:
+  public:
     enum class LoadResult { Loaded, Missing, Failed };
 
     // Larger files are refused rather than read: a dictionary or profile is never that big.
@@ -36,7 +36,7 @@ public:
     static bool isWritableKey(const QString& key);
     static bool isWritableValue(const QString& value);
 
-private:
+  private:
     struct Line {
         QByteArray bytes; // as read, with its line break
         QString text;     // decoded, without the line break

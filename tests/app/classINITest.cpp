@@ -8,7 +8,7 @@
 namespace {
 
 class ClassIniTest : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     QString path = dir.filePath("dictionary.ini");
     classINI ini;
@@ -100,4 +100,25 @@ TEST_F(ClassIniTest, CutNeverDropsLinesItDidNotCopy) {
     ini.ic_CutSection("A", "a");
     ini.ic_CutSection("A", "bad]name");
     EXPECT_EQ(ini.ic_GetSectionStrings("A"), QStringList({"a=1"}));
+}
+
+TEST_F(ClassIniTest, LargeSectionsReadUpToTheBufferInWholeLines) {
+    // Past 32767 characters the count no longer fits 16 bits; the section still reads whole.
+    QByteArray text = "[Expansions]\r\n";
+    for (int i = 0; i < 2000; ++i)
+        text += "abbreviation" + QByteArray::number(i) + "=expansion\r\n";
+    writeFile(text);
+    const QStringList lines = ini.ic_GetSectionStrings("Expansions");
+    ASSERT_EQ(lines.size(), 2000);
+    EXPECT_EQ(lines.last(), "abbreviation1999=expansion");
+
+    // Beyond the 65535-character buffer only whole lines come back, none cut short.
+    text = "[Big]\r\n";
+    for (int i = 0; i < 5000; ++i)
+        text += "key" + QByteArray::number(i) + "=value\r\n";
+    writeFile(text);
+    const QStringList big = ini.ic_GetSectionStrings("Big");
+    EXPECT_GT(big.size(), 4000);
+    EXPECT_LT(big.size(), 5000);
+    EXPECT_EQ(big.last(), QString("key%1=value").arg(big.size() - 1));
 }

@@ -1,5 +1,4 @@
 // Entity table, Windows-1252 codes and the escape texts, as tables of cases.
-#include "html/Cp1252.h"
 #include "html/EntityEscape.h"
 #include "html/EntityTable.h"
 
@@ -26,29 +25,18 @@ TEST(EntityTable, OneTextPerCodeFrom128To255) {
     const struct {
         int code;
         const char* text;
-    } rows[] = {{128, "&euro;"},  {129, "?"},        {131, "&#402;"},  {141, "?"},
-                {142, "&#381;"},  {143, "?"},        {144, "?"},       {145, "&lsquo;"},
-                {147, "&ldquo;"}, {153, "&trade;"},  {157, "?"},       {158, "&#382;"},
-                {159, "&Yuml;"},  {160, "&nbsp;"},   {173, "&shy;"},   {191, "&iquest;"},
-                {198, "&AElig;"}, {208, "&ETH;"},    {215, "&times;"}, {222, "&THORN;"},
+    } rows[] = {{128, "&euro;"},  {129, "?"},        {131, "&#402;"},   {141, "?"},
+                {142, "&#381;"},  {143, "?"},        {144, "?"},        {145, "&lsquo;"},
+                {147, "&ldquo;"}, {153, "&trade;"},  {157, "?"},        {158, "&#382;"},
+                {159, "&Yuml;"},  {160, "&nbsp;"},   {173, "&shy;"},    {191, "&iquest;"},
+                {198, "&AElig;"}, {208, "&ETH;"},    {215, "&times;"},  {222, "&THORN;"},
                 {223, "&szlig;"}, {233, "&eacute;"}, {247, "&divide;"}, {255, "&yuml;"}};
     for (const auto& r : rows)
         EXPECT_EQ(EntityText(state, r.code), QString::fromLatin1(r.text)) << r.code;
     for (const QString& text : state.strEntity) {
-        EXPECT_TRUE(text == "?" || (text.startsWith('&') && text.endsWith(';'))) << qPrintable(text);
+        EXPECT_TRUE(text == "?" || (text.startsWith('&') && text.endsWith(';')))
+            << qPrintable(text);
     }
-}
-
-TEST(Cp1252, CodesOfTheCodePage) {
-    const struct {
-        char32_t cp;
-        int code;
-    } rows[] = {{U'A', 65},     {0x7F, 127},    {0x20AC, 128}, {0x0081, 129}, {0x0192, 131},
-                {0x017D, 142},  {0x2019, 146},  {0x201C, 147}, {0x009D, 157}, {0x0178, 159},
-                {0x00A0, 160},  {0x00E9, 233},  {0x00FF, 255}, {0x0080, -1},  {0x0082, -1},
-                {0x03C0, -1},   {0x4E2D, -1},   {0x1F600, -1}};
-    for (const auto& r : rows)
-        EXPECT_EQ(Cp1252Code(r.cp), r.code) << std::hex << uint(r.cp);
 }
 
 TEST(EscapeNonAscii, TextCases) {
@@ -83,11 +71,8 @@ TEST(EscapeSelectedCharacters, TextCases) {
         QString text;
         QString result;
     } cases[] = {
-        {"a b", "&#97;&#32;&#98;"},
-        {kCrLf, "&#13;&#10;"},
-        {u"€é"_qs, "&#128;&#233;"},
-        {u"—😀"_qs, "&#151;&#128512;"},
-        {QString(), QString()},
+        {"a b", "&#97;&#32;&#98;"},    {kCrLf, "&#13;&#10;"},  {u"€é"_qs, "&#128;&#233;"},
+        {u"—😀"_qs, "&#151;&#128512;"}, {QString(), QString()},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EscapeSelectedCharacters(c.text), c.result) << qPrintable(c.text);

@@ -1,6 +1,6 @@
 // The authoring options as read from stored settings values, odd ones included.
-#include "app/state/SettingsTable.h"
 #include "html/FormatOptions.h"
+#include "app/state/SettingsTable.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,19 @@ TEST(FormatOptions, MarksChoiceFromStoredText) {
         const char* stored;
         int choice;
     } cases[] = {
-        {"0", 0}, {"1", 1}, {"2", 2},
-        {"7", 1}, {"", 1}, {"-1", 1}, {"3", 1},
+        {"0", 0},
+        {"1", 1},
+        {"2", 2},
+        {"7", 1},
+        {"", 1},
+        {"-1", 1},
+        {"3", 1},
         // Inside "0".."2" by text comparison, yet no item.
-        {"10", 1}, {"1x", 1}, {"0.5", 1},
-        {"True", 1}, {" 0", 1},
+        {"10", 1},
+        {"1x", 1},
+        {"0.5", 1},
+        {"True", 1},
+        {" 0", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -42,12 +50,10 @@ TEST(FormatOptions, EndTagsAndCommonAttributesFromSettings) {
         bool endTagsOn;
         bool commonOn;
     } cases[] = {
-        {"", "", true, true},          // first run: empty counts as the defaults
-        {"1", "True", true, true},
-        {"-1", "False", true, false},  // what the menu toggles write
-        {"0", "false", false, false},
-        {"5", "0", true, false},
-        {"junk", "junk", true, true},  // unreadable: the defaults
+        {"", "", true, true}, // first run: empty counts as the defaults
+        {"1", "True", true, true},    {"-1", "False", true, false}, // what the menu toggles write
+        {"0", "false", false, false}, {"5", "0", true, false},
+        {"junk", "junk", true, true}, // unreadable: the defaults
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.endTags) + "/" + c.commonAttributes);

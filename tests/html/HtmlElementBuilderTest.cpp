@@ -1,6 +1,6 @@
 // What every HTML element item builds from a selection under the three options.
-#include "TextPicture.h"
 #include "html/HtmlElementBuilder.h"
+#include "TextPicture.h"
 #include "html/HtmlElementTables.h"
 
 #include <QStringList>
@@ -64,7 +64,8 @@ TEST(HtmlElementBuilder, ExampleTable) {
         {"Code (inline)", T::Inline, 3, kDefaults, "ab¶cd", "<pre><code>ab¶cd</code></pre>"},
         {"Citation", T::Inline, 2, kDefaults, "␣“Title”␣", "␣<cite>Title</cite>␣"},
         {"Checkbox", T::Input, 0, kDefaults, "yes¶no",
-         "<input␣type=\"checkbox\"␣id=\"\"␣name=\"\">yes¶<input␣type=\"checkbox\"␣id=\"\"␣name=\"\">no¶"},
+         "<input␣type=\"checkbox\"␣id=\"\"␣name=\"\">yes¶<input␣type=\"checkbox\"␣id=\"\"␣name="
+         "\"\">no¶"},
         {"Form, marks None", T::Form, 1, kNoMarks, "", "<form␣action=␣method=post>¶</form>"},
         {"Image (custom)", T::Custom, 0, kDefaults, "",
          "<div␣class=\"img\">¶<img␣width=\"\"␣height=\"\"␣src=\"\"␣alt=\"\">¶</div>"},
@@ -84,12 +85,14 @@ TEST(HtmlElementBuilder, BlockHeadingAndFormItems) {
         {"Heading 6", T::Heading, 5, kDefaults, "x", "<h6>x</h6>"},
         {"Fieldset", T::Form, 0, kDefaults, "", "<fieldset>¶</fieldset>"},
         {"Form", T::Form, 1, kDefaults, "x", "<form␣action=\"\"␣method=\"post\">¶x¶</form>"},
-        {"Form, quote marks", T::Form, 1, kQuoteMarks, "", "<form␣action=''␣method='post'>¶</form>"},
+        {"Form, quote marks", T::Form, 1, kQuoteMarks, "",
+         "<form␣action=''␣method='post'>¶</form>"},
         {"Form, Common Attributes off", T::Form, 1, kNoCommon, "", "<form>¶</form>"},
         {"Legend", T::Form, 2, kDefaults, "x", "<legend>x</legend>"},
         {"Textarea", T::Input, 1, kDefaults, "",
          "<textarea␣id=\"\"␣name=\"\"␣cols=\"\"␣rows=\"\">¶</textarea>"},
-        {"Textarea, Common Attributes off", T::Input, 1, kNoCommon, "t", "<textarea>¶t¶</textarea>"},
+        {"Textarea, Common Attributes off", T::Input, 1, kNoCommon, "t",
+         "<textarea>¶t¶</textarea>"},
         {"Radio", T::Input, 2, kDefaults, "",
          "<input␣type=\"radio\"␣id=\"\"␣name=\"\"␣value=\"\">"},
         {"Reset", T::Input, 3, kDefaults, "", "<input␣type=\"reset\"␣value=\"\">"},
@@ -117,8 +120,7 @@ TEST(HtmlElementBuilder, InlineItems) {
         {"Emphasis", T::Inline, 6, kDefaults, "␣word␣", "␣<em>word</em>␣"},
         {"Code strips quotes", T::Inline, 3, kDefaults, "\"a&b\"", "<code>a&amp;b</code>"},
         {"Code, break at the start", T::Inline, 3, kDefaults, "¶ab", "␣<pre><code>ab</code></pre>"},
-        {"Graphic", T::Inline, 8, kDefaults, "",
-         "<img␣width=\"\"␣height=\"\"␣src=\"\"␣alt=\"\">"},
+        {"Graphic", T::Inline, 8, kDefaults, "", "<img␣width=\"\"␣height=\"\"␣src=\"\"␣alt=\"\">"},
         {"Graphic, Common Attributes off", T::Inline, 8, kNoCommon, "x", "<img>x"},
         {"Insertion", T::Inline, 9, kDefaults, "‘a’", "<ins>a</ins>"},
         {"Keyboard", T::Inline, 10, kDefaults, "\"k\"", "<kbd>k</kbd>"},
@@ -236,10 +238,12 @@ TEST(HtmlElementTables, EveryArrayIsWellFormed) {
         Items items;
         size_t count;
     } arrays[] = {
-        {"Block", T::Block, 6}, {"Heading", T::Heading, 6}, {"Form", T::Form, 3},
-        {"Input", T::Input, 6}, {"Select", T::Select, 4}, {"Label", T::Label, 1},
-        {"Inline", T::Inline, 22}, {"List", T::List, 7}, {"Table", T::Table, 6},
-        {"TableSection", T::TableSection, 3}, {"Custom", T::Custom, 6},
+        {"Block", T::Block, 6},    {"Heading", T::Heading, 6},
+        {"Form", T::Form, 3},      {"Input", T::Input, 6},
+        {"Select", T::Select, 4},  {"Label", T::Label, 1},
+        {"Inline", T::Inline, 22}, {"List", T::List, 7},
+        {"Table", T::Table, 6},    {"TableSection", T::TableSection, 3},
+        {"Custom", T::Custom, 6},
     };
     for (const auto& a : arrays) {
         SCOPED_TRACE(a.name);
@@ -247,8 +251,8 @@ TEST(HtmlElementTables, EveryArrayIsWellFormed) {
         for (const HtmlElementItem& item : a.items()) {
             const QString caption = QString::fromUtf8(item.caption);
             SCOPED_TRACE(item.caption);
-            const bool acts = item.build != ElementBuild::Separator &&
-                              item.build != ElementBuild::Inactive;
+            const bool acts =
+                item.build != ElementBuild::Separator && item.build != ElementBuild::Inactive;
             EXPECT_EQ(caption == "-", item.build == ElementBuild::Separator);
             if (acts) {
                 EXPECT_TRUE(BuildElement(item, "x", kDefaults).has_value());

@@ -15,6 +15,7 @@ inline QString Pic(const char* picture) {
 // Failure messages show texts readably, with their line breaks visible.
 inline void PrintTo(const QString& text, std::ostream* os) {
     QString shown = text;
-    shown.replace(QLatin1String("\r"), QLatin1String("\\r")).replace(QLatin1String("\n"), QLatin1String("\\n"));
+    shown.replace(QLatin1String("\r"), QLatin1String("\\r"))
+        .replace(QLatin1String("\n"), QLatin1String("\\n"));
     *os << '"' << shown.toStdString() << '"';
 }

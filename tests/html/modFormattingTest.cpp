@@ -1,6 +1,6 @@
 // The wrap operations against their example tables and the edge cases that shape them.
-#include "TextPicture.h"
 #include "html/modFormatting.h"
+#include "TextPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,8 @@ TEST(WrapLines, ExampleTable) {
         {"<p", "</p>", 8, "a¶b", "<p>a</p>¶¶<p>b</p>¶¶"},
         {"", "<br>", 0, "a¶b¶", "a<br>¶b<br>¶"},
         // Every marker character, a tab after it, and numbers with ")" or a tab.
-        {"<li", "</li>", 0, "\"␣a¶•␣b¶·⇥c¶¢-d¶#␣e¶+␣f¶'␣g", "<li>a</li>¶<li>b</li>¶<li>c</li>¶<li>d</li>¶<li>e</li>¶<li>f</li>¶<li>g</li>¶"},
+        {"<li", "</li>", 0, "\"␣a¶•␣b¶·⇥c¶¢-d¶#␣e¶+␣f¶'␣g",
+         "<li>a</li>¶<li>b</li>¶<li>c</li>¶<li>d</li>¶<li>e</li>¶<li>f</li>¶<li>g</li>¶"},
         {"<li", "</li>", 0, "3)⇥x¶123¶7.x", "<li>x</li>¶<li>123</li>¶<li>7.x</li>¶"},
         // Blank lines and lone CRs or LFs make no empty elements.
         {"<p", "</p>", 0, "a\r\rb\n\n¶␣␣¶c", "<p>a</p>¶<p>b</p>¶<p>c</p>¶"},
@@ -101,12 +102,8 @@ TEST(SplitTrailingBreaks, CutsAndReturnsTheBreaks) {
         const char* rest;
         const char* breaks;
     } cases[] = {
-        {"", "", ""},
-        {"a¶\n¶", "a", "¶¶¶"},
-        {"a\nb\r\n", "a¶b", "¶"},
-        {"a\r", "a\r", ""},
-        {"a\rb", "a\rb", ""},
-        {"¶", "", "¶"},
+        {"", "", ""},       {"a¶\n¶", "a", "¶¶¶"}, {"a\nb\r\n", "a¶b", "¶"},
+        {"a\r", "a\r", ""}, {"a\rb", "a\rb", ""},  {"¶", "", "¶"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -129,11 +126,8 @@ TEST(TrimOuterWhitespace, LineBreaksCountOnlyAtTheStart) {
         const char* leading;
         const char* trailing;
     } cases[] = {
-        {"", "", "", ""},
-        {"⇥¶␣a␣⇥", "a", "␣", "␣"},
-        {"a¶", "a¶", "", ""},
-        {"¶␣¶", "", "␣", ""},
-        {"a", "a", "", ""},
+        {"", "", "", ""},     {"⇥¶␣a␣⇥", "a", "␣", "␣"}, {"a¶", "a¶", "", ""},
+        {"¶␣¶", "", "␣", ""}, {"a", "a", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -152,18 +146,9 @@ TEST(StripQuotes, RemovesMatchingOuterQuotes) {
         const char* text;
         const char* expected;
     } cases[] = {
-        {"“Title”", "Title"},
-        {"'word'", "word"},
-        {"dogs'", "dogs'"},
-        {"it's", "it's"},
-        {"␣\"x\"␣", "␣x␣"},
-        {"\"\"x\"", "x"},
-        {"x\"", "x"},
-        {"‘single’", "single"},
-        {"‘single", "single"},
-        {"word’", "word’"},
-        {"\"", ""},
-        {"", ""},
+        {"“Title”", "Title"},  {"'word'", "word"}, {"dogs'", "dogs'"}, {"it's", "it's"},
+        {"␣\"x\"␣", "␣x␣"},    {"\"\"x\"", "x"},   {"x\"", "x"},       {"‘single’", "single"},
+        {"‘single", "single"}, {"word’", "word’"}, {"\"", ""},         {"", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -11,10 +11,12 @@
 namespace {
 
 // Literal bytes, NULs included.
-template <std::size_t N> QByteArray raw(const char (&s)[N]) { return QByteArray(s, N - 1); }
+template <std::size_t N> QByteArray raw(const char (&s)[N]) {
+    return QByteArray(s, N - 1);
+}
 
 class ProfileFileTest : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     QString path = dir.filePath("test.ini");
 
@@ -44,8 +46,8 @@ protected:
 
 TEST_F(ProfileFileTest, WriteCreatesFileSectionAndKeyWithCrLf) {
     EXPECT_EQ(get("Expansions", "WWW"), "(none)");
-    EXPECT_TRUE(ProfileFile::WriteString("Expansions", QString("WWW"), QString("World Wide Web"),
-                                         path));
+    EXPECT_TRUE(
+        ProfileFile::WriteString("Expansions", QString("WWW"), QString("World Wide Web"), path));
     EXPECT_EQ(bytes(), "[Expansions]\r\nWWW=World Wide Web\r\n");
     EXPECT_TRUE(ProfileFile::WriteString("Expansions", QString("CSS"), QString("Style"), path));
     EXPECT_TRUE(ProfileFile::WriteString("Other", QString("k"), QString("v"), path));
@@ -113,9 +115,9 @@ TEST_F(ProfileFileTest, UnwritableNamesAndValuesChangeNothing) {
         const char* sec;
         const char* key;
         const char* value;
-    } cases[] = {{"A", "k=x", "v"},   {"A", "k", "two\nlines"}, {"A", "k", "cr\rv"},
-                 {"A", "", "v"},      {"A", "[B]", "v"},        {"x]y", "k", "v"},
-                 {"", "k", "v"},      {"A\nB", "k", "v"}};
+    } cases[] = {{"A", "k=x", "v"}, {"A", "k", "two\nlines"}, {"A", "k", "cr\rv"},
+                 {"A", "", "v"},    {"A", "[B]", "v"},        {"x]y", "k", "v"},
+                 {"", "k", "v"},    {"A\nB", "k", "v"}};
     for (const auto& c : cases) {
         EXPECT_FALSE(ProfileFile::WriteString(c.sec, QString(c.key), QString(c.value), path))
             << c.sec << " " << c.key;

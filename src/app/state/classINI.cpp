@@ -15,11 +15,15 @@ constexpr int kCopyBuffer = 4096;
 
 // The counts of the small buffers always fit a 16-bit number; the 65535-character section
 // buffer is read with its full count so a large dictionary stays readable.
-int asInt16(int n) { return int(std::int16_t(n)); }
+int asInt16(int n) {
+    return int(std::int16_t(n));
+}
 
 } // namespace
 
-void classINI::ic_UseINI(const QString& strFilename) { strFilename_ = strFilename; }
+void classINI::ic_UseINI(const QString& strFilename) {
+    strFilename_ = strFilename;
+}
 
 void classINI::ic_WriteString(const QString& Sec, const QString& Key, const QString& Value) {
     ProfileFile::WriteString(Sec, Key, Value, strFilename_);
@@ -38,8 +42,7 @@ void classINI::ic_DeleteString(const QString& Sec, const QString& Key) {
 QStringList classINI::ic_GetSections() {
     QString buffer;
     const int n = asInt16(ProfileFile::GetSectionNames(buffer, kSectionsBuffer, strFilename_));
-    if (n <= 0)
-        return {};
+    if (n <= 0) return {};
     return buffer.left(n).split(QChar(0));
 }
 
@@ -47,8 +50,7 @@ QStringList classINI::ic_GetSectionStrings(const QString& strSectionName) {
     QString buffer;
     const int n =
         ProfileFile::GetSection(strSectionName, buffer, kSectionStringsBuffer, strFilename_);
-    if (n <= 0)
-        return {};
+    if (n <= 0) return {};
     return buffer.left(n - 1).split(QChar(0));
 }
 
@@ -71,18 +73,16 @@ bool classINI::copySection(const QString& strSectionName, const QString& strNewS
     return ProfileFile::GetSection(strSectionName, whole, INT_MAX, strFilename_) == n;
 }
 
-QString classINI::ic_CopySection(const QString& strSectionName,
-                                 const QString& strNewSectionName) {
+QString classINI::ic_CopySection(const QString& strSectionName, const QString& strNewSectionName) {
     copySection(strSectionName, strNewSectionName);
     return QString();
 }
 
-QString classINI::ic_CutSection(const QString& strSectionName,
-                                const QString& strNewSectionName) {
+QString classINI::ic_CutSection(const QString& strSectionName, const QString& strNewSectionName) {
     // The original goes only when its lines are safe in another section: not after a failed or
     // cut-short copy, and not when both names are the same section.
-    const bool sameSection = strSectionName.trimmed().compare(strNewSectionName.trimmed(),
-                                                              Qt::CaseInsensitive) == 0;
+    const bool sameSection =
+        strSectionName.trimmed().compare(strNewSectionName.trimmed(), Qt::CaseInsensitive) == 0;
     if (copySection(strSectionName, strNewSectionName) && !sameSection)
         ic_DeleteSection(strSectionName);
     return QString();

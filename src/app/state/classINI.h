@@ -6,7 +6,7 @@
 #include <QStringList>
 
 class classINI {
-public:
+  public:
     void ic_UseINI(const QString& strFilename);
 
     void ic_WriteString(const QString& Sec, const QString& Key, const QString& Value);
@@ -25,7 +25,7 @@ public:
     QString ic_CopySection(const QString& strSectionName, const QString& strNewSectionName);
     QString ic_CutSection(const QString& strSectionName, const QString& strNewSectionName);
 
-private:
+  private:
     bool copySection(const QString& strSectionName, const QString& strNewSectionName);
 
     QString strFilename_;

@@ -1,0 +1,16 @@
+// Surround builds on the inline wrap, whose ">" after the opening text it takes out again.
+#include "html/EntitySurround.h"
+
+#include "html/EntityEscape.h"
+#include "html/modFormatting.h"
+
+QString SurroundSelection(int item, const QString& selection) {
+    const SurroundTexts texts = SurroundTextsFor(item, selection.size());
+    QString text = selection;
+    StripQuotes(text);
+    QString result = WrapInline(texts.opening, texts.closing, text, 0, QString());
+    // Only a space can come before it, so the first ">" is the one the wrap added.
+    const qsizetype added = result.indexOf(u'>');
+    if (added >= 0) result.remove(added, 1);
+    return result;
+}

@@ -1,0 +1,46 @@
+// The case conversion items on a real document in a real main window.
+#include "support/TestWorkspace.h"
+
+#include "documents/frmFile.h"
+#include "platform/DocumentBox.h"
+
+#include <QAction>
+#include <gtest/gtest.h>
+
+TEST(CaseMenu, ItemsWriteOverTheSelection) {
+    TestWorkspace ws;
+    ws.start();
+    for (int i = 0; i < 3; ++i) {
+        QAction* item = ws.window().action(QStringLiteral("mnuFormatCaseTo(%1)").arg(i));
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->isEnabled());
+    }
+    const int slot = ws.newDocument();
+    DocumentBox* box = ws.document(slot)->rtfBox;
+    const struct {
+        int item;
+        QString selected;
+        QString result;
+    } cases[] = {
+        {0, u"ÀB\r\nÇd"_qs, u"àb\r\nçd"_qs},
+        {1, u"straße\r\nab"_qs, u"STRASSE\r\nAB"_qs},
+        {2, "the lord of the rings", "The Lord of the Rings"},
+        {2, "first name\tlast name", "First Name\tLast Name"},
+    };
+    for (const auto& c : cases) {
+        box->setText("<" + c.selected + ">");
+        box->setSelStart(1);
+        box->setSelLength(int(c.selected.size()));
+        ws.window().action(QStringLiteral("mnuFormatCaseTo(%1)").arg(c.item))->trigger();
+        EXPECT_EQ(box->text(), "<" + c.result + ">");
+        EXPECT_EQ(box->selStart(), 1 + c.result.size());
+        EXPECT_EQ(box->selLength(), 0);
+    }
+    for (int i = 0; i < 3; ++i) {
+        box->setText("abc");
+        box->setSelStart(1);
+        ws.window().action(QStringLiteral("mnuFormatCaseTo(%1)").arg(i))->trigger();
+        EXPECT_EQ(box->text(), "abc");
+        EXPECT_EQ(ws.window().statusText(), "No text selected");
+    }
+}
