@@ -223,3 +223,19 @@ TEST(SaveFiles, SaveAsThatTheConflictQuestionDeclinesIsNotCounted) {
     EXPECT_EQ(Bytes(other), "theirs");
     EXPECT_EQ(Active(ws)->caption(), mine);
 }
+
+TEST(SaveFiles, EachDocumentKeepsTheEncodingItWasReadIn) {
+    TestWorkspace ws;
+    const QString latin = ws.writeFile("latin.txt", "caf\xe9");   // not UTF-8: Windows-1252
+    const QString utf8 = ws.writeFile("utf8.txt", "caf\xc3\xa9"); // UTF-8
+    const QString grows = ws.writeFile("grows.txt", "caf\xe9");
+    mdiMain& w = ws.start();
+    OpenAndEdit(ws, {latin, utf8, grows});
+    ws.document(3)->rtfBox->setSelText("漢 ");
+    ASSERT_TRUE(Click(w, "mnuFileSaveAll"));
+    EXPECT_EQ(w.statusText(), "All 3 files saved.");
+    EXPECT_EQ(Bytes(latin), "new caf\xe9");
+    EXPECT_EQ(Bytes(utf8), "new caf\xc3\xa9");
+    // A character Windows-1252 lacks turns the file into UTF-8; nothing is lost.
+    EXPECT_EQ(Bytes(grows), "new \xe6\xbc\xa2 caf\xc3\xa9");
+}
