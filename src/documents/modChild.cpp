@@ -13,7 +13,7 @@
 #include <QMenu>
 #include <QMdiSubWindow>
 
-int NewDocumentWindow(Shell& shell) {
+int NewDocumentWindow(Shell& shell, bool maximised) {
     ProgramState& s = shell.state();
     const int slot = FindFreeSlot(s);
     EnsureSlot(s, slot);
@@ -43,10 +43,16 @@ int NewDocumentWindow(Shell& shell) {
     form->rtfBox->setEditorFont(EditorFontFromSettings(s.settings));
     form->rtfBox->setSelStart(0);
 
-    form->subWindow()->showMaximized();
+    if (maximised) form->subWindow()->showMaximized();
+    else form->subWindow()->show();
     shell.mdiArea()->setActiveSubWindow(form->subWindow());
     if (slot == 1) shell.SetDocumentCommandsEnabled(true);
     return slot;
+}
+
+void MaximiseActiveDocument(Shell& shell) {
+    if (QMdiSubWindow* frame = shell.mdiArea()->currentSubWindow(); frame && !frame->isMaximized())
+        frame->showMaximized();
 }
 
 void CloseDocument(Shell& shell, int slot) {

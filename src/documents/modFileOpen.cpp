@@ -44,6 +44,7 @@ int OpenParsed(Shell& shell, const QStringList& paths) {
                 sinceRepaint.restart();
             }
         }
+        if (opened > 0) MaximiseActiveDocument(shell);
         s.blnBusy = false;
     }
     shell.UpdateEditCommands();
@@ -94,7 +95,7 @@ bool modFile::LoadFile(Shell& shell, const QString& path, int& slot) {
     FileContents contents;
     QString error;
     if (!shell.fileSystem().readFile(path, contents, error)) return false;
-    if (slot < 1 || slot >= int(s.udtDocuments.size())) slot = NewDocumentWindow(shell);
+    if (slot < 1 || slot >= int(s.udtDocuments.size())) slot = NewDocumentWindow(shell, !s.blnBusy);
     frmFile* form = s.frmDocuments[slot];
     form->encoding = contents.encoding;
     form->rtfBox->loadText(contents.text);

@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QToolBar>
@@ -36,6 +37,7 @@ TEST(OpenFiles, CommandLineOpensEveryExistingFileWhateverItsName) {
     EXPECT_EQ(w.statusText(), "All 6 files opened.");
     EXPECT_EQ(Captions(ws), paths);
     EXPECT_EQ(w.windowTitle(), "ünïcödé 漢字.txt - Inkwright");
+    EXPECT_TRUE(Active(ws)->subWindow()->isMaximized());
     EXPECT_EQ(Active(ws)->rtfBox->text(), "ünïcödé 漢字.txt");
     EXPECT_EQ(w.sizePanelText(), "14 bytes");
     EXPECT_TRUE(w.isSizePanelEnabled());
@@ -84,9 +86,15 @@ TEST(OpenFiles, PathListTextRelativePathsAndRepeats) {
     EXPECT_EQ(w.statusText(), "All 3 files opened.");
     // The same file opened twice gets a second window.
     EXPECT_EQ(Captions(ws), (QStringList{a, b, a}));
+    EXPECT_TRUE(Active(ws)->subWindow()->isMaximized());
     EXPECT_EQ(modFile::OpenFiles(w, " ; "), 0);
     EXPECT_EQ(w.statusText(), "No files opened.");
     EXPECT_EQ(CountDocuments(ws.state()), 3);
+    // Opening more while a maximised document is open.
+    EXPECT_EQ(modFile::OpenFiles(w, QStringList{b, a}), 2);
+    EXPECT_EQ(Active(ws)->caption(), a);
+    EXPECT_TRUE(Active(ws)->subWindow()->isMaximized());
+    EXPECT_EQ(w.windowTitle(), "a.txt - Inkwright");
 }
 
 TEST(OpenFiles, EmptyAndUnreadableFiles) {
