@@ -1,6 +1,8 @@
 // The document's text box: a QsciScintilla set up as a plain-text box behind the TextBox contract.
 #include "platform/DocumentBox.h"
 
+#include "platform/DocumentBoxAccessible.h"
+
 #include "platform/DocumentBoxKeys.h"
 #include "platform/SystemColor.h"
 
@@ -46,6 +48,7 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
     sci(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
     sci(SCI_INDICSETSTYLE, kStrikeIndicator, INDIC_STRIKE);
     KeepPlainTextKeys(*standardCommands());
+    DocumentBoxAccessible::install();
     applyStyle();
 
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, [this] { textAboutToChange(); });
@@ -253,6 +256,10 @@ void DocumentBox::checkSelection() {
     }
     m_lastAnchor = anchor;
     m_lastCaret = caret;
+    if (QAccessible::isActive()) {
+        QAccessibleTextCursorEvent moved(this, indexFromPosition(caret));
+        QAccessible::updateAccessibility(&moved);
+    }
     if (onSelChange) {
         onSelChange();
     }
