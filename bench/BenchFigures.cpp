@@ -78,13 +78,16 @@ Measurement OpenMany(const QString& side, const QStringList& paths) {
 // Milliseconds per typed character through the whole key path.
 Measurement Keystrokes(const QString& path) {
     Editor editor;
+    // A window that a 1 KB document fills, so both sides paint the same amount of text and
+    // what differs is only the document's size.
+    editor.window->resize(640, 260);
     modFile::OpenFiles(*editor.window, QStringList{path});
     Bench::settle();
     TextBox* box = editor.window->activeTextBox();
     if (!box) return {};
     box->setFocus();
     box->setSelStart(box->length() / 2);
-    constexpr int kKeys = 200;
+    constexpr int kKeys = 1000;
     Measurement m = Measure([&] {
         for (int i = 0; i < kKeys; ++i) {
             QTest::keyClick(box->widget(), Qt::Key_A);

@@ -125,7 +125,16 @@ void DocumentBox::setText(const QString& text) {
 }
 
 void DocumentBox::loadText(const QString& text) {
-    setText(text);
+    const QByteArray bytes = text.toUtf8();
+    // Room for typing up front: otherwise the first keys after loading a large file copy the
+    // whole text, and its styles, to grow the buffers.
+    const qsizetype room = std::max<qsizetype>(64 * 1024, bytes.size() / 16);
+    sci(SCI_ALLOCATE, static_cast<unsigned long>(bytes.size() + room));
+    {
+        const Edit edit(*this);
+        replaceRange(0, sci(SCI_GETLENGTH), bytes);
+        sci(SCI_GOTOPOS, 0);
+    }
     sci(SCI_EMPTYUNDOBUFFER);
     sci(SCI_SETSAVEPOINT);
 }
