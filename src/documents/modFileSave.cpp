@@ -24,6 +24,9 @@ bool IsOpen(const ProgramState& s, int slot) {
 // Writes the document's text over path in the encoding it was read with.
 bool WriteDocument(Shell& shell, int slot, const QString& path, QString& error) {
     frmFile* form = shell.state().frmDocuments[slot];
+    // A UTF-8 document's bytes are the box's own: no round trip through a QString.
+    if (form->encoding == TextEncoding::Utf8)
+        return shell.fileSystem().writeBytes(path, form->rtfBox->utf8(), error);
     return shell.fileSystem().writeFile(path, form->rtfBox->text(), form->encoding, error);
 }
 

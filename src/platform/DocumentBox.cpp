@@ -103,12 +103,12 @@ int DocumentBox::indexFromPosition(long position) const {
                sci(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart), position));
 }
 
-QString DocumentBox::text() const {
+QString DocumentBox::text() const { return QString::fromUtf8(utf8()); }
+
+QByteArray DocumentBox::utf8() const {
     const long end = sci(SCI_GETLENGTH);
-    QByteArray bytes(int(end) + 1, '\0');
-    SendScintilla(SCI_GETTEXTRANGE, 0L, end, bytes.data());
-    bytes.chop(1);
-    return QString::fromUtf8(bytes);
+    const auto* bytes = reinterpret_cast<const char*>(sci(SCI_GETCHARACTERPOINTER));
+    return QByteArray(bytes, end);
 }
 
 void DocumentBox::replaceRange(long from, long to, const QByteArray& bytes) {

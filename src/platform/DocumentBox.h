@@ -14,6 +14,8 @@ class DocumentBox : public QsciScintilla, public TextBox {
     QWidget* widget() override { return this; }
 
     QString text() const override;
+    // The text as the box holds it, UTF-8, without a conversion.
+    QByteArray utf8() const;
     void setText(const QString& text) override;
     void loadText(const QString& text) override;
     int length() const override;

@@ -97,6 +97,10 @@ bool FileSystem::readFile(const QString& path, FileContents& out, QString& error
 
 bool FileSystem::writeFile(const QString& path, const QString& text, TextEncoding encoding,
                            QString& error) const {
+    return writeBytes(path, encodeText(text, encoding), error);
+}
+
+bool FileSystem::writeBytes(const QString& path, const QByteArray& bytes, QString& error) const {
     const QFileInfo info(path);
     if (info.isDir()) {
         error = systemError(EISDIR);
@@ -114,7 +118,6 @@ bool FileSystem::writeFile(const QString& path, const QString& text, TextEncodin
         error = file.errorString();
         return false;
     }
-    const QByteArray bytes = encodeText(text, encoding);
     if (file.write(bytes) != bytes.size()) {
         error = file.errorString();
         file.cancelWriting();

@@ -34,6 +34,8 @@ public:
     // folder) is writable it is written in place. Errors are the system's texts.
     virtual bool writeFile(const QString& path, const QString& text, TextEncoding encoding,
                            QString& error) const;
+    // The same for bytes already encoded.
+    virtual bool writeBytes(const QString& path, const QByteArray& bytes, QString& error) const;
 
     // Paths of the non-hidden subfolders, in directory order.
     virtual QStringList subfolders(const QString& folder) const;
