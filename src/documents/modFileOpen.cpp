@@ -92,13 +92,18 @@ int modFile::OpenFiles(Shell& shell, const QStringList& list) {
 bool modFile::LoadFile(Shell& shell, const QString& path, int& slot) {
     ProgramState& s = shell.state();
     // Read before any window is made, so a file that cannot be read leaves nothing behind.
-    FileContents contents;
+    QByteArray bytes;
     QString error;
-    if (!shell.fileSystem().readFile(path, contents, error)) return false;
+    if (!shell.fileSystem().readBytes(path, bytes, error)) return false;
     if (slot < 1 || slot >= int(s.udtDocuments.size())) slot = NewDocumentWindow(shell, !s.blnBusy);
     frmFile* form = s.frmDocuments[slot];
-    form->encoding = contents.encoding;
-    form->rtfBox->loadText(contents.text);
+    // UTF-8 goes into the box as it is; anything else through its one-to-one decoding.
+    if (IsExactUtf8(bytes)) {
+        form->encoding = TextEncoding::Utf8;
+        form->rtfBox->loadUtf8(bytes);
+    } else {
+        form->rtfBox->loadText(decodeBytes(bytes, form->encoding));
+    }
     form->setCaption(path);
     DocumentRecord& r = s.udtDocuments[slot];
     r.blnSaved = true;

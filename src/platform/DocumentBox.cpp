@@ -124,8 +124,9 @@ void DocumentBox::setText(const QString& text) {
     sci(SCI_GOTOPOS, 0);
 }
 
-void DocumentBox::loadText(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
+void DocumentBox::loadText(const QString& text) { loadUtf8(text.toUtf8()); }
+
+void DocumentBox::loadUtf8(const QByteArray& bytes) {
     // Room for typing up front: otherwise the first keys after loading a large file copy the
     // whole text, and its styles, to grow the buffers.
     const qsizetype room = std::max<qsizetype>(64 * 1024, bytes.size() / 16);

@@ -77,6 +77,13 @@ QDateTime FileSystem::lastModified(const QString& path) const {
 }
 
 bool FileSystem::readFile(const QString& path, FileContents& out, QString& error) const {
+    QByteArray bytes;
+    if (!readBytes(path, bytes, error)) return false;
+    out.text = decodeBytes(bytes, out.encoding);
+    return true;
+}
+
+bool FileSystem::readBytes(const QString& path, QByteArray& out, QString& error) const {
     if (QFileInfo(path).isDir()) {
         error = systemError(EISDIR);
         return false;
@@ -86,12 +93,11 @@ bool FileSystem::readFile(const QString& path, FileContents& out, QString& error
         error = file.errorString();
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    out = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         error = file.errorString();
         return false;
     }
-    out.text = decodeBytes(bytes, out.encoding);
     return true;
 }
 

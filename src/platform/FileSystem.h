@@ -29,6 +29,8 @@ public:
 
     // Reads the whole file; every byte sequence decodes and encodes back to the same bytes.
     virtual bool readFile(const QString& path, FileContents& out, QString& error) const;
+    // The whole file's bytes, undecoded.
+    virtual bool readBytes(const QString& path, QByteArray& out, QString& error) const;
     // Replaces the file atomically and keeps its permissions; on failure the old file is whole.
     // A read-only file is refused; a link's target is replaced; where only the file (not its
     // folder) is writable it is written in place. Errors are the system's texts.

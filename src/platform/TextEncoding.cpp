@@ -5,16 +5,18 @@
 
 #include <QStringDecoder>
 
+// Qt's validator refuses overlong forms, surrogates and code points past U+10FFFF, so what it
+// accepts decodes and encodes back unchanged.
+bool IsExactUtf8(const QByteArray& bytes) { return QByteArrayView(bytes).isValidUtf8(); }
+
 QString decodeBytes(const QByteArray& bytes, TextEncoding& encoding) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    QString text = utf8.decode(bytes);
-    // Only what encodes back to the very same bytes counts as UTF-8.
-    if (!utf8.hasError() && text.toUtf8() == bytes) {
+    if (IsExactUtf8(bytes)) {
         encoding = TextEncoding::Utf8;
-        return text;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return utf8.decode(bytes);
     }
     encoding = TextEncoding::Windows1252;
-    text.resize(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (const char byte : bytes) {
         *out++ = Windows1252Char(static_cast<unsigned char>(byte));

@@ -9,6 +9,8 @@ enum class TextEncoding {
     Windows1252, // anything else, one character per byte (five undefined bytes map to C1 controls)
 };
 
+// Whether the bytes are UTF-8 that decodes and encodes back to the very same bytes.
+bool IsExactUtf8(const QByteArray& bytes);
 // Valid UTF-8 decodes as UTF-8, anything else byte for byte as Windows-1252.
 QString decodeBytes(const QByteArray& bytes, TextEncoding& encoding);
 // Encodes in the given encoding; a Windows-1252 text holding a character outside it

@@ -30,6 +30,7 @@ TEST(TextEncoding, OddBytesRoundTripExactly) {
         {"invalid UTF-8", QByteArray("caf\xE9 \xC3"), TextEncoding::Windows1252, 6},
         {"overlong UTF-8", QByteArray("\xC0\xAF"), TextEncoding::Windows1252, 2},
         {"encoded surrogate", QByteArray("\xED\xA0\x80"), TextEncoding::Windows1252, 3},
+        {"past U+10FFFF", QByteArray("\xF4\x90\x80\x80"), TextEncoding::Windows1252, 4},
         {"undefined 1252 bytes", QByteArray("\x81\x8D\x8F\x90\x9D"), TextEncoding::Windows1252, 5},
         {"all 256 byte values", allByteValues(), TextEncoding::Windows1252, 256},
     };
