@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QSaveFile>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -41,7 +42,14 @@ struct BareFrame {
     QMdiArea* area = new QMdiArea;
     BareFrame() {
         window.setCentralWidget(area);
-        window.addToolBar(QStringLiteral("Toolbar"))->addAction(QStringLiteral("New"));
+        // The same nine buttons with the style's pictures as Inkwright's toolbar.
+        QToolBar* toolbar = window.addToolBar(QStringLiteral("Toolbar"));
+        for (QStyle::StandardPixmap icon :
+             {QStyle::SP_FileIcon, QStyle::SP_DialogOpenButton, QStyle::SP_DialogSaveButton,
+              QStyle::SP_DriveHDIcon, QStyle::SP_DialogDiscardButton,
+              QStyle::SP_FileDialogDetailedView, QStyle::SP_DialogApplyButton,
+              QStyle::SP_TrashIcon, QStyle::SP_FileDialogContentsView})
+            toolbar->addAction(window.style()->standardIcon(icon), QStringLiteral("Button"));
         window.statusBar()->showMessage(QStringLiteral("Ready"));
         window.resize(800, 600);
         window.show();

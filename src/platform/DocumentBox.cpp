@@ -129,8 +129,9 @@ void DocumentBox::loadText(const QString& text) { loadUtf8(text.toUtf8()); }
 void DocumentBox::loadUtf8(const QByteArray& bytes) {
     // Room for typing up front: otherwise the first keys after loading a large file copy the
     // whole text, and its styles, to grow the buffers.
-    const qsizetype room = std::max<qsizetype>(64 * 1024, bytes.size() / 16);
-    sci(SCI_ALLOCATE, static_cast<unsigned long>(bytes.size() + room));
+    // Small files grow cheaply on their own and keep their memory small.
+    if (bytes.size() >= 1024 * 1024)
+        sci(SCI_ALLOCATE, static_cast<unsigned long>(bytes.size() + bytes.size() / 16));
     {
         const Edit edit(*this);
         replaceRange(0, sci(SCI_GETLENGTH), bytes);
