@@ -10,6 +10,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 #include "platform/Twips.h"
+#include "platform/WaitCursor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -71,12 +72,13 @@ bool mdiMain::SaveUnsavedDocuments() {
 
 void mdiMain::Unload() {
     programState.blnBusy = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    setStatusText(QStringLiteral("Closing program..."));
-    SaveSettings();
+    {
+        WaitCursor wait;
+        setStatusText(QStringLiteral("Closing program..."));
+        SaveSettings();
+    }
     blnUnloaded = true;
     programState.blnBusy = false;
-    QApplication::restoreOverrideCursor();
 }
 
 // Keeps the last normal-state rectangle, so a maximised exit stores where the window was.

@@ -10,6 +10,7 @@
 #include "html/modDic.h"
 #include "platform/FileSystem.h"
 #include "platform/Twips.h"
+#include "platform/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,12 +20,6 @@
 #include <QToolBar>
 
 namespace {
-
-// RAII hourglass: restored on every way out.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 constexpr int kDesignLeft = 225, kDesignTop = 870, kDesignWidth = 7950, kDesignHeight = 5490;
 

@@ -6,7 +6,7 @@
 #include "app/state/Shell.h"
 #include "app/state/StatusText.h"
 #include "documents/DocumentTable.h"
-#include "documents/WaitCursor.h"
+#include "platform/WaitCursor.h"
 #include "documents/frmFile.h"
 #include "documents/modChild.h"
 #include "platform/DocumentBox.h"

@@ -5,7 +5,7 @@
 #include "app/state/Shell.h"
 #include "app/state/StatusText.h"
 #include "documents/PathList.h"
-#include "documents/WaitCursor.h"
+#include "platform/WaitCursor.h"
 #include "documents/frmFile.h"
 #include "documents/modChild.h"
 #include "platform/DocumentBox.h"

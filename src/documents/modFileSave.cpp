@@ -5,7 +5,7 @@
 #include "app/state/Shell.h"
 #include "app/state/StatusText.h"
 #include "documents/ConflictCheck.h"
-#include "documents/WaitCursor.h"
+#include "platform/WaitCursor.h"
 #include "documents/frmFile.h"
 #include "platform/DocumentBox.h"
 #include "platform/FileSystem.h"

@@ -11,6 +11,7 @@
 #include "html/FormatCommandFrame.h"
 #include "html/modFormatting.h"
 #include "platform/DocumentBox.h"
+#include "platform/WaitCursor.h"
 
 #include <QApplication>
 
@@ -18,14 +19,6 @@ namespace {
 
 const QString kEscaped = QStringLiteral("Escaped non-ASCII characters in active file");
 const QString kNoneFound = QStringLiteral("No non-ASCII characters found in active file");
-
-// The hourglass for the length of a command, also when it leaves early.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // Document windows ignore their change events while the program rewrites several texts.
 struct ChangingText {
