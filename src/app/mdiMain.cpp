@@ -31,24 +31,25 @@ struct ToolButton {
     const char* key;
     const char* description;
     const char* tooltip;
-    QStyle::StandardPixmap icon;
-    const char* command; // menu action it runs
+    QStyle::StandardPixmap icon; // when the desktop's icon theme lacks the themed one
+    const char* command;         // menu action it runs
+    const char* themed;          // freedesktop icon name
 };
 
 // Empty key: a separator.
 const ToolButton kToolButtons[] = {
-    {"new", "New", "New (Ctrl+N)", QStyle::SP_FileIcon, "mnuFileNew"},
-    {"open", "Open", "Open (Ctrl+O)", QStyle::SP_DialogOpenButton, "mnuFileOpen"},
-    {"save", "Save", "Save (Ctrl+S)", QStyle::SP_DialogSaveButton, "mnuFileSave"},
-    {"save all", "Save All", "Save All (Shift+Alt+S)", QStyle::SP_DriveHDIcon, "mnuFileSaveAll"},
-    {"", "Separator", "", QStyle::SP_CustomBase, ""},
-    {"cut", "Cut", "Cut (Ctrl+X)", QStyle::SP_DialogDiscardButton, "mnuEditCut"},
-    {"copy", "Copy", "Copy (Ctrl+C)", QStyle::SP_FileDialogDetailedView, "mnuEditCopy"},
-    {"paste", "Paste", "Paste (Ctrl+V)", QStyle::SP_DialogApplyButton, "mnuEditPaste"},
-    {"delete", "Delete", "Delete (Del)", QStyle::SP_TrashIcon, "mnuEditDelete"},
-    {"", "Separator", "", QStyle::SP_CustomBase, ""},
+    {"new", "New", "New (Ctrl+N)", QStyle::SP_FileIcon, "mnuFileNew", "document-new"},
+    {"open", "Open", "Open (Ctrl+O)", QStyle::SP_DialogOpenButton, "mnuFileOpen", "document-open"},
+    {"save", "Save", "Save (Ctrl+S)", QStyle::SP_DialogSaveButton, "mnuFileSave", "document-save"},
+    {"save all", "Save All", "Save All (Shift+Alt+S)", QStyle::SP_DriveHDIcon, "mnuFileSaveAll", "document-save-all"},
+    {"", "Separator", "", QStyle::SP_CustomBase, "", ""},
+    {"cut", "Cut", "Cut (Ctrl+X)", QStyle::SP_DialogDiscardButton, "mnuEditCut", "edit-cut"},
+    {"copy", "Copy", "Copy (Ctrl+C)", QStyle::SP_FileDialogDetailedView, "mnuEditCopy", "edit-copy"},
+    {"paste", "Paste", "Paste (Ctrl+V)", QStyle::SP_DialogApplyButton, "mnuEditPaste", "edit-paste"},
+    {"delete", "Delete", "Delete (Del)", QStyle::SP_TrashIcon, "mnuEditDelete", "edit-delete"},
+    {"", "Separator", "", QStyle::SP_CustomBase, "", ""},
     {"find", "Find/Replace", "Find/Replace (Ctrl+F)", QStyle::SP_FileDialogContentsView,
-     "mnuEditFind"},
+     "mnuEditFind", "edit-find-replace"},
 };
 
 // Buttons that start disabled until their command can act.
@@ -143,8 +144,9 @@ void mdiMain::BuildToolBar() {
             ToolBar->addSeparator();
             continue;
         }
-        QAction* button = ToolBar->addAction(style()->standardIcon(b.icon),
-                                             QString::fromLatin1(b.description));
+        const QIcon icon = QIcon::fromTheme(QString::fromLatin1(b.themed),
+                                            style()->standardIcon(b.icon));
+        QAction* button = ToolBar->addAction(icon, QString::fromLatin1(b.description));
         button->setToolTip(QString::fromLatin1(b.tooltip));
         button->setData(key);
         button->setCheckable(key == "find");

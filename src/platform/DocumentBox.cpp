@@ -42,6 +42,9 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
     for (int margin = 0; margin < 5; ++margin) {
         setMarginWidth(margin, 0);
     }
+    // A horizontal scroll bar only once a shown line is wider than the box.
+    sci(SCI_SETSCROLLWIDTH, 1);
+    sci(SCI_SETSCROLLWIDTHTRACKING, 1);
     sci(SCI_ALLOCATELINECHARACTERINDEX, kUtf16);
     // Only the "before" notifications: on the "after" ones QScintilla's accessibility support
     // counts the characters from the start of the text, on every keystroke.
@@ -333,7 +336,8 @@ void DocumentBox::removeSelectedText() {
 
 void DocumentBox::focusInEvent(QFocusEvent* event) {
     QsciScintilla::focusInEvent(event);
-    if (onGotFocus) {
+    // The focus coming back with the whole window is no move inside the program.
+    if (onGotFocus && event->reason() != Qt::ActiveWindowFocusReason) {
         onGotFocus();
     }
 }

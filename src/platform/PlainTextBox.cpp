@@ -188,7 +188,8 @@ void PlainTextBox::checkSelection() {
 
 void PlainTextBox::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
-    if (onGotFocus) {
+    // The focus coming back with the whole window is no move inside the program.
+    if (onGotFocus && event->reason() != Qt::ActiveWindowFocusReason) {
         onGotFocus();
     }
 }
