@@ -7,6 +7,7 @@
 #include "support/TestWorkspace.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -158,4 +159,30 @@ TEST(Startup, ExitQuestions) {
         EXPECT_TRUE(ws.exit());
         EXPECT_EQ(ws.prompts.calls.size(), 2);
     }
+}
+
+TEST(Startup, DocumentBorderLinesFollowTheBarsAndTheWindowState) {
+    TestWorkspace ws;
+    mdiMain& w = ws.start();
+    w.resize(800, 600);
+    frmFile* doc = ws.document(ws.newDocument());
+    QCoreApplication::processEvents();
+    doc->Resize();
+    EXPECT_FALSE(doc->linBorder[0]->isHidden()) << "top";
+    EXPECT_TRUE(doc->linBorder[1]->isHidden()) << "left, without the sidebar";
+    EXPECT_FALSE(doc->linBorder[2]->isHidden()) << "bottom, above the status bar";
+    EXPECT_EQ(doc->rtfBox->geometry().top(), doc->linBorder[0]->geometry().bottom() + 1);
+    EXPECT_LT(doc->rtfBox->geometry().bottom(), doc->linBorder[2]->geometry().top());
+
+    w.action("mnuViewStatusBar")->trigger();
+    doc->Resize();
+    EXPECT_TRUE(doc->linBorder[2]->isHidden()) << "no bar below: no bottom line";
+    EXPECT_EQ(doc->rtfBox->geometry().bottom(), doc->height() - 1);
+
+    doc->subWindow()->showNormal();
+    doc->subWindow()->resize(400, 300);
+    QCoreApplication::processEvents();
+    doc->Resize();
+    for (QFrame* line : doc->linBorder) EXPECT_TRUE(line->isHidden());
+    EXPECT_EQ(doc->rtfBox->geometry().topLeft(), QPoint(0, 0));
 }
