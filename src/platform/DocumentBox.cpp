@@ -73,11 +73,15 @@ long DocumentBox::positionFromIndex(int index) const {
     const long lineEnd = line + 1 < sci(SCI_GETLINECOUNT)
                              ? sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1))
                              : sci(SCI_GETLENGTH);
-    const long offset =
-        index - sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kUtf16);
-    const long units = sci(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart), lineEnd);
+    const long lineIndex = sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kUtf16);
+    const long offset = index - lineIndex;
+    const long units = lineUnits(line);
     if (offset >= units) {
         return lineEnd;
+    }
+    if (units == lineEnd - lineStart) {
+        // One byte per code unit: the line is ASCII.
+        return lineStart + offset;
     }
     if (units == sci(SCI_COUNTCHARACTERS, static_cast<unsigned long>(lineStart), lineEnd)) {
         // No surrogate pairs on the line, so Scintilla's walk cannot end inside one.
@@ -99,11 +103,28 @@ long DocumentBox::positionFromIndex(int index) const {
     return lineStart + position;
 }
 
+// UTF-16 code units of a line, from the line index rather than by counting.
+long DocumentBox::lineUnits(long line) const {
+    return sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line + 1), kUtf16) -
+           sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kUtf16);
+}
+
 int DocumentBox::indexFromPosition(long position) const {
     const long line = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
     const long lineStart = sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    return int(sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kUtf16) +
-               sci(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart), position));
+    const long lineIndex = sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kUtf16);
+    const long lineEnd = sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1));
+    const long units = lineUnits(line);
+    if (units == lineEnd - lineStart) {
+        return int(lineIndex + position - lineStart); // an ASCII line: no counting
+    }
+    // Count from the nearer end of the line.
+    if (position - lineStart <= lineEnd - position) {
+        return int(lineIndex +
+                   sci(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart), position));
+    }
+    return int(lineIndex + units -
+               sci(SCI_COUNTCODEUNITS, static_cast<unsigned long>(position), lineEnd));
 }
 
 QString DocumentBox::text() const { return QString::fromUtf8(utf8()); }
@@ -145,7 +166,9 @@ void DocumentBox::loadUtf8(const QByteArray& bytes) {
 }
 
 int DocumentBox::length() const {
-    return indexFromPosition(sci(SCI_GETLENGTH));
+    // The index's entry past the last line is the whole text's length.
+    return int(sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(sci(SCI_GETLINECOUNT)),
+                   kUtf16));
 }
 
 QString DocumentBox::textRange(int start, int count) const {

@@ -80,6 +80,7 @@ class DocumentBox : public QsciScintilla, public TextBox {
     };
 
     long sci(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
+    long lineUnits(long line) const;
     void replaceRange(long from, long to, const QByteArray& bytes);
     void applyStyle();
     void textAboutToChange();

@@ -87,6 +87,49 @@ TEST_F(DocumentBoxTest, AnIndexInsideASurrogatePairStandsBeforeIt) {
     EXPECT_EQ(box.textRange(1, 2), QStringLiteral("b"));
 }
 
+// Every position of texts whose lines are ASCII, or hold wide characters near either end, reads
+// back as the index it was set to; the line kinds change as edits come and go.
+TEST_F(DocumentBoxTest, PositionsHoldOnEveryKindOfLine) {
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString e = QString::fromUtf8("\xC3\xA9");
+    const QString texts[] = {
+        QString(),
+        QStringLiteral("plain ascii line"),
+        QStringLiteral("ascii\r\nlines\r\n"),
+        QStringLiteral("wide at the end ") + e,
+        e + QStringLiteral(" wide at the start"),
+        QStringLiteral("one\r\nmid") + e + QStringLiteral("dle\rtwo ") + smile + QStringLiteral(" x\nend") + e,
+        smile + QStringLiteral("\r\n\r\n") + smile,
+    };
+    auto check = [&](const QString& text) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(box.text(), text);
+        EXPECT_EQ(box.length(), text.size());
+        for (int i = 0; i <= text.size(); ++i) {
+            if (i > 0 && text[i - 1].isHighSurrogate()) continue;
+            box.setSelStart(i);
+            EXPECT_EQ(box.selStart(), i);
+            box.setSelLength(int(text.size()) - i);
+            EXPECT_EQ(box.selLength(), text.size() - i);
+            EXPECT_EQ(box.textRange(i, int(text.size()) - i), text.mid(i));
+        }
+    };
+    for (const QString& text : texts) {
+        box.setText(text);
+        check(text);
+        // A wide character typed into the middle, then taken out again.
+        int middle = int(text.size()) / 2;
+        if (middle > 0 && text[middle - 1].isHighSurrogate()) --middle;
+        box.setSelStart(middle);
+        box.setSelText(e);
+        check(text.left(middle) + e + text.mid(middle));
+        box.setSelStart(middle);
+        box.setSelLength(1);
+        box.setSelText(QString());
+        check(text);
+    }
+}
+
 TEST_F(DocumentBoxTest, TypingNotifiesAndEnterMakesCrLf) {
     QTest::keyClicks(&box, QStringLiteral("ab"));
     QTest::keyClick(&box, Qt::Key_Return);
