@@ -50,3 +50,29 @@ TEST(SettingText, Conversions) {
     EXPECT_EQ(SettingText::toNumber("1e400", 7, &ok), 7);
     EXPECT_FALSE(ok);
 }
+
+// What the owners can read: numbers in the signed 32-bit range, whole integers, window states,
+// Booleans; free text anything.
+TEST(SettingsTable, ReadableValues) {
+    struct Case { SettingKey key; const char* value; bool readable; };
+    const Case cases[] = {
+        {font_color, "-2147483648", true}, // 0x80000000: the first system colour
+        {font_color, "-2147483640", true},
+        {font_color, "2147483647", true},
+        {font_color, "2147483648", false},
+        {font_color, "-2147483649", false},
+        {main_top, "1e300", false},
+        {main_top, "-15", true},
+        {main_dateformat, "3", true},
+        {main_dateformat, "1.5", false},
+        {main_state, "2", true},
+        {main_state, "3", false},
+        {main_toolbar, "tRUE", true},
+        {main_toolbar, "perhaps", false},
+        {font_name, "anything at all", true},
+        {main_top, "", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsReadableSetting(c.key, QString::fromLatin1(c.value)), c.readable)
+            << c.key << " " << c.value;
+}

@@ -79,8 +79,10 @@ Form FormOf(SettingKey key) {
     }
 }
 
-// Geometry and counts beyond this are not something this program wrote.
+// Geometry, counts and colours outside the signed 32-bit range are not something this program
+// wrote.
 constexpr double kLargestNumber = 2147483647.0;
+constexpr double kSmallestNumber = -2147483648.0;
 
 } // namespace
 
@@ -95,11 +97,11 @@ bool IsReadableSetting(SettingKey key, const QString& value) {
         return ok;
     case Form::Number: {
         const double n = SettingText::toNumber(value, 0, &ok);
-        return ok && n >= -kLargestNumber && n <= kLargestNumber;
+        return ok && n >= kSmallestNumber && n <= kLargestNumber;
     }
     case Form::Integer: {
         const double n = SettingText::toNumber(value, 0, &ok);
-        return ok && n == static_cast<double>(static_cast<long long>(n)) && n >= -kLargestNumber &&
+        return ok && n == static_cast<double>(static_cast<long long>(n)) && n >= kSmallestNumber &&
                n <= kLargestNumber;
     }
     case Form::WindowState:
