@@ -186,3 +186,75 @@ TEST(Startup, DocumentBorderLinesFollowTheBarsAndTheWindowState) {
     for (QFrame* line : doc->linBorder) EXPECT_TRUE(line->isHidden());
     EXPECT_EQ(doc->rtfBox->geometry().topLeft(), QPoint(0, 0));
 }
+
+TEST(Startup, OneUnsavedDocumentAsksOnlyItsOwnQuestion) {
+    TestWorkspace ws;
+    mdiMain& w = ws.start();
+    for (const char* name : {"/tmp/a.txt", "/tmp/b.txt", "/tmp/c.txt"})
+        ws.document(ws.newDocument())->setCaption(QString::fromLatin1(name));
+    ws.document(2)->rtfBox->setText("changed");
+    ws.prompts.answers.push_back(Answer::Cancel);
+    EXPECT_FALSE(ws.exit());
+    ASSERT_EQ(ws.prompts.calls.size(), 1);
+    EXPECT_EQ(ws.prompts.calls[0].text, "Save changes to b.txt?");
+    EXPECT_EQ(CountDocuments(ws.state()), 3) << "Cancel leaves every document open";
+    EXPECT_FALSE(ws.state().blnBusy);
+    EXPECT_TRUE(w.isVisible());
+
+    ws.prompts.answers.push_back(Answer::No);
+    EXPECT_TRUE(ws.exit());
+    EXPECT_EQ(ws.prompts.calls.size(), 2);
+}
+
+TEST(Startup, AMaximisedExitKeepsTheNormalPlacement) {
+    TestWorkspace ws;
+    {
+        mdiMain& w = ws.start();
+        w.setGeometry(120, 90, 700, 500);
+        QCoreApplication::processEvents();
+        w.showMaximized();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(ws.exit());
+    }
+    const SettingsTable first = StoredSettings(ws);
+    EXPECT_EQ(first[main_state], "2");
+    mdiMain& again = ws.start();
+    EXPECT_TRUE(again.isMaximized());
+    again.showNormal();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ws.exit());
+    const SettingsTable second = StoredSettings(ws);
+    for (SettingKey k : {main_top, main_left, main_width, main_height})
+        EXPECT_EQ(second[k], first[k]) << "the normal-state numbers, not the maximised ones: " << k;
+    EXPECT_EQ(second[main_state], "0");
+}
+
+TEST(Startup, AnIncompleteFileIsFilledOnExit) {
+    TestWorkspace ws;
+    ws.writeFile("inkwright.ini", "main_toolbar=False\r\nfind_text=two\r\nlines\r\n"
+                                  "replace_text=\r\ncommon_attributes=\r\n");
+    mdiMain& w = ws.start();
+    EXPECT_FALSE(w.toolBar()->isVisible());
+    ASSERT_TRUE(ws.exit());
+    const SettingsTable t = StoredSettings(ws);
+    EXPECT_FALSE(t.blnSettingsIncomplete);
+    EXPECT_EQ(t[find_text], "two\r\nlines");
+    EXPECT_EQ(t[main_toolbar], "False");
+    EXPECT_EQ(t[common_attributes], "True");
+    EXPECT_EQ(t[date_top], "1200");
+    EXPECT_EQ(t[multisave_state], "0");
+    EXPECT_EQ(t[filters_top], "0");
+    EXPECT_EQ(t[font_name], "Microsoft Sans Serif");
+    EXPECT_EQ(t[main_dateformat], "1") << "the first-run value, taken at start";
+}
+
+TEST(Startup, AboutBoxShowsTheVersionAndCredits) {
+    TestWorkspace ws;
+    mdiMain& w = ws.start();
+    QTest::keyClick(&w, Qt::Key_F1);
+    ASSERT_EQ(ws.prompts.calls.size(), 1);
+    EXPECT_EQ(ws.prompts.calls[0].title, "Inkwright v0.0.895");
+    EXPECT_TRUE(ws.prompts.calls[0].text.startsWith(
+        "A flexible editor for working with many text files at once.\n\n"));
+    EXPECT_EQ(ws.prompts.calls[0].text.count('\n'), 3);
+}
