@@ -59,6 +59,11 @@ TEST(Startup, FirstRunShowsTheEmptyWindowAndExitWritesEveryKey) {
     EXPECT_EQ(t[main_customstring], "YYYY-MM-DD");
     EXPECT_EQ(t[find_height], "1200");
     EXPECT_EQ(t[sidebar_width], "3000");
+    // The design placement, outer rectangle in twips.
+    EXPECT_EQ(t[main_left], "225");
+    EXPECT_EQ(t[main_top], "870");
+    EXPECT_EQ(t[main_width], "7950");
+    EXPECT_EQ(t[main_height], "5490");
 }
 
 TEST(Startup, NextStartPutsTheWindowAndBarsBack) {
