@@ -263,3 +263,32 @@ TEST(Startup, AboutBoxShowsTheVersionAndCredits) {
         "A flexible editor for working with many text files at once.\n\n"));
     EXPECT_EQ(ws.prompts.calls[0].text.count('\n'), 3);
 }
+
+TEST(Startup, TheSelectionReportFollowsTheMouseAndTypingMarksTheDocumentUnsaved) {
+    TestWorkspace ws;
+    mdiMain& w = ws.start();
+    w.resize(800, 600);
+    frmFile* doc = ws.document(ws.newDocument());
+    QCoreApplication::processEvents();
+    doc->rtfBox->loadText("hello world, a line of text\r\nsecond");
+    ws.state().udtDocuments[1].blnSaved = true;
+    auto at = [&](long position) {
+        const long x = doc->rtfBox->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, position);
+        const long y = doc->rtfBox->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, position);
+        return QPoint(int(x) + 1, int(y) + 3);
+    };
+    QWidget* view = doc->rtfBox->viewport();
+    QTest::mousePress(view, Qt::LeftButton, {}, at(0));
+    QTest::mouseMove(view, at(5));
+    EXPECT_EQ(w.statusText(), "5 bytes selected") << "while the button is held";
+    QTest::mouseRelease(view, Qt::LeftButton, {}, at(5));
+    QTest::mouseClick(view, Qt::LeftButton, {}, at(31));
+    EXPECT_EQ(w.statusText(), "0 bytes selected");
+
+    QTest::keyClicks(doc->rtfBox, "x");
+    EXPECT_FALSE(ws.state().udtDocuments[1].blnSaved);
+    EXPECT_TRUE(w.action("mnuFileSave")->isEnabled());
+    EXPECT_TRUE(w.action("mnuFileSaveAll")->isEnabled());
+    EXPECT_TRUE(w.action("tbr:save")->isEnabled());
+    EXPECT_TRUE(w.action("tbr:save all")->isEnabled());
+}
