@@ -7,11 +7,14 @@
 
 #include <QApplication>
 
+void SetApplicationInfo() {
+    QApplication::setApplicationName(QStringLiteral("inkwright"));
+    QApplication::setApplicationVersion(ProductInfo::VersionText());
+}
+
 int RunInkwright(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("inkwright"));
-    QApplication::setApplicationDisplayName(ProductInfo::kTitle);
-    QApplication::setApplicationVersion(ProductInfo::VersionText());
+    SetApplicationInfo();
 
     QtPrompts prompts;
     mdiMain window(QApplication::applicationDirPath(), prompts);
