@@ -41,6 +41,15 @@ void FocusActiveBox(Shell& shell) {
     if (TextBox* box = shell.activeTextBox()) box->setFocus();
 }
 
+// Why a Save As wrote nothing: the path it tried and the system's error text; both empty when
+// the dialog was cancelled or the conflict question declined.
+struct SaveAsFailure {
+    QString path;
+    QString error;
+};
+
+bool SaveAs(Shell& shell, int slot, SaveAsFailure& failure);
+
 } // namespace
 
 void modFile::SaveDocuments(Shell& shell, const std::vector<int>& slots) {
@@ -72,8 +81,16 @@ void modFile::SaveDocuments(Shell& shell, const std::vector<int>& slots) {
             s.frmDocuments[slot]->rtfBox->setFocus();
             QCoreApplication::processEvents();
             s.blnBusy = true;
-            if (SaveDocumentAs(shell, slot)) ++saved;
+            SaveAsFailure asFailure;
+            const bool written = SaveAs(shell, slot, asFailure);
             s.blnBusy = true;
+            if (written) {
+                ++saved;
+            } else if (!asFailure.error.isEmpty()) {
+                // A write error stops the list here, as it does for a document with a file.
+                failure = StatusText::saveStopped(saved, total, asFailure.path, asFailure.error);
+                break;
+            }
         }
     }
     if (saved > 0) shell.ApplyCaptionRule();
@@ -83,6 +100,15 @@ void modFile::SaveDocuments(Shell& shell, const std::vector<int>& slots) {
 }
 
 bool modFile::SaveDocumentAs(Shell& shell, int slot) {
+    SaveAsFailure failure;
+    return SaveAs(shell, slot, failure);
+}
+
+namespace {
+
+bool SaveAs(Shell& shell, int slot, SaveAsFailure& failure) {
+    using modFile::FileDialogFilters;
+    using modFile::CheckForConflicts;
     ProgramState& s = shell.state();
     if (!IsOpen(s, slot)) return false;
     frmFile* form = s.frmDocuments[slot];
@@ -110,6 +136,7 @@ bool modFile::SaveDocumentAs(Shell& shell, int slot) {
     QString error;
     if (!WriteDocument(shell, slot, path, error)) {
         shell.setStatusText(StatusText::couldNotSave(path, error));
+        failure = {path, error};
         s.blnBusy = false;
         return false;
     }
@@ -124,6 +151,8 @@ bool modFile::SaveDocumentAs(Shell& shell, int slot) {
     shell.setStatusText(StatusText::saved(1));
     return true;
 }
+
+} // namespace
 
 void modFile::SaveAllDocuments(Shell& shell) {
     const ProgramState& s = shell.state();
