@@ -68,7 +68,7 @@ void modFile::ReloadDocument(Shell& shell, QString& path, int slot) {
         }
     }
     int target = slot;
-    if (shell.fileSystem().fileExists(path) && !path.startsWith(QStringLiteral("Untitled")) &&
+    if (DocumentFileExists(shell, path) && !path.startsWith(QStringLiteral("Untitled")) &&
         LoadFile(shell, path, target)) {
         s.blnReloadCancelled = false;
         s.udtDocuments[slot].blnSaved = true;

@@ -12,6 +12,7 @@
 #include "platform/Prompts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QListWidget>
 #include <optional>
 
@@ -67,7 +68,7 @@ void modFile::SaveDocuments(Shell& shell, const std::vector<int>& slots) {
         const int r = CheckForConflicts(shell, path, slot);
         if (r == 2) break;
         if (r == 1) continue;
-        if (shell.fileSystem().fileExists(path)) {
+        if (DocumentFileExists(shell, path)) {
             QString error;
             if (!WriteDocument(shell, slot, path, error)) {
                 failure = StatusText::saveStopped(saved, total, path, error);
@@ -177,9 +178,13 @@ void modFile::SaveListSelection(Shell& shell, const QListWidget& list) {
     if (!slots.empty()) SaveDocuments(shell, slots);
 }
 
+bool modFile::DocumentFileExists(Shell& shell, const QString& caption) {
+    return QDir::isAbsolutePath(caption) && shell.fileSystem().fileExists(caption);
+}
+
 int modFile::CheckForConflicts(Shell& shell, const QString& path, int slot) {
     const FileSystem& fs = shell.fileSystem();
-    if (!fs.fileExists(path)) return 0;
+    if (!DocumentFileExists(shell, path)) return 0;
     const QDateTime last = shell.state().udtDocuments[slot].dtmLastAction;
     if (!last.isValid()) return 0;
     const QDateTime modified = fs.lastModified(path);

@@ -267,3 +267,39 @@ TEST(SaveFiles, ASaveAsThatFailsInsideASaveListKeepsItsReason) {
     EXPECT_EQ(w.statusText(), "File saved.");
     EXPECT_EQ(Bytes(after), "new after");
 }
+
+TEST(SaveFiles, ANameWithoutAFolderIsNeverAFileInTheCurrentFolder) {
+    // New and Duplicate names have no folder; a file of that name where the program was started
+    // is someone else's, and is neither written over nor read back.
+    TestWorkspace ws;
+    const QString untitled = ws.writeFile("Untitled(1).txt", "keep");
+    const QString copy = ws.writeFile("Copy of Untitled(1).txt", "keep too");
+    mdiMain& w = ws.start();
+    struct InFolder {
+        const QString before = QDir::currentPath();
+        explicit InFolder(const QString& folder) { QDir::setCurrent(folder); }
+        ~InFolder() { QDir::setCurrent(before); }
+    } inFolder(ws.folder());
+    ASSERT_TRUE(Click(w, "mnuFileNew"));
+    Type(Active(ws)->rtfBox, "mine");
+    ws.prompts.saveNames.push_back(std::nullopt);
+    ASSERT_TRUE(Click(w, "mnuFileSave"));
+    EXPECT_EQ(ws.prompts.texts(Kind::SaveFile).size(), 1);
+    EXPECT_EQ(w.statusText(), "No files saved.");
+
+    ASSERT_TRUE(Click(w, "mnuFileDuplicate"));
+    ASSERT_EQ(Active(ws)->caption(), "Copy of Untitled(1).txt");
+    ws.prompts.answers.push_back(Answer::No);
+    ASSERT_TRUE(Click(w, "mnuFileReload"));
+    EXPECT_EQ(w.statusText(), "Cancelled reloading of file");
+    EXPECT_EQ(Active(ws)->rtfBox->text(), "mine");
+    EXPECT_FALSE(ws.state().udtDocuments[2].blnSaved);
+    ws.prompts.saveNames.push_back(std::nullopt);
+    ASSERT_TRUE(Click(w, "mnuFileSave"));
+    EXPECT_EQ(ws.prompts.texts(Kind::SaveFile).size(), 2);
+    EXPECT_EQ(Bytes(untitled), "keep");
+    EXPECT_EQ(Bytes(copy), "keep too");
+    EXPECT_EQ(ws.prompts.texts(Kind::Question),
+              QStringList{"Save changes to Copy of Untitled(1).txt?"});
+    EXPECT_FALSE(ws.prompts.anyUnexpected());
+}
