@@ -34,8 +34,7 @@ QString StripCopyPrefix(const QString& name) {
     if (name.startsWith(kCopyOpen)) {
         const qsizetype close = name.indexOf(QChar(')'), kCopyOpen.size());
         // Only a real copy name loses its prefix: "Copy (3).txt" is a name of its own.
-        if (close >= 0 && name.mid(close, 5) == QStringLiteral(") of "))
-            return name.mid(close + 5);
+        if (close >= 0 && name.mid(close, 5) == QStringLiteral(") of ")) return name.mid(close + 5);
     }
     return name;
 }

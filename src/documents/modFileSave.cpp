@@ -108,8 +108,8 @@ bool modFile::SaveDocumentAs(Shell& shell, int slot) {
 namespace {
 
 bool SaveAs(Shell& shell, int slot, SaveAsFailure& failure) {
-    using modFile::FileDialogFilters;
     using modFile::CheckForConflicts;
+    using modFile::FileDialogFilters;
     ProgramState& s = shell.state();
     if (!IsOpen(s, slot)) return false;
     frmFile* form = s.frmDocuments[slot];

@@ -253,8 +253,7 @@ TEST(SaveFiles, ASaveAsThatFailsInsideASaveListKeepsItsReason) {
     ASSERT_TRUE(QDir(ws.folder()).mkdir("gone.txt"));
     ws.prompts.saveNames.push_back(gone);
     ASSERT_TRUE(Click(w, "mnuFileSaveAll"));
-    EXPECT_EQ(w.statusText(),
-              "0 of 2 files saved. Could not save '" + gone + "': Is a directory");
+    EXPECT_EQ(w.statusText(), "0 of 2 files saved. Could not save '" + gone + "': Is a directory");
     EXPECT_FALSE(ws.state().udtDocuments[1].blnSaved);
     EXPECT_FALSE(ws.state().udtDocuments[2].blnSaved);
     EXPECT_EQ(Bytes(after), "after");
