@@ -134,9 +134,11 @@ void modFile::mnuFileDuplicate_Click(Shell& shell) {
     shell.ApplyCaptionRule();
     s.blnBusy = false;
     QCoreApplication::processEvents();
-    // The copy is the active document and unsaved: Save and the size panel follow it.
+    // The copy is the active document and unsaved: Save, the size panel and the Edit commands
+    // follow it, not the source's selection.
     shell.UpdateSaveCommands();
     shell.UpdateSizePanel();
+    shell.UpdateEditCommands();
     shell.UpdateWindowList();
     shell.setStatusText(QStringLiteral("File duplicated"));
 }
