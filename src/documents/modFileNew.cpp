@@ -94,6 +94,8 @@ void modFile::mnuFileReload_Click(Shell& shell) {
     } else {
         AddToRecentFiles(shell, path);
         shell.UpdateSizePanel();
+        // The old text's selection went with it.
+        shell.UpdateEditCommands();
         shell.setStatusText(QStringLiteral("File reloaded"));
         shell.UpdateSaveCommands();
     }

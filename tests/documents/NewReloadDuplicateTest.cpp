@@ -57,6 +57,15 @@ TEST(Reload, ReplacesTheTextWithTheFileOnDisk) {
     EXPECT_FALSE(ws.state().blnChangingText);
     EXPECT_LE(ws.state().udtDocuments[1].dtmLastAction.secsTo(QDateTime::currentDateTime()), 1);
     EXPECT_EQ(ws.state().settings[recent_filelist], path + ";");
+    // The selection went with the old text: Cut and Copy follow.
+    Active(ws)->rtfBox->setSelStart(0);
+    Active(ws)->rtfBox->setSelLength(3);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Enabled(w, "tbr:cut"));
+    ASSERT_TRUE(Click(w, "mnuFileReload"));
+    ASSERT_EQ(Active(ws)->rtfBox->selLength(), 0);
+    EXPECT_FALSE(Enabled(w, "tbr:cut"));
+    EXPECT_FALSE(Enabled(w, "tbr:copy"));
     // A file that has become empty shows empty.
     ws.writeFile("page.html", "");
     ASSERT_TRUE(Click(w, "mnuFileReload"));
