@@ -145,7 +145,9 @@ void DocumentBox::loadUtf8(const QByteArray& bytes) {
 }
 
 int DocumentBox::length() const {
-    return indexFromPosition(sci(SCI_GETLENGTH));
+    // The index's entry past the last line is the whole count: no walk along a long last line.
+    return int(sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(sci(SCI_GETLINECOUNT)),
+                   kUtf16));
 }
 
 QString DocumentBox::textRange(int start, int count) const {
@@ -175,7 +177,8 @@ void DocumentBox::setSelStart(int start) {
 int DocumentBox::selLength() const {
     const long start = sci(SCI_GETSELECTIONSTART);
     const long end = sci(SCI_GETSELECTIONEND);
-    return start == end ? 0 : indexFromPosition(end) - indexFromPosition(start);
+    // Counted over the selection only, not from the start of its line.
+    return start == end ? 0 : int(sci(SCI_COUNTCODEUNITS, static_cast<unsigned long>(start), end));
 }
 
 void DocumentBox::setSelLength(int length) {
