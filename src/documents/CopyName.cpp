@@ -33,7 +33,8 @@ QString StripCopyPrefix(const QString& name) {
     if (name.startsWith(kCopyOf)) return name.mid(kCopyOf.size());
     if (name.startsWith(kCopyOpen)) {
         const qsizetype close = name.indexOf(QChar(')'), kCopyOpen.size());
-        if (close >= 0) return name.mid(close + 5); // drops ") of "
+        // Only a real copy name loses its prefix: "Copy (3).txt" is a name of its own.
+        if (close >= 0 && name.mid(close, 5) == QStringLiteral(") of ")) return name.mid(close + 5);
     }
     return name;
 }
@@ -68,7 +69,11 @@ QString CopyName(const QString& caption, const QStringList& openCaptions,
     const QString folder =
         caption.size() > name.size() ? caption.left(caption.size() - name.size()) : QString();
     int n = CopyNumber(name);
-    if (n > 0) name = StripCopyPrefix(name);
+    if (n > 0) {
+        const QString base = StripCopyPrefix(name);
+        if (base == name) n = 0; // a number in brackets, but no " of ": not a copy name
+        name = base;
+    }
 
     const QRegularExpression open = OpenCopiesPattern(folder, name);
     for (const QString& c : openCaptions) {
@@ -80,6 +85,6 @@ QString CopyName(const QString& caption, const QStringList& openCaptions,
             if (inFolder.match(f).hasMatch()) n = std::max(n, CopyNumber(f));
         }
     }
-    if (n > 0) return folder + QStringLiteral("Copy (%1) of ").arg(n + 1) + name;
+    if (n > 0) return folder + QStringLiteral("Copy (%1) of ").arg(qint64(n) + 1) + name;
     return folder + kCopyOf + name;
 }

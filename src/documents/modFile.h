@@ -26,6 +26,9 @@ QStringList FileDialogFilters();
 void AddToRecentFiles(Shell& shell, const QString& path);
 
 // Saving
+// Whether the document named caption has its file on disk. New and duplicated documents are
+// named without a folder and have none, whatever the current folder holds.
+bool DocumentFileExists(Shell& shell, const QString& caption);
 void SaveDocuments(Shell& shell, const std::vector<int>& slots);
 bool SaveDocumentAs(Shell& shell, int slot);
 void SaveAllDocuments(Shell& shell);

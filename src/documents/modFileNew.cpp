@@ -68,7 +68,7 @@ void modFile::ReloadDocument(Shell& shell, QString& path, int slot) {
         }
     }
     int target = slot;
-    if (shell.fileSystem().fileExists(path) && !path.startsWith(QStringLiteral("Untitled")) &&
+    if (DocumentFileExists(shell, path) && !path.startsWith(QStringLiteral("Untitled")) &&
         LoadFile(shell, path, target)) {
         s.blnReloadCancelled = false;
         s.udtDocuments[slot].blnSaved = true;
@@ -94,6 +94,8 @@ void modFile::mnuFileReload_Click(Shell& shell) {
     } else {
         AddToRecentFiles(shell, path);
         shell.UpdateSizePanel();
+        // The old text's selection went with it.
+        shell.UpdateEditCommands();
         shell.setStatusText(QStringLiteral("File reloaded"));
         shell.UpdateSaveCommands();
     }
@@ -134,9 +136,11 @@ void modFile::mnuFileDuplicate_Click(Shell& shell) {
     shell.ApplyCaptionRule();
     s.blnBusy = false;
     QCoreApplication::processEvents();
-    // The copy is the active document and unsaved: Save and the size panel follow it.
+    // The copy is the active document and unsaved: Save, the size panel and the Edit commands
+    // follow it, not the source's selection.
     shell.UpdateSaveCommands();
     shell.UpdateSizePanel();
+    shell.UpdateEditCommands();
     shell.UpdateWindowList();
     shell.setStatusText(QStringLiteral("File duplicated"));
 }

@@ -12,6 +12,7 @@
 #include "platform/Prompts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QListWidget>
 #include <optional>
 
@@ -41,6 +42,15 @@ void FocusActiveBox(Shell& shell) {
     if (TextBox* box = shell.activeTextBox()) box->setFocus();
 }
 
+// Why a Save As wrote nothing: the path it tried and the system's error text; both empty when
+// the dialog was cancelled or the conflict question declined.
+struct SaveAsFailure {
+    QString path;
+    QString error;
+};
+
+bool SaveAs(Shell& shell, int slot, SaveAsFailure& failure);
+
 } // namespace
 
 void modFile::SaveDocuments(Shell& shell, const std::vector<int>& slots) {
@@ -58,7 +68,7 @@ void modFile::SaveDocuments(Shell& shell, const std::vector<int>& slots) {
         const int r = CheckForConflicts(shell, path, slot);
         if (r == 2) break;
         if (r == 1) continue;
-        if (shell.fileSystem().fileExists(path)) {
+        if (DocumentFileExists(shell, path)) {
             QString error;
             if (!WriteDocument(shell, slot, path, error)) {
                 failure = StatusText::saveStopped(saved, total, path, error);
@@ -72,8 +82,16 @@ void modFile::SaveDocuments(Shell& shell, const std::vector<int>& slots) {
             s.frmDocuments[slot]->rtfBox->setFocus();
             QCoreApplication::processEvents();
             s.blnBusy = true;
-            if (SaveDocumentAs(shell, slot)) ++saved;
+            SaveAsFailure asFailure;
+            const bool written = SaveAs(shell, slot, asFailure);
             s.blnBusy = true;
+            if (written) {
+                ++saved;
+            } else if (!asFailure.error.isEmpty()) {
+                // A write error stops the list here, as it does for a document with a file.
+                failure = StatusText::saveStopped(saved, total, asFailure.path, asFailure.error);
+                break;
+            }
         }
     }
     if (saved > 0) shell.ApplyCaptionRule();
@@ -83,6 +101,15 @@ void modFile::SaveDocuments(Shell& shell, const std::vector<int>& slots) {
 }
 
 bool modFile::SaveDocumentAs(Shell& shell, int slot) {
+    SaveAsFailure failure;
+    return SaveAs(shell, slot, failure);
+}
+
+namespace {
+
+bool SaveAs(Shell& shell, int slot, SaveAsFailure& failure) {
+    using modFile::CheckForConflicts;
+    using modFile::FileDialogFilters;
     ProgramState& s = shell.state();
     if (!IsOpen(s, slot)) return false;
     frmFile* form = s.frmDocuments[slot];
@@ -110,6 +137,7 @@ bool modFile::SaveDocumentAs(Shell& shell, int slot) {
     QString error;
     if (!WriteDocument(shell, slot, path, error)) {
         shell.setStatusText(StatusText::couldNotSave(path, error));
+        failure = {path, error};
         s.blnBusy = false;
         return false;
     }
@@ -124,6 +152,8 @@ bool modFile::SaveDocumentAs(Shell& shell, int slot) {
     shell.setStatusText(StatusText::saved(1));
     return true;
 }
+
+} // namespace
 
 void modFile::SaveAllDocuments(Shell& shell) {
     const ProgramState& s = shell.state();
@@ -148,9 +178,13 @@ void modFile::SaveListSelection(Shell& shell, const QListWidget& list) {
     if (!slots.empty()) SaveDocuments(shell, slots);
 }
 
+bool modFile::DocumentFileExists(Shell& shell, const QString& caption) {
+    return QDir::isAbsolutePath(caption) && shell.fileSystem().fileExists(caption);
+}
+
 int modFile::CheckForConflicts(Shell& shell, const QString& path, int slot) {
     const FileSystem& fs = shell.fileSystem();
-    if (!fs.fileExists(path)) return 0;
+    if (!DocumentFileExists(shell, path)) return 0;
     const QDateTime last = shell.state().udtDocuments[slot].dtmLastAction;
     if (!last.isValid()) return 0;
     const QDateTime modified = fs.lastModified(path);

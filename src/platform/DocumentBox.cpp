@@ -166,7 +166,7 @@ void DocumentBox::loadUtf8(const QByteArray& bytes) {
 }
 
 int DocumentBox::length() const {
-    // The index's entry past the last line is the whole text's length.
+    // The index's entry past the last line is the whole count: no walk along a long last line.
     return int(sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(sci(SCI_GETLINECOUNT)),
                    kUtf16));
 }
@@ -198,7 +198,8 @@ void DocumentBox::setSelStart(int start) {
 int DocumentBox::selLength() const {
     const long start = sci(SCI_GETSELECTIONSTART);
     const long end = sci(SCI_GETSELECTIONEND);
-    return start == end ? 0 : indexFromPosition(end) - indexFromPosition(start);
+    // Counted over the selection only, not from the start of its line.
+    return start == end ? 0 : int(sci(SCI_COUNTCODEUNITS, static_cast<unsigned long>(start), end));
 }
 
 void DocumentBox::setSelLength(int length) {

@@ -35,6 +35,7 @@ TEST(StripCopyPrefix, Table) {
         {"Copy (12) of b c", "b c"},      {"copy of a.txt", "copy of a.txt"},
         {"Copy a.txt", "Copy a.txt"},     {"", ""},
         {"Copy (2 of a", "Copy (2 of a"}, {"index.html", "index.html"},
+        {"Copy (3).txt", "Copy (3).txt"}, {"Copy (3) ofa", "Copy (3) ofa"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StripCopyPrefix(QString::fromLatin1(c.name)), QString::fromLatin1(c.base))
@@ -142,6 +143,16 @@ TEST(CopyName, Table) {
          {},
          {"Copy (2) of aXtxt"},
          "/web/Copy (3) of a.txt"},
+        {"a number in brackets without \"of\" is part of the name",
+         "/web/Copy (3).txt",
+         {"/web/Copy (3).txt"},
+         {"Copy (3).txt"},
+         "/web/Copy of Copy (3).txt"},
+        {"the largest number still counts up",
+         "/web/Copy (2147483647) of a.txt",
+         {},
+         {},
+         "/web/Copy (2147483648) of a.txt"},
         {"unnumbered copy counts as none",
          "/web/a.txt",
          {},

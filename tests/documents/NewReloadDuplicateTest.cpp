@@ -57,6 +57,15 @@ TEST(Reload, ReplacesTheTextWithTheFileOnDisk) {
     EXPECT_FALSE(ws.state().blnChangingText);
     EXPECT_LE(ws.state().udtDocuments[1].dtmLastAction.secsTo(QDateTime::currentDateTime()), 1);
     EXPECT_EQ(ws.state().settings[recent_filelist], path + ";");
+    // The selection went with the old text: Cut and Copy follow.
+    Active(ws)->rtfBox->setSelStart(0);
+    Active(ws)->rtfBox->setSelLength(3);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Enabled(w, "tbr:cut"));
+    ASSERT_TRUE(Click(w, "mnuFileReload"));
+    ASSERT_EQ(Active(ws)->rtfBox->selLength(), 0);
+    EXPECT_FALSE(Enabled(w, "tbr:cut"));
+    EXPECT_FALSE(Enabled(w, "tbr:copy"));
     // A file that has become empty shows empty.
     ws.writeFile("page.html", "");
     ASSERT_TRUE(Click(w, "mnuFileReload"));
@@ -131,6 +140,7 @@ TEST(Duplicate, CopiesAreNumberedPastOpenAndStoredCopies) {
     EXPECT_EQ(w.windowTitle(), "Copy of index.html - Inkwright");
     EXPECT_FALSE(ws.state().udtDocuments[2].blnSaved);
     EXPECT_TRUE(Enabled(w, "mnuFileSave"));
+    EXPECT_EQ(w.sizePanelText(), "9 bytes");
 
     // Again from the original while the first copy is open.
     ws.document(1)->subWindow()->showMaximized();
@@ -166,4 +176,21 @@ TEST(Duplicate, UntitledAndEmptyDocuments) {
     EXPECT_EQ(Active(ws)->rtfBox->text(), "");
     EXPECT_FALSE(ws.state().udtDocuments[3].blnSaved);
     EXPECT_EQ(w.sizePanelText(), "0 bytes");
+}
+
+TEST(Duplicate, TheEditCommandsFollowTheCopy) {
+    // The source's selection is not the copy's: Cut and Copy follow the new window.
+    TestWorkspace ws;
+    const QString path = ws.writeFile("a.txt", "abc");
+    mdiMain& w = ws.start({path});
+    Active(ws)->rtfBox->setSelStart(0);
+    Active(ws)->rtfBox->setSelLength(2);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Enabled(w, "tbr:cut"));
+    ASSERT_TRUE(Click(w, "mnuFileDuplicate"));
+    ASSERT_EQ(Active(ws)->rtfBox->selLength(), 0);
+    EXPECT_FALSE(Enabled(w, "tbr:cut"));
+    EXPECT_FALSE(Enabled(w, "tbr:copy"));
+    EXPECT_FALSE(Enabled(w, "tbr:delete"));
+    EXPECT_EQ(w.statusText(), "File duplicated");
 }

@@ -3,6 +3,7 @@
 #include "documents/modFile.h"
 #include "platform/OrdinaryUser.h"
 
+#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -238,4 +239,66 @@ TEST(SaveFiles, EachDocumentKeepsTheEncodingItWasReadIn) {
     EXPECT_EQ(Bytes(utf8), "new caf\xc3\xa9");
     // A character Windows-1252 lacks turns the file into UTF-8; nothing is lost.
     EXPECT_EQ(Bytes(grows), "new \xe6\xbc\xa2 caf\xc3\xa9");
+}
+
+TEST(SaveFiles, ASaveAsThatFailsInsideASaveListKeepsItsReason) {
+    // A folder now stands where the file was: Save turns into Save As, whose write fails. The
+    // reason stays in the status bar, and the documents after it are not saved.
+    TestWorkspace ws;
+    const QString gone = ws.writeFile("gone.txt", "text");
+    const QString after = ws.writeFile("after.txt", "after");
+    mdiMain& w = ws.start();
+    OpenAndEdit(ws, {gone, after});
+    QFile::remove(gone);
+    ASSERT_TRUE(QDir(ws.folder()).mkdir("gone.txt"));
+    ws.prompts.saveNames.push_back(gone);
+    ASSERT_TRUE(Click(w, "mnuFileSaveAll"));
+    EXPECT_EQ(w.statusText(), "0 of 2 files saved. Could not save '" + gone + "': Is a directory");
+    EXPECT_FALSE(ws.state().udtDocuments[1].blnSaved);
+    EXPECT_FALSE(ws.state().udtDocuments[2].blnSaved);
+    EXPECT_EQ(Bytes(after), "after");
+    EXPECT_FALSE(ws.state().blnBusy);
+    EXPECT_FALSE(ws.prompts.anyUnexpected());
+
+    // A cancelled Save As is no error: the list goes on.
+    ws.prompts.saveNames.push_back(std::nullopt);
+    ASSERT_TRUE(Click(w, "mnuFileSaveAll"));
+    EXPECT_EQ(w.statusText(), "File saved.");
+    EXPECT_EQ(Bytes(after), "new after");
+}
+
+TEST(SaveFiles, ANameWithoutAFolderIsNeverAFileInTheCurrentFolder) {
+    // New and Duplicate names have no folder; a file of that name where the program was started
+    // is someone else's, and is neither written over nor read back.
+    TestWorkspace ws;
+    const QString untitled = ws.writeFile("Untitled(1).txt", "keep");
+    const QString copy = ws.writeFile("Copy of Untitled(1).txt", "keep too");
+    mdiMain& w = ws.start();
+    struct InFolder {
+        const QString before = QDir::currentPath();
+        explicit InFolder(const QString& folder) { QDir::setCurrent(folder); }
+        ~InFolder() { QDir::setCurrent(before); }
+    } inFolder(ws.folder());
+    ASSERT_TRUE(Click(w, "mnuFileNew"));
+    Type(Active(ws)->rtfBox, "mine");
+    ws.prompts.saveNames.push_back(std::nullopt);
+    ASSERT_TRUE(Click(w, "mnuFileSave"));
+    EXPECT_EQ(ws.prompts.texts(Kind::SaveFile).size(), 1);
+    EXPECT_EQ(w.statusText(), "No files saved.");
+
+    ASSERT_TRUE(Click(w, "mnuFileDuplicate"));
+    ASSERT_EQ(Active(ws)->caption(), "Copy of Untitled(1).txt");
+    ws.prompts.answers.push_back(Answer::No);
+    ASSERT_TRUE(Click(w, "mnuFileReload"));
+    EXPECT_EQ(w.statusText(), "Cancelled reloading of file");
+    EXPECT_EQ(Active(ws)->rtfBox->text(), "mine");
+    EXPECT_FALSE(ws.state().udtDocuments[2].blnSaved);
+    ws.prompts.saveNames.push_back(std::nullopt);
+    ASSERT_TRUE(Click(w, "mnuFileSave"));
+    EXPECT_EQ(ws.prompts.texts(Kind::SaveFile).size(), 2);
+    EXPECT_EQ(Bytes(untitled), "keep");
+    EXPECT_EQ(Bytes(copy), "keep too");
+    EXPECT_EQ(ws.prompts.texts(Kind::Question),
+              QStringList{"Save changes to Copy of Untitled(1).txt?"});
+    EXPECT_FALSE(ws.prompts.anyUnexpected());
 }

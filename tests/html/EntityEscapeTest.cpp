@@ -25,18 +25,42 @@ TEST(EntityTable, OneTextPerCodeFrom128To255) {
     const struct {
         int code;
         const char* text;
-    } rows[] = {{128, "&euro;"},  {129, "?"},        {131, "&#402;"},   {141, "?"},
-                {142, "&#381;"},  {143, "?"},        {144, "?"},        {145, "&lsquo;"},
-                {147, "&ldquo;"}, {153, "&trade;"},  {157, "?"},        {158, "&#382;"},
-                {159, "&Yuml;"},  {160, "&nbsp;"},   {173, "&shy;"},    {191, "&iquest;"},
-                {198, "&AElig;"}, {208, "&ETH;"},    {215, "&times;"},  {222, "&THORN;"},
-                {223, "&szlig;"}, {233, "&eacute;"}, {247, "&divide;"}, {255, "&yuml;"}};
+    } rows[] = {{128, "&euro;"},   {129, "?"},       {130, "&sbquo;"},  {131, "&#402;"},
+                {132, "&bdquo;"},  {133, "&hellip;"}, {134, "&dagger;"}, {135, "&Dagger;"},
+                {136, "&circ;"},   {137, "&permil;"}, {138, "&Scaron;"}, {139, "&lsaquo;"},
+                {140, "&OElig;"},  {141, "?"},        {142, "&#381;"},   {143, "?"},
+                {144, "?"},        {145, "&lsquo;"},  {146, "&rsquo;"},  {147, "&ldquo;"},
+                {148, "&rdquo;"},  {149, "&bull;"},   {150, "&ndash;"},  {151, "&mdash;"},
+                {152, "&tilde;"},  {153, "&trade;"},  {154, "&scaron;"}, {155, "&rsaquo;"},
+                {156, "&oelig;"},  {157, "?"},        {158, "&#382;"},   {159, "&Yuml;"},
+                {160, "&nbsp;"},   {173, "&shy;"},    {191, "&iquest;"}, {198, "&AElig;"},
+                {208, "&ETH;"},    {215, "&times;"},  {222, "&THORN;"},  {223, "&szlig;"},
+                {233, "&eacute;"}, {247, "&divide;"}, {255, "&yuml;"}};
     for (const auto& r : rows)
         EXPECT_EQ(EntityText(state, r.code), QString::fromLatin1(r.text)) << r.code;
     for (const QString& text : state.strEntity) {
         EXPECT_TRUE(text == "?" || (text.startsWith('&') && text.endsWith(';')))
             << qPrintable(text);
     }
+    // Every accented Latin-1 letter is named by its base letter and its accent, which Unicode's
+    // decompositions give independently of the table: a swapped pair of names shows here.
+    const struct {
+        char16_t mark;
+        const char* name;
+    } accents[] = {{0x0300, "grave"}, {0x0301, "acute"}, {0x0302, "circ"}, {0x0303, "tilde"},
+                   {0x0308, "uml"},   {0x030A, "ring"},  {0x0327, "cedil"}};
+    int accented = 0;
+    for (int code = 192; code <= 255; ++code) {
+        const QString parts = QChar(code).decomposition();
+        if (QChar(code).decompositionTag() != QChar::Canonical || parts.size() != 2) continue;
+        for (const auto& a : accents) {
+            if (parts[1] != QChar(a.mark)) continue;
+            EXPECT_EQ(EntityText(state, code), u'&' + parts[0] + QLatin1String(a.name) + u';')
+                << code;
+            ++accented;
+        }
+    }
+    EXPECT_EQ(accented, 53);
 }
 
 TEST(EscapeNonAscii, TextCases) {

@@ -1,4 +1,5 @@
-// Screen readers read the document box in the program's own positions (CR LF counts two).
+// Screen readers and the status bar read the document box in the program's own positions
+// (CR LF counts two), without walking long lines.
 #include "platform/DocumentBox.h"
 
 #include <QAccessible>
@@ -28,4 +29,16 @@ TEST(DocumentBoxAccessible, ReportsTextCaretAndSelectionInTextPositions) {
     EXPECT_EQ(t->cursorPosition(), 9);
     t->setSelection(0, 0, 2);
     EXPECT_EQ(box.selText(), QStringLiteral("ab"));
+}
+
+TEST(DocumentBoxCounts, LengthAndSelectionOfOneLongLine) {
+    DocumentBox box;
+    const QString line = QString(100000, QChar('x')) + QString::fromUtf8("\u00e9\U0001F600") + "\r\n" +
+                         QString(50000, QChar('y')) + QString::fromUtf8("\U0001F600");
+    box.setText(line);
+    EXPECT_EQ(box.length(), line.size());
+    box.setSelStart(99990);
+    box.setSelLength(13); // ten x, é, the pair
+    EXPECT_EQ(box.selLength(), 13);
+    EXPECT_EQ(box.selText(), line.mid(99990, 13));
 }
