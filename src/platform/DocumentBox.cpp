@@ -198,8 +198,15 @@ void DocumentBox::setSelStart(int start) {
 int DocumentBox::selLength() const {
     const long start = sci(SCI_GETSELECTIONSTART);
     const long end = sci(SCI_GETSELECTIONEND);
-    // Counted over the selection only, not from the start of its line.
-    return start == end ? 0 : int(sci(SCI_COUNTCODEUNITS, static_cast<unsigned long>(start), end));
+    if (start == end) {
+        return 0;
+    }
+    // A short selection is counted over itself; a long one (Select All in a large file) from
+    // the line index, so neither walks more than a line.
+    if (end - start <= 4096) {
+        return int(sci(SCI_COUNTCODEUNITS, static_cast<unsigned long>(start), end));
+    }
+    return indexFromPosition(end) - indexFromPosition(start);
 }
 
 void DocumentBox::setSelLength(int length) {

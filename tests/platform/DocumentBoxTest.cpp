@@ -130,6 +130,25 @@ TEST_F(DocumentBoxTest, PositionsHoldOnEveryKindOfLine) {
     }
 }
 
+// Long selections over lines of every kind count what they hold.
+TEST_F(DocumentBoxTest, LongSelectionsCountTheirCharacters) {
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString e = QString::fromUtf8("\xC3\xA9");
+    const QString ascii = QStringLiteral("an ascii line of text\r\n");
+    const QString wide = QStringLiteral("caf") + e + QStringLiteral(" and ") + smile + QStringLiteral("\r\n");
+    QString text;
+    for (int i = 0; i < 400; ++i) text += i % 3 ? ascii : wide;
+    box.setText(text);
+    for (int start : {0, 1, 30, 4000}) {
+        for (int end : {int(text.size()), int(text.size()) - 2, 7000, 5000}) {
+            box.setSelStart(start);
+            box.setSelLength(end - start);
+            EXPECT_EQ(box.selLength(), end - start) << start << " to " << end;
+            EXPECT_EQ(box.selText(), text.mid(start, end - start));
+        }
+    }
+}
+
 TEST_F(DocumentBoxTest, TypingNotifiesAndEnterMakesCrLf) {
     QTest::keyClicks(&box, QStringLiteral("ab"));
     QTest::keyClick(&box, Qt::Key_Return);
