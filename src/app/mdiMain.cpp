@@ -224,7 +224,8 @@ void mdiMain::ApplyCaptionRule() {
     setWindowTitle(name + QStringLiteral(" - ") + ProductInfo::kTitle);
 }
 
-// The status bar and command-state refreshers; the Window menu and sidebar hub.
+// The status bar and command-state refreshers; the Window menu and sidebar hub, which stay
+// empty until the Window menu and the sidebar exist.
 void mdiMain::UpdateSizePanel() { modToolsCode::UpdateSizePanel(*this, *pnlSize); }
 void mdiMain::UpdateEditCommands() {
     modToolsCode::UpdateEditCommands(*this, clipboard->holdsText());

@@ -47,9 +47,8 @@ bool mdiMain::QueryUnload() {
         if (a == Answer::Yes && !SaveUnsavedDocuments()) return false;
     }
     if (n != 1) programState.blnBusy = true;
-    // Every document window closes now; one unsaved document asks its own question and may
-    // refuse, which stops the exit.
-    // The unsaved one goes first, so that its Cancel leaves every document open.
+    // Every document window closes now. A lone unsaved document asks its own question and may
+    // refuse, which stops the exit; it goes first, so that its Cancel leaves every one open.
     for (const bool unsaved : {true, false}) {
         for (int slot = 1; slot < static_cast<int>(programState.udtDocuments.size()); ++slot) {
             const DocumentRecord& r = programState.udtDocuments[slot];
