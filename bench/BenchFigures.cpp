@@ -1,10 +1,10 @@
 // The figures: each runs Inkwright's own path or the bare toolkit baseline on the same data.
 #include "BenchSupport.h"
 
-#include "app/mdiMain.h"
-#include "documents/frmFile.h"
+#include "mainwindow/MainWindow.h"
+#include "documents/DocumentWindow.h"
 #include "documents/modChild.h"
-#include "documents/modFile.h"
+#include "documents/FileCommands.h"
 #include "platform/DocumentBox.h"
 #include "platform/ScriptedPrompts.h"
 
@@ -28,8 +28,8 @@ namespace {
 struct Editor {
     QTemporaryDir folder;
     ScriptedPrompts prompts;
-    std::unique_ptr<mdiMain> window;
-    Editor() : window(std::make_unique<mdiMain>(folder.path(), prompts)) {
+    std::unique_ptr<MainWindow> window;
+    Editor() : window(std::make_unique<MainWindow>(folder.path(), prompts)) {
         window->Load({});
         Bench::settle();
     }
@@ -80,7 +80,7 @@ Measurement OpenMany(const QString& side, const QStringList& paths) {
         });
     }
     Editor editor;
-    return Measure([&] { modFile::OpenFiles(*editor.window, paths); });
+    return Measure([&] { FileCommands::OpenFiles(*editor.window, paths); });
 }
 
 // Milliseconds per typed character through the whole key path.
@@ -89,7 +89,7 @@ Measurement Keystrokes(const QString& path) {
     // A window that a 1 KB document fills, so both sides paint the same amount of text and
     // what differs is only the document's size.
     editor.window->resize(640, 260);
-    modFile::OpenFiles(*editor.window, QStringList{path});
+    FileCommands::OpenFiles(*editor.window, QStringList{path});
     Bench::settle();
     TextBox* box = editor.window->activeTextBox();
     if (!box) return {};
@@ -124,7 +124,7 @@ Measurement SaveAll(const QString& side, const QStringList& paths) {
         });
     }
     Editor editor;
-    modFile::OpenFiles(*editor.window, paths);
+    FileCommands::OpenFiles(*editor.window, paths);
     ProgramState& s = editor.window->state();
     for (int slot = 1; slot < int(s.udtDocuments.size()); ++slot) {
         if (s.udtDocuments[slot].blnFree) continue;
@@ -132,7 +132,7 @@ Measurement SaveAll(const QString& side, const QStringList& paths) {
         box->setSelStart(0);
         box->setSelText(QStringLiteral("x"));
     }
-    return Measure([&] { modFile::SaveAllDocuments(*editor.window); });
+    return Measure([&] { FileCommands::SaveAllDocuments(*editor.window); });
 }
 
 Measurement Startup(const QString& side) {
@@ -142,7 +142,7 @@ Measurement Startup(const QString& side) {
     QTemporaryDir folder;
     ScriptedPrompts prompts;
     return Measure([&] {
-        mdiMain window(folder.path(), prompts);
+        MainWindow window(folder.path(), prompts);
         window.Load({});
         Bench::settle();
     });

@@ -1,7 +1,7 @@
 // Any settings text must parse without a crash, and the file written from the result must
 // read back to the same values unless a value holds a key's text (which the search-by-key
 // format cannot keep apart).
-#include "app/state/SettingsFile.h"
+#include "app/SettingsFile.h"
 
 #include <QDateTime>
 #include <cstdlib>

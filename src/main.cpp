@@ -1,4 +1,4 @@
 // Entry point: the program folder, the main window and the event loop.
-#include "app/Application.h"
+#include "mainwindow/Application.h"
 
 int main(int argc, char** argv) { return RunInkwright(argc, argv); }

@@ -13,7 +13,7 @@ QString lastComponent(const QString& path) {
 
 } // namespace
 
-int CopyNumber(const QString& name) {
+int copyNumber(const QString& name) {
     if (name.startsWith(kCopyOf)) return 1;
     if (!name.startsWith(kCopyOpen)) return 0;
     const qsizetype close = name.indexOf(QChar(')'), kCopyOpen.size());
@@ -28,7 +28,7 @@ int CopyNumber(const QString& name) {
     return ok ? n : 0;
 }
 
-QString StripCopyPrefix(const QString& name) {
+QString stripCopyPrefix(const QString& name) {
     if (!name.startsWith(QStringLiteral("Copy "))) return name;
     if (name.startsWith(kCopyOf)) return name.mid(kCopyOf.size());
     if (name.startsWith(kCopyOpen)) {
@@ -39,7 +39,7 @@ QString StripCopyPrefix(const QString& name) {
     return name;
 }
 
-QString EscapePattern(const QString& text) {
+QString escapePattern(const QString& text) {
     // Beyond "^$*+()" the brackets, braces, "?" and "|" are escaped too, so that no file name
     // can make a pattern invalid or widen what it matches.
     static const QString special = QStringLiteral("\\^$*+()[]{}?|");
@@ -52,37 +52,37 @@ QString EscapePattern(const QString& text) {
     return out;
 }
 
-QRegularExpression OpenCopiesPattern(const QString& folder, const QString& baseName) {
-    return QRegularExpression(QChar('^') + EscapePattern(folder) + kCopyWords +
-                                  EscapePattern(baseName),
+QRegularExpression openCopiesPattern(const QString& folder, const QString& baseName) {
+    return QRegularExpression(QChar('^') + escapePattern(folder) + kCopyWords +
+                                  escapePattern(baseName),
                               QRegularExpression::CaseInsensitiveOption);
 }
 
-QRegularExpression FolderCopiesPattern(const QString& baseName) {
-    return QRegularExpression(QChar('^') + kCopyWords + EscapePattern(baseName),
+QRegularExpression folderCopiesPattern(const QString& baseName) {
+    return QRegularExpression(QChar('^') + kCopyWords + escapePattern(baseName),
                               QRegularExpression::CaseInsensitiveOption);
 }
 
-QString CopyName(const QString& caption, const QStringList& openCaptions,
+QString copyName(const QString& caption, const QStringList& openCaptions,
                  const QStringList& folderFiles) {
     QString name = lastComponent(caption);
     const QString folder =
         caption.size() > name.size() ? caption.left(caption.size() - name.size()) : QString();
-    int n = CopyNumber(name);
+    int n = copyNumber(name);
     if (n > 0) {
-        const QString base = StripCopyPrefix(name);
+        const QString base = stripCopyPrefix(name);
         if (base == name) n = 0; // a number in brackets, but no " of ": not a copy name
         name = base;
     }
 
-    const QRegularExpression open = OpenCopiesPattern(folder, name);
+    const QRegularExpression open = openCopiesPattern(folder, name);
     for (const QString& c : openCaptions) {
-        if (open.match(c).hasMatch()) n = std::max(n, CopyNumber(lastComponent(c)));
+        if (open.match(c).hasMatch()) n = std::max(n, copyNumber(lastComponent(c)));
     }
     if (!folder.isEmpty()) {
-        const QRegularExpression inFolder = FolderCopiesPattern(name);
+        const QRegularExpression inFolder = folderCopiesPattern(name);
         for (const QString& f : folderFiles) {
-            if (inFolder.match(f).hasMatch()) n = std::max(n, CopyNumber(f));
+            if (inFolder.match(f).hasMatch()) n = std::max(n, copyNumber(f));
         }
     }
     if (n > 0) return folder + QStringLiteral("Copy (%1) of ").arg(qint64(n) + 1) + name;

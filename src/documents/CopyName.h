@@ -7,20 +7,20 @@
 #include <QStringList>
 
 // 1 for "Copy of ...", n for "Copy (n) of ...", otherwise 0 (also for a number that is not one).
-int CopyNumber(const QString& name);
+int copyNumber(const QString& name);
 // The name without its leading "Copy of " or "Copy (n) of ".
-QString StripCopyPrefix(const QString& name);
+QString stripCopyPrefix(const QString& name);
 // Backslash before the characters that would change the meaning of a pattern; the full stop
 // is left alone and matches any character.
-QString EscapePattern(const QString& text);
+QString escapePattern(const QString& text);
 
 // Case-insensitive patterns for copies of baseName: among open captions (folder ends with "/"
 // or is empty) and among the names of the files in that folder. Neither is anchored at its end.
-QRegularExpression OpenCopiesPattern(const QString& folder, const QString& baseName);
-QRegularExpression FolderCopiesPattern(const QString& baseName);
+QRegularExpression openCopiesPattern(const QString& folder, const QString& baseName);
+QRegularExpression folderCopiesPattern(const QString& baseName);
 
 // The caption for a duplicate of the document with that caption. openCaptions are the
 // captions of the open documents in slot order; folderFiles the names of the files in the
 // caption's folder (unused when the caption has no folder).
-QString CopyName(const QString& caption, const QStringList& openCaptions,
+QString copyName(const QString& caption, const QStringList& openCaptions,
                  const QStringList& folderFiles);

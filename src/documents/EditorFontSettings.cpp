@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-EditorFont EditorFontFromSettings(const SettingsTable& t) {
+EditorFont editorFontFromSettings(const SettingsTable& t) {
     const EditorFont d;
     EditorFont f;
     f.bold = SettingText::toBool(t[font_bold], d.bold);
@@ -19,7 +19,7 @@ EditorFont EditorFontFromSettings(const SettingsTable& t) {
     return f;
 }
 
-void StoreEditorFont(SettingsTable& t, const EditorFont& f) {
+void storeEditorFont(SettingsTable& t, const EditorFont& f) {
     t[font_bold] = SettingText::fromBool(f.bold);
     t[font_color] = QString::number(f.color);
     t[font_name] = f.name;

@@ -1,9 +1,9 @@
 // File drops: FileDragOver and FileDragDrop for every drop target.
 #include "documents/FileDropTarget.h"
 
-#include "app/state/ProgramState.h"
-#include "app/state/Shell.h"
-#include "documents/modFile.h"
+#include "app/ProgramState.h"
+#include "app/Shell.h"
+#include "documents/FileCommands.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -36,7 +36,7 @@ bool FileDropTarget::eventFilter(QObject*, QEvent* event) {
         auto* drag = static_cast<QDragMoveEvent*>(event);
         const bool files = !droppedFiles(drag->mimeData()).isEmpty();
         if (!files && keepOtherDrops) return false;
-        if (files && !shell.state().blnBusy && (drag->possibleActions() & Qt::CopyAction)) {
+        if (files && !shell.state().isBusy() && (drag->possibleActions() & Qt::CopyAction)) {
             drag->setDropAction(Qt::CopyAction);
             drag->accept();
         } else {
@@ -48,14 +48,13 @@ bool FileDropTarget::eventFilter(QObject*, QEvent* event) {
         auto* drop = static_cast<QDropEvent*>(event);
         const QStringList files = droppedFiles(drop->mimeData());
         if (files.isEmpty() && keepOtherDrops) return false;
-        if (files.isEmpty() || shell.state().blnBusy) {
+        if (files.isEmpty() || shell.state().isBusy()) {
             drop->ignore();
             return true;
         }
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
-        modFile::OpenFiles(shell, files);
-        shell.MarkActiveWindow();
+        FileCommands::openFiles(shell, files);
         return true;
     }
     default:

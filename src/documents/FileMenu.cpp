@@ -1,56 +1,76 @@
-// File menu layout: caption, control name, shortcut and enabling of each document command.
-#include "documents/FileMenu.h"
+// The file commands as data: id, caption, shortcut, toolbar picture and enabling of each.
+#include "documents/FileCommands.h"
 
-#include "app/state/Shell.h"
-#include "documents/modFile.h"
+#include "app/CommandTable.h"
+#include "app/Shell.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace {
 
-enum class Starts { Enabled, NeedsDocument, Disabled };
-
 struct FileCommand {
-    const char* name; // null: a separator
+    const char* id; // null: a separator
     const char* caption;
     const char* shortcut;
-    Starts starts;
+    Availability availability;
     void (*run)(Shell&);
+    const char* icon = "";
+    QStyle::StandardPixmap fallbackIcon = QStyle::SP_CustomBase;
+    const char* toolTip = "";
 };
 
+using namespace FileCommands;
+
 const FileCommand kFileCommands[] = {
-    {"mnuFileNew", "&New", "Ctrl+N", Starts::Enabled, modFile::mnuFileNew_Click},
-    {"mnuFileOpen", "&Open...", "Ctrl+O", Starts::Enabled, modFile::mnuFileOpen_Click},
-    {"mnuFileReload", "&Reload", "Ctrl+R", Starts::NeedsDocument, modFile::mnuFileReload_Click},
-    {"mnuFileDuplicate", "&Duplicate", "Ctrl+D", Starts::NeedsDocument,
-     modFile::mnuFileDuplicate_Click},
-    {nullptr, nullptr, nullptr, Starts::Enabled, nullptr},
-    {"mnuFileClose", "&Close", "Ctrl+W", Starts::NeedsDocument, modFile::mnuFileClose_Click},
-    {"mnuFileCloseAll", "Clos&e All", "Shift+F4", Starts::NeedsDocument,
-     modFile::mnuFileCloseAll_Click},
-    {nullptr, nullptr, nullptr, Starts::Enabled, nullptr},
-    {"mnuFileSave", "&Save", "Ctrl+S", Starts::Disabled, modFile::mnuFileSave_Click},
-    {"mnuFileSaveAs", "Save &As...", "", Starts::NeedsDocument, modFile::mnuFileSaveAs_Click},
-    {"mnuFileSaveAll", "Sa&ve All", "", Starts::Disabled, modFile::mnuFileSaveAll_Click},
-    {nullptr, nullptr, nullptr, Starts::Enabled, nullptr},
+    {"mnuFileNew", QT_TRANSLATE_NOOP("FileMenu", "&New"), "Ctrl+N", Availability::Always,
+     newDocument, "document-new", QStyle::SP_FileIcon, QT_TRANSLATE_NOOP("FileMenu", "New (Ctrl+N)")},
+    {"mnuFileOpen", QT_TRANSLATE_NOOP("FileMenu", "&Open..."), "Ctrl+O", Availability::Always,
+     open, "document-open", QStyle::SP_DialogOpenButton,
+     QT_TRANSLATE_NOOP("FileMenu", "Open (Ctrl+O)")},
+    {"mnuFileReload", QT_TRANSLATE_NOOP("FileMenu", "&Reload"), "Ctrl+R", Availability::Document,
+     reload},
+    {"mnuFileDuplicate", QT_TRANSLATE_NOOP("FileMenu", "&Duplicate"), "Ctrl+D",
+     Availability::Document, duplicate},
+    {nullptr, nullptr, nullptr, Availability::Always, nullptr},
+    {"mnuFileClose", QT_TRANSLATE_NOOP("FileMenu", "&Close"), "Ctrl+W", Availability::Document,
+     close},
+    {"mnuFileCloseAll", QT_TRANSLATE_NOOP("FileMenu", "Clos&e All"), "Shift+F4",
+     Availability::Document, closeAll},
+    {nullptr, nullptr, nullptr, Availability::Always, nullptr},
+    {"mnuFileSave", QT_TRANSLATE_NOOP("FileMenu", "&Save"), "Ctrl+S", Availability::ActiveUnsaved,
+     save, "document-save", QStyle::SP_DialogSaveButton,
+     QT_TRANSLATE_NOOP("FileMenu", "Save (Ctrl+S)")},
+    {"mnuFileSaveAs", QT_TRANSLATE_NOOP("FileMenu", "Save &As..."), "", Availability::Document,
+     saveAs},
+    {"mnuFileSaveAll", QT_TRANSLATE_NOOP("FileMenu", "Sa&ve All"), "", Availability::AnyUnsaved,
+     saveAll, "document-save-all", QStyle::SP_DriveHDIcon,
+     QT_TRANSLATE_NOOP("FileMenu", "Save All (Shift+Alt+S)")},
+    {nullptr, nullptr, nullptr, Availability::Always, nullptr},
 };
+
+QString translated(const char* text) {
+    return *text ? QCoreApplication::translate("FileMenu", text) : QString();
+}
 
 } // namespace
 
-void BuildFileMenu(Shell& shell, QMenu& menu, QAction* before) {
+void FileCommands::addFileMenu(Shell& shell, QMenu& menu, QAction* before) {
     for (const FileCommand& c : kFileCommands) {
-        if (!c.name) {
+        if (!c.id) {
             menu.insertSeparator(before);
             continue;
         }
-        auto* item = new QAction(QString::fromLatin1(c.caption), &menu);
-        if (*c.shortcut) item->setShortcut(QKeySequence(QString::fromLatin1(c.shortcut)));
-        item->setEnabled(c.starts == Starts::Enabled);
-        if (c.starts == Starts::NeedsDocument) item->setProperty("needsDocument", true);
-        void (*run)(Shell&) = c.run;
-        QObject::connect(item, &QAction::triggered, &menu, [&shell, run] { run(shell); });
-        menu.insertAction(before, item);
-        shell.registerAction(QString::fromLatin1(c.name), item);
+        Command command;
+        command.id = QString::fromLatin1(c.id);
+        command.caption = translated(c.caption);
+        command.shortcut = QKeySequence(QString::fromLatin1(c.shortcut));
+        command.availability = c.availability;
+        command.run = [&shell, run = c.run] { run(shell); };
+        command.icon = QString::fromLatin1(c.icon);
+        command.fallbackIcon = c.fallbackIcon;
+        command.toolTip = translated(c.toolTip);
+        menu.insertAction(before, shell.commands().add(command));
     }
 }

@@ -60,7 +60,7 @@ QString PathList::join(const QStringList& paths) {
     return list;
 }
 
-int ParsePathList(const QStringList& list, QStringList& paths, const FileSystem& fs) {
+int parsePathList(const QStringList& list, QStringList& paths, const FileSystem& fs) {
     paths.clear();
     for (const QString& token : list) {
         if (token.isEmpty()) continue;
@@ -70,6 +70,6 @@ int ParsePathList(const QStringList& list, QStringList& paths, const FileSystem&
     return int(paths.size());
 }
 
-int ParsePathList(const QString& text, QStringList& paths, const FileSystem& fs) {
-    return ParsePathList(PathList::split(text), paths, fs);
+int parsePathList(const QString& text, QStringList& paths, const FileSystem& fs) {
+    return parsePathList(PathList::split(text), paths, fs);
 }

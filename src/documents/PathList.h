@@ -20,6 +20,6 @@ QString join(const QStringList& paths);
 
 // Splits the list, resolves each path against the current directory and keeps the existing
 // files, in order; returns how many were kept.
-int ParsePathList(const QString& text, QStringList& paths, const FileSystem& fs);
+int parsePathList(const QString& text, QStringList& paths, const FileSystem& fs);
 // The same for a list that is already split (paths that cannot be written in a path list).
-int ParsePathList(const QStringList& list, QStringList& paths, const FileSystem& fs);
+int parsePathList(const QStringList& list, QStringList& paths, const FileSystem& fs);

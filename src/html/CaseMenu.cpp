@@ -1,7 +1,8 @@
 // Case conversion commands: menu items and the handler over the active selection.
 #include "html/CaseMenu.h"
 
-#include "app/state/Shell.h"
+#include "app/CommandTable.h"
+#include "app/Shell.h"
 #include "html/CaseConversion.h"
 #include "platform/TextBox.h"
 
@@ -29,10 +30,9 @@ void mnuFormatCaseTo_Click(Shell& shell, int index) {
 void AddCaseConversionItems(QMenu* menu, Shell& shell) {
     for (int i = 0; i < kItems; ++i) {
         QAction* action = menu->addAction(QString::fromUtf8(kCaptions[i]));
-        action->setProperty("needsDocument", true);
-        action->setEnabled(false);
         QObject::connect(action, &QAction::triggered, action,
                          [&shell, i] { mnuFormatCaseTo_Click(shell, i); });
-        shell.registerAction(QStringLiteral("mnuFormatCaseTo(%1)").arg(i), action);
+        shell.commands().addAction(QStringLiteral("mnuFormatCaseTo(%1)").arg(i), action,
+                                   Availability::Document);
     }
 }

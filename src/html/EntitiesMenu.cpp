@@ -1,7 +1,8 @@
 // Builds the entities submenu from its tables.
 #include "html/EntitiesMenu.h"
 
-#include "app/state/Shell.h"
+#include "app/CommandTable.h"
+#include "app/Shell.h"
 #include "html/EntityCommands.h"
 #include "html/EntityMenuTables.h"
 
@@ -17,7 +18,8 @@ void addItem(QMenu* menu, Shell& shell, const char* array, int index, const char
     QAction* action = menu->addAction(QString::fromUtf8(caption));
     QObject::connect(action, &QAction::triggered, action,
                      [&shell, click, index] { click(shell, index); });
-    shell.registerAction(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index), action);
+    shell.commands().addAction(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index), action,
+                               Availability::Always);
 }
 
 void addArray(QMenu* menu, Shell& shell, const char* array, std::span<const char* const> captions,
@@ -42,9 +44,6 @@ QMenu* BuildEntitiesMenu(QWidget* parent, Shell& shell) {
     addArray(menu, shell, "mnuFormatHtmlEntitiesEscape", EntityMenuTables::EscapeCaptions(),
              mnuFormatHtmlEntitiesEscape_Click);
 
-    QAction* submenu = menu->menuAction();
-    submenu->setProperty("needsDocument", true);
-    submenu->setEnabled(false);
-    shell.registerAction(QStringLiteral("mnuFormatHTML(6)"), submenu);
+    shell.commands().addSubmenu(QStringLiteral("mnuFormatHTML(6)"), menu, Availability::Document);
     return menu;
 }

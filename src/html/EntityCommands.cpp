@@ -1,15 +1,14 @@
 // Entity command handlers: each acts on the active document, the escapes also on every document.
 #include "html/EntityCommands.h"
 
-#include "app/state/ProgramState.h"
-#include "app/state/Shell.h"
-#include "documents/frmFile.h"
+#include "app/ProgramState.h"
+#include "app/Shell.h"
 #include "html/EntityEscape.h"
 #include "html/EntityMenuTables.h"
 #include "html/EntitySurround.h"
 #include "html/EscapeDocument.h"
 #include "html/FormatCommandFrame.h"
-#include "html/modFormatting.h"
+#include "html/TagWrapping.h"
 #include "platform/DocumentBox.h"
 #include "platform/WaitCursor.h"
 
@@ -20,44 +19,18 @@ namespace {
 const QString kEscaped = QStringLiteral("Escaped non-ASCII characters in active file");
 const QString kNoneFound = QStringLiteral("No non-ASCII characters found in active file");
 
-// Document windows ignore their change events while the program rewrites several texts.
-struct ChangingText {
-    explicit ChangingText(ProgramState& s) : state(s), before(s.blnChangingText) {
-        state.blnChangingText = true;
-    }
-    ~ChangingText() { state.blnChangingText = before; }
-    ChangingText(const ChangingText&) = delete;
-    ChangingText& operator=(const ChangingText&) = delete;
-    ProgramState& state;
-    bool before;
-};
-
 bool EscapeAllDocuments(Shell& shell) {
-    ProgramState& s = shell.state();
     bool escaped = false;
     {
-        ChangingText changing(s);
-        for (int slot = 1; slot < int(s.udtDocuments.size()); ++slot) {
-            if (!s.udtDocuments[size_t(slot)].blnFree)
-                escaped = EscapeNonAscii(shell, slot) || escaped;
-        }
+        ChangingTextGuard changing(shell.state());
+        for (TextBox* box : shell.documentTextBoxes())
+            escaped = EscapeNonAsciiInBox(shell.state().strEntity, *box) || escaped;
     }
-    shell.UpdateSaveCommands();
+    shell.updateSaveCommands();
     return escaped;
 }
 
 } // namespace
-
-bool EscapeNonAscii(Shell& shell, int slot) {
-    ProgramState& s = shell.state();
-    if (slot <= 0 || slot >= int(s.frmDocuments.size()) || s.udtDocuments[size_t(slot)].blnFree)
-        return false;
-    frmFile* window = s.frmDocuments[size_t(slot)];
-    if (!window || !window->rtfBox) return false;
-    const bool escaped = EscapeNonAsciiInBox(s.strEntity, *window->rtfBox);
-    if (escaped) s.udtDocuments[size_t(slot)].blnSaved = false;
-    return escaped;
-}
 
 void mnuFormatHtmlEntities_Click(Shell& shell, int index) {
     TextBox* box = shell.activeTextBox();
@@ -89,7 +62,7 @@ void mnuFormatHtmlEntitiesEscape_Click(Shell& shell, int index) {
         break;
     case 1:
         shell.setStatusText(QStringLiteral("Checking file..."));
-        escaped = EscapeNonAscii(shell, shell.activeSlot());
+        escaped = EscapeNonAsciiInBox(shell.state().strEntity, *box);
         break;
     case 2:
         shell.setStatusText(QStringLiteral("Checking files..."));
@@ -103,7 +76,7 @@ void mnuFormatHtmlEntitiesEscape_Click(Shell& shell, int index) {
         break;
     }
     if (index != 0) shell.setStatusText(escaped ? kEscaped : kNoneFound);
-    shell.UpdateEditCommands();
-    shell.UpdateSizePanel();
+    shell.updateEditCommands();
+    shell.updateSizePanel();
     box->setFocus();
 }

@@ -3,9 +3,6 @@
 
 class Shell;
 
-// Escapes the document in that slot within its selection, or whole; true when it changed.
-bool EscapeNonAscii(Shell& shell, int slot);
-
 // Inserts the entity of the item (its index is the character's code point, except 0, 1, 2).
 void mnuFormatHtmlEntities_Click(Shell& shell, int index);
 // 0 angle brackets, 1 quote marks, 2 speechmarks around the selection.

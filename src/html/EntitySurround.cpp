@@ -2,7 +2,7 @@
 #include "html/EntitySurround.h"
 
 #include "html/EntityEscape.h"
-#include "html/modFormatting.h"
+#include "html/TagWrapping.h"
 
 QString SurroundSelection(int item, const QString& selection) {
     const SurroundTexts texts = SurroundTextsFor(item, selection.size());

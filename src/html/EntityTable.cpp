@@ -2,7 +2,7 @@
 // Z/z caron, "?" for the five codes Windows-1252 leaves unassigned.
 #include "html/EntityTable.h"
 
-#include "app/state/ProgramState.h"
+#include "app/ProgramState.h"
 
 #include <iterator>
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-struct ProgramState;
+class ProgramState;
 
 // Fills state.strEntity with 128 texts; entry i is the text for code 128 + i.
 void FillEntityTable(ProgramState& state);

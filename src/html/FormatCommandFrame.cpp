@@ -1,8 +1,8 @@
 // Runs a selection builder against the active document.
 #include "html/FormatCommandFrame.h"
 
-#include "app/state/ProgramState.h"
-#include "app/state/Shell.h"
+#include "app/ProgramState.h"
+#include "app/Shell.h"
 #include "platform/TextBox.h"
 
 void RunFormatCommand(Shell& shell, const SelectionBuilder& build) {

@@ -3,7 +3,8 @@
 
 #include "html/EntitiesMenu.h"
 
-#include "app/state/Shell.h"
+#include "app/CommandTable.h"
+#include "app/Shell.h"
 #include "html/CaseMenu.h"
 #include "html/FormatOptionCommands.h"
 #include "html/HtmlElementCommands.h"
@@ -60,11 +61,11 @@ const HtmlSubmenu kHtmlSubmenus[] = {
 const char* const kMarksCaptions[] = {"(&None)", "&Speechmarks", "&Quote Marks"};
 
 QAction* addCommand(QMenu* menu, Shell& shell, const QString& name, const char* caption,
-                    Click click, int index) {
+                    Click click, int index, Availability availability = Availability::Always) {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
     QObject::connect(action, &QAction::triggered, action,
                      [&shell, click, index] { click(shell, index); });
-    shell.registerAction(name, action);
+    shell.commands().addAction(name, action, availability);
     return action;
 }
 
@@ -81,9 +82,10 @@ void addPart(QMenu* menu, Shell& shell, const MenuPart& part) {
             menu->addSeparator();
             continue;
         }
-        QAction* action = addCommand(menu, shell, QStringLiteral("%1(%2)").arg(name).arg(i),
-                                     item.caption, part.click, i);
-        if (item.build == ElementBuild::Inactive) action->setEnabled(false);
+        addCommand(menu, shell, QStringLiteral("%1(%2)").arg(name).arg(i), item.caption,
+                   part.click, i,
+                   item.build == ElementBuild::Inactive ? Availability::Never
+                                                        : Availability::Always);
     }
 }
 
@@ -97,16 +99,14 @@ void addHtmlSubmenus(QMenu* format, Shell& shell) {
             first = false;
             addPart(menu, shell, part);
         }
-        QAction* action = menu->menuAction();
-        action->setProperty("needsDocument", true);
-        action->setEnabled(false);
-        shell.registerAction(QStringLiteral("mnuFormatHTML(%1)").arg(index++), action);
+        shell.commands().addSubmenu(QStringLiteral("mnuFormatHTML(%1)").arg(index++), menu,
+                                    Availability::Document);
     }
 }
 
 void addOptions(QMenu* format, Shell& shell) {
     QMenu* marks = format->addMenu(QStringLiteral("Attribute Mar&ks"));
-    shell.registerAction(FormatOptionNames::kAttributeMarksMenu, marks->menuAction());
+    shell.commands().addSubmenu(FormatOptionNames::kAttributeMarksMenu, marks, Availability::Always);
     auto* group = new QActionGroup(marks);
     for (int k = 0; k < 3; ++k) {
         QAction* item = marks->addAction(QString::fromUtf8(kMarksCaptions[k]));
@@ -115,7 +115,7 @@ void addOptions(QMenu* format, Shell& shell) {
         group->addAction(item);
         QObject::connect(item, &QAction::triggered, item,
                          [&shell, k] { mnuFormatAttributeMarks_Click(shell, k); });
-        shell.registerAction(FormatOptionNames::AttributeMarks(k), item);
+        shell.commands().addAction(FormatOptionNames::AttributeMarks(k), item, Availability::Always);
     }
 
     const struct {
@@ -133,7 +133,7 @@ void addOptions(QMenu* format, Shell& shell) {
         item->setChecked(true);
         QObject::connect(item, &QAction::triggered, item,
                          [&shell, click = toggle.click] { click(shell); });
-        shell.registerAction(toggle.name, item);
+        shell.commands().addAction(toggle.name, item, Availability::Always);
     }
 }
 

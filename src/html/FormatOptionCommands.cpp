@@ -2,8 +2,9 @@
 // menu check marks follow them.
 #include "html/FormatOptionCommands.h"
 
-#include "app/state/ProgramState.h"
-#include "app/state/Shell.h"
+#include "app/ProgramState.h"
+#include "app/CommandTable.h"
+#include "app/Shell.h"
 #include "html/FormatOptions.h"
 
 #include <QAction>
@@ -11,7 +12,7 @@
 namespace {
 
 void setChecked(Shell& shell, const QString& name, bool checked) {
-    if (QAction* action = shell.action(name)) action->setChecked(checked);
+    shell.commands().action(name)->setChecked(checked);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Reading the authoring options from their settings entries.
 #include "html/FormatOptions.h"
 
-#include "app/state/SettingsTable.h"
+#include "app/SettingsTable.h"
 
 QString FormatOptions::strMark() const {
     switch (marks) {

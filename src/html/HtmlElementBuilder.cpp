@@ -2,7 +2,7 @@
 #include "html/HtmlElementBuilder.h"
 
 #include "html/HtmlElementTables.h"
-#include "html/modFormatting.h"
+#include "html/TagWrapping.h"
 
 #include <QStringList>
 

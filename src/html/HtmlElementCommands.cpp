@@ -4,7 +4,7 @@
 #include "html/FormatCommandFrame.h"
 #include "html/HtmlElementBuilder.h"
 #include "html/HtmlElementTables.h"
-#include "html/modDic.h"
+#include "html/ExpansionDictionary.h"
 
 #include <span>
 

@@ -1,5 +1,5 @@
 // The application information the program gives the platform.
-#include "app/Application.h"
+#include "mainwindow/Application.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Size texts of the size panel.
-#include "app/state/ByteSize.h"
+#include "app/ByteSize.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Line start positions for the go-to bar.
-#include "app/state/LineStart.h"
+#include "app/LineStart.h"
 
 #include "platform/TextBox.h"
 

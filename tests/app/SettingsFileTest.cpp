@@ -1,6 +1,6 @@
 // Reading and writing the settings file: the round trip, the search-by-key rules and files the
 // program did not write.
-#include "app/state/SettingsFile.h"
+#include "app/SettingsFile.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>

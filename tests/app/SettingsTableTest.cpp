@@ -1,5 +1,5 @@
 // The settings table's keys and value conversions.
-#include "app/state/SettingsTable.h"
+#include "app/SettingsTable.h"
 
 #include <gtest/gtest.h>
 

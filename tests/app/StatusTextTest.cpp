@@ -1,5 +1,5 @@
 // Result and question texts of the document commands.
-#include "app/state/StatusText.h"
+#include "app/StatusText.h"
 
 #include <gtest/gtest.h>
 

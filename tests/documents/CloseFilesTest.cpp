@@ -1,6 +1,6 @@
 // Closing documents and the exit questions, with scripted answers.
 #include "FileCommandsHelpers.h"
-#include "documents/modFile.h"
+#include "documents/FileCommands.h"
 #include "platform/OrdinaryUser.h"
 
 #include <QMdiSubWindow>
@@ -15,17 +15,17 @@ QStringList OpenFilesChanging(TestWorkspace& ws, int count, std::initializer_lis
     QStringList paths;
     for (int i = 0; i < count; ++i)
         paths << ws.writeFile(QString(QChar('a' + i)) + ".txt", QByteArray(1, char('a' + i)));
-    modFile::OpenFiles(ws.window(), paths);
+    FileCommands::openFiles(ws.window(), paths);
     for (int slot : changed) {
-        ws.document(slot)->rtfBox->setSelStart(0);
-        ws.document(slot)->rtfBox->setSelText("new ");
+        ws.document(slot)->box()->setSelStart(0);
+        ws.document(slot)->box()->setSelText("new ");
     }
     QCoreApplication::processEvents();
     return paths;
 }
 
 void ExpectEmptyState(TestWorkspace& ws) {
-    mdiMain& w = ws.window();
+    MainWindow& w = ws.window();
     EXPECT_EQ(w.windowTitle(), "Inkwright");
     EXPECT_EQ(w.sizePanelText(), "(No file)");
     EXPECT_FALSE(w.isSizePanelEnabled());
@@ -41,15 +41,15 @@ void ExpectEmptyState(TestWorkspace& ws) {
 
 TEST(CloseFiles, ClosingSavedDocumentsAsksNothing) {
     TestWorkspace ws;
-    mdiMain& w = ws.start();
+    MainWindow& w = ws.start();
     OpenFilesChanging(ws, 2, {});
     ASSERT_TRUE(Click(w, "mnuFileClose"));
     EXPECT_EQ(w.statusText(), "File closed");
-    EXPECT_EQ(CountDocuments(ws.state()), 1);
+    EXPECT_EQ(ws.documents().count(), 1);
     EXPECT_EQ(w.windowTitle(), "a.txt - Inkwright");
     EXPECT_EQ(w.sizePanelText(), "1 byte");
     // The window's own close box.
-    Active(ws)->subWindow()->close();
+    Active(ws)->window()->subWindow()->close();
     EXPECT_EQ(w.statusText(), "Closed file");
     ExpectEmptyState(ws);
     EXPECT_TRUE(ws.prompts.calls.empty());
@@ -64,13 +64,13 @@ TEST(CloseFiles, SaveQuestionOfAnUnsavedDocument) {
         {Answer::Cancel, false, "a"}, {Answer::No, true, "a"}, {Answer::Yes, true, "new a"}};
     for (const auto& c : cases) {
         TestWorkspace ws;
-        mdiMain& w = ws.start();
+        MainWindow& w = ws.start();
         const QStringList paths = OpenFilesChanging(ws, 1, {1});
         ws.prompts.answers.push_back(c.answer);
         ASSERT_TRUE(Click(w, "mnuFileClose"));
         EXPECT_EQ(ws.prompts.texts(Kind::Question), QStringList{"Save changes to a.txt?"});
         EXPECT_EQ(w.statusText(), "File closed");
-        EXPECT_EQ(CountDocuments(ws.state()), c.closed ? 0 : 1);
+        EXPECT_EQ(ws.documents().count(), c.closed ? 0 : 1);
         EXPECT_EQ(Bytes(paths[0]), c.onDisk);
         if (c.closed) ExpectEmptyState(ws);
     }
@@ -78,7 +78,7 @@ TEST(CloseFiles, SaveQuestionOfAnUnsavedDocument) {
 
 TEST(CloseFiles, AYesWhoseSaveFailsKeepsTheDocumentOpen) {
     TestWorkspace ws;
-    mdiMain& w = ws.start();
+    MainWindow& w = ws.start();
     const QStringList paths = OpenFilesChanging(ws, 1, {1});
     QFile::setPermissions(paths[0], QFile::ReadOwner | QFile::ReadOther);
     OpenFolderToEveryone(ws);
@@ -87,23 +87,23 @@ TEST(CloseFiles, AYesWhoseSaveFailsKeepsTheDocumentOpen) {
         OrdinaryUser user;
         ASSERT_TRUE(Click(w, "mnuFileClose"));
     }
-    EXPECT_EQ(CountDocuments(ws.state()), 1);
-    EXPECT_EQ(Active(ws)->rtfBox->text(), "new a");
-    EXPECT_FALSE(ws.state().udtDocuments[1].blnSaved);
+    EXPECT_EQ(ws.documents().count(), 1);
+    EXPECT_EQ(Active(ws)->box()->text(), "new a");
+    EXPECT_FALSE(ws.document(1)->isSaved());
     // A new document whose Save As is cancelled stays too.
     ASSERT_TRUE(Click(w, "mnuFileNew"));
-    Type(Active(ws)->rtfBox, "draft");
+    Type(Active(ws)->box(), "draft");
     ws.prompts.answers.push_back(Answer::Yes);
     ws.prompts.saveNames.push_back(std::nullopt);
     ASSERT_TRUE(Click(w, "mnuFileClose"));
-    EXPECT_EQ(CountDocuments(ws.state()), 2);
-    EXPECT_EQ(Active(ws)->rtfBox->text(), "draft");
+    EXPECT_EQ(ws.documents().count(), 2);
+    EXPECT_EQ(Active(ws)->box()->text(), "draft");
 }
 
 TEST(CloseFiles, CloseAllAsksForEachUnsavedDocumentInTurn) {
     { // Three saved documents: no question, all closed.
         TestWorkspace ws;
-        mdiMain& w = ws.start();
+        MainWindow& w = ws.start();
         OpenFilesChanging(ws, 3, {});
         ASSERT_TRUE(Click(w, "mnuFileCloseAll"));
         EXPECT_EQ(w.statusText(), "All files closed");
@@ -112,16 +112,16 @@ TEST(CloseFiles, CloseAllAsksForEachUnsavedDocumentInTurn) {
     }
     { // One unsaved document answered Cancel: nothing closes.
         TestWorkspace ws;
-        mdiMain& w = ws.start();
+        MainWindow& w = ws.start();
         OpenFilesChanging(ws, 1, {1});
         ws.prompts.answers.push_back(Answer::Cancel);
         ASSERT_TRUE(Click(w, "mnuFileCloseAll"));
         EXPECT_EQ(w.statusText(), "No files closed");
-        EXPECT_EQ(CountDocuments(ws.state()), 1);
+        EXPECT_EQ(ws.documents().count(), 1);
     }
     { // Unsaved first and third: No, then Yes; all closed and only the third saved.
         TestWorkspace ws;
-        mdiMain& w = ws.start();
+        MainWindow& w = ws.start();
         const QStringList paths = OpenFilesChanging(ws, 3, {1, 3});
         ws.prompts.answers.push_back(Answer::No);
         ws.prompts.answers.push_back(Answer::Yes);
@@ -135,27 +135,27 @@ TEST(CloseFiles, CloseAllAsksForEachUnsavedDocumentInTurn) {
     }
     { // Cancel at the second unsaved one stops there: the first two are closed.
         TestWorkspace ws;
-        mdiMain& w = ws.start();
+        MainWindow& w = ws.start();
         OpenFilesChanging(ws, 4, {1, 3});
         ws.prompts.answers.push_back(Answer::No);
         ws.prompts.answers.push_back(Answer::Cancel);
         ASSERT_TRUE(Click(w, "mnuFileCloseAll"));
         EXPECT_EQ(w.statusText(), "2 files closed");
-        EXPECT_EQ(CountDocuments(ws.state()), 2);
-        EXPECT_EQ(w.windowTitle(), Active(ws)->caption().section('/', -1) + " - Inkwright");
+        EXPECT_EQ(ws.documents().count(), 2);
+        EXPECT_EQ(w.windowTitle(), Active(ws)->name().section('/', -1) + " - Inkwright");
         EXPECT_TRUE(Enabled(w, "mnuFileSaveAll"));
-        EXPECT_FALSE(ws.state().blnBusy);
+        EXPECT_FALSE(ws.state().isBusy());
     }
 }
 
 TEST(CloseFiles, ExitWithOneUnsavedDocumentAsksItsOwnQuestion) {
     TestWorkspace ws;
-    mdiMain& w = ws.start();
+    MainWindow& w = ws.start();
     const QStringList paths = OpenFilesChanging(ws, 2, {2});
     ws.prompts.answers.push_back(Answer::Cancel);
     EXPECT_FALSE(ws.exit());
     EXPECT_EQ(ws.prompts.texts(Kind::Question), QStringList{"Save changes to b.txt?"});
-    EXPECT_EQ(CountDocuments(ws.state()), 2);
+    EXPECT_EQ(ws.documents().count(), 2);
     EXPECT_TRUE(w.isVisible());
     ws.prompts.answers.push_back(Answer::Yes);
     EXPECT_TRUE(ws.exit());
@@ -167,7 +167,7 @@ TEST(CloseFiles, ExitWithThreeUnsavedDocumentsSavesThemOnYes) {
     ws.start();
     const QStringList paths = OpenFilesChanging(ws, 2, {1, 2});
     ASSERT_TRUE(Click(ws.window(), "mnuFileNew"));
-    Type(Active(ws)->rtfBox, "draft");
+    Type(Active(ws)->box(), "draft");
     // Yes: every unsaved document is saved, the new one through Save As; a cancelled Save As
     // keeps the program running.
     ws.prompts.answers.push_back(Answer::Yes);
@@ -177,8 +177,8 @@ TEST(CloseFiles, ExitWithThreeUnsavedDocumentsSavesThemOnYes) {
               QStringList{"There are 3 unsaved files. Would you like to save them?"});
     EXPECT_EQ(Bytes(paths[0]), "new a");
     EXPECT_EQ(Bytes(paths[1]), "new b");
-    EXPECT_EQ(CountDocuments(ws.state()), 3);
-    EXPECT_FALSE(ws.state().blnBusy);
+    EXPECT_EQ(ws.documents().count(), 3);
+    EXPECT_FALSE(ws.state().isBusy());
 
     // The one left is alone now: its own question; Yes and a name save it and exit.
     ws.prompts.answers.push_back(Answer::Yes);

@@ -1,28 +1,29 @@
 // The size panel, the enabling of the Save and Edit buttons, the File menu and its shortcuts.
 #include "FileCommandsHelpers.h"
-#include "documents/modFile.h"
+#include "documents/FileCommands.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 TEST(CommandState, SizePanelFollowsTheActiveDocument) {
     TestWorkspace ws;
     const QString one = ws.writeFile("one.txt", "1");
     const QString big = ws.writeFile("big.txt", QByteArray(12345, 'x'));
-    mdiMain& w = ws.start();
-    modFile::OpenFiles(w, QStringList{one});
+    MainWindow& w = ws.start();
+    FileCommands::openFiles(w, QStringList{one});
     EXPECT_EQ(w.sizePanelText(), "1 byte");
     EXPECT_TRUE(w.isSizePanelEnabled());
-    Type(Active(ws)->rtfBox, "2");
+    Type(Active(ws)->box(), "2");
     EXPECT_EQ(w.sizePanelText(), "2 bytes");
-    Active(ws)->rtfBox->setSelStart(2);
-    Active(ws)->rtfBox->setSelText("\r\n");
+    Active(ws)->box()->setSelStart(2);
+    Active(ws)->box()->setSelText("\r\n");
     EXPECT_EQ(w.sizePanelText(), "4 bytes");
-    modFile::OpenFiles(w, QStringList{big});
+    FileCommands::openFiles(w, QStringList{big});
     EXPECT_EQ(w.sizePanelText(), "12.1 kB");
     ASSERT_TRUE(Click(w, "mnuFileClose"));
     EXPECT_EQ(w.sizePanelText(), "4 bytes");
@@ -32,37 +33,54 @@ TEST(CommandState, SizePanelFollowsTheActiveDocument) {
     EXPECT_FALSE(w.isSizePanelEnabled());
 }
 
-TEST(CommandState, EditButtonsFollowTheSelectionAndTheClipboard) {
+TEST(CommandState, EditRulesFollowTheSelectionAndTheClipboard) {
     TestWorkspace ws;
     const QString path = ws.writeFile("a.txt", "abc");
-    mdiMain& w = ws.start();
+    MainWindow& w = ws.start();
     QApplication::clipboard()->clear();
     QCoreApplication::processEvents();
-    for (const char* b : {"tbr:cut", "tbr:copy", "tbr:paste", "tbr:delete"})
-        EXPECT_FALSE(Enabled(w, b)) << b;
-    modFile::OpenFiles(w, QStringList{path});
-    EXPECT_FALSE(Enabled(w, "tbr:cut"));
-    EXPECT_FALSE(Enabled(w, "tbr:paste"));
-    Active(ws)->rtfBox->setSelStart(1);
-    Active(ws)->rtfBox->setSelLength(1);
+    QAction* selection = AddProbe(w, Availability::Selection);
+    QAction* paste = AddProbe(w, Availability::Paste);
+    QAction* text = AddProbe(w, Availability::Text);
+    QAction* target = AddProbe(w, Availability::EditTarget);
+    for (QAction* a : {selection, paste, text, target}) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    FileCommands::openFiles(w, QStringList{path});
+    EXPECT_FALSE(selection->isEnabled());
+    EXPECT_FALSE(paste->isEnabled());
+    EXPECT_TRUE(text->isEnabled());
+    EXPECT_TRUE(target->isEnabled());
+    Active(ws)->box()->setSelStart(1);
+    Active(ws)->box()->setSelLength(1);
     QCoreApplication::processEvents();
     EXPECT_EQ(w.statusText(), "1 byte selected");
-    EXPECT_TRUE(Enabled(w, "tbr:cut"));
-    EXPECT_TRUE(Enabled(w, "tbr:copy"));
-    EXPECT_TRUE(Enabled(w, "tbr:delete"));
+    EXPECT_TRUE(selection->isEnabled());
     QApplication::clipboard()->setText("clip");
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Enabled(w, "tbr:paste"));
+    EXPECT_TRUE(paste->isEnabled());
     ASSERT_TRUE(Click(w, "mnuFileClose"));
-    for (const char* b : {"tbr:cut", "tbr:copy", "tbr:paste", "tbr:delete"})
-        EXPECT_FALSE(Enabled(w, b)) << b;
+    for (QAction* a : {selection, paste, text, target}) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+}
+
+// Commands that do not exist yet have no button; a button is its command's own action.
+TEST(CommandState, TheToolbarShowsOnlyCommandsThatExist) {
+    TestWorkspace ws;
+    MainWindow& w = ws.start();
+    QStringList shown;
+    for (QAction* a : w.toolBar()->actions())
+        shown << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    EXPECT_EQ(shown, (QStringList{"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAll"}));
+    for (const char* key : {"cut", "copy", "paste", "delete", "find"})
+        EXPECT_EQ(w.toolButton(QLatin1String(key)), nullptr) << key;
+    EXPECT_EQ(w.toolButton("save"), w.commands().action("mnuFileSave"));
+    EXPECT_EQ(w.toolButton("save")->toolTip(), "Save (Ctrl+S)");
+    EXPECT_EQ(w.toolButton("save all")->toolTip(), "Save All (Shift+Alt+S)");
 }
 
 TEST(CommandState, FileMenuOrderAndShortcuts) {
     TestWorkspace ws;
-    mdiMain& w = ws.start();
+    MainWindow& w = ws.start();
     QStringList items;
-    for (QAction* a : w.action("mnuFile")->menu()->actions())
+    for (QAction* a : w.commands().action("mnuFile")->menu()->actions())
         items << (a->isSeparator()
                       ? "-"
                       : a->text() +
@@ -76,18 +94,18 @@ TEST(CommandState, FileMenuOrderAndShortcuts) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
     QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(CountDocuments(ws.state()), 2);
-    Type(Active(ws)->rtfBox, "x");
+    EXPECT_EQ(ws.documents().count(), 2);
+    Type(Active(ws)->box(), "x");
     ws.prompts.saveNames.push_back(ws.path("x.txt"));
-    QTest::keyClick(Active(ws)->rtfBox, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(Active(ws)->box(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(Bytes(ws.path("x.txt")), "x");
-    QTest::keyClick(Active(ws)->rtfBox, Qt::Key_W, Qt::ControlModifier);
-    EXPECT_EQ(CountDocuments(ws.state()), 1);
-    QTest::keyClick(Active(ws)->rtfBox, Qt::Key_D, Qt::ControlModifier);
-    EXPECT_EQ(Active(ws)->caption(), "Copy of Untitled(1).txt");
+    QTest::keyClick(Active(ws)->box(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(ws.documents().count(), 1);
+    QTest::keyClick(Active(ws)->box(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(Active(ws)->name(), "Copy of Untitled(1).txt");
     ws.prompts.answers.push_back(Answer::No);
-    QTest::keyClick(Active(ws)->rtfBox, Qt::Key_F4, Qt::ShiftModifier);
-    EXPECT_EQ(CountDocuments(ws.state()), 0);
+    QTest::keyClick(Active(ws)->box(), Qt::Key_F4, Qt::ShiftModifier);
+    EXPECT_EQ(ws.documents().count(), 0);
     EXPECT_FALSE(ws.prompts.anyUnexpected());
 }
 
@@ -96,32 +114,32 @@ TEST(CommandState, ListSelectionsOpenAndSave) {
     const QString a = ws.writeFile("a b.txt", "a");
     const QString b = ws.writeFile("b.txt", "b");
     const QString c = ws.writeFile("c'd.txt", "c");
-    mdiMain& w = ws.start();
+    MainWindow& w = ws.start();
     QListWidget paths;
     paths.setSelectionMode(QAbstractItemView::MultiSelection);
     paths.addItems({a, b, c});
-    modFile::OpenListSelection(w, paths);
-    EXPECT_EQ(CountDocuments(ws.state()), 0);
+    FileCommands::openListSelection(w, paths);
+    EXPECT_EQ(ws.documents().count(), 0);
     paths.item(0)->setSelected(true);
     paths.item(2)->setSelected(true);
-    modFile::OpenListSelection(w, paths);
+    FileCommands::openListSelection(w, paths);
     EXPECT_EQ(w.statusText(), "Both files opened.");
-    EXPECT_EQ(ws.document(1)->caption(), a);
-    EXPECT_EQ(ws.document(2)->caption(), c);
+    EXPECT_EQ(ws.document(1)->name(), a);
+    EXPECT_EQ(ws.document(2)->name(), c);
 
     // Saving the selected documents: only the unsaved ones among them.
     for (int slot : {1, 2}) {
-        ws.document(slot)->rtfBox->setSelStart(0);
-        ws.document(slot)->rtfBox->setSelText("+");
+        ws.document(slot)->box()->setSelStart(0);
+        ws.document(slot)->box()->setSelText("+");
     }
     QListWidget windows;
     windows.setSelectionMode(QAbstractItemView::MultiSelection);
     for (int slot : {1, 2}) {
-        auto* item = new QListWidgetItem(ws.document(slot)->caption(), &windows);
+        auto* item = new QListWidgetItem(ws.document(slot)->name(), &windows);
         item->setData(Qt::UserRole, slot);
     }
     windows.item(1)->setSelected(true);
-    modFile::SaveListSelection(w, windows);
+    FileCommands::saveListSelection(w, windows);
     EXPECT_EQ(w.statusText(), "File saved.");
     EXPECT_EQ(Bytes(c), "+c");
     EXPECT_EQ(Bytes(a), "a");

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(CopyNumber, Table) {
+TEST(copyNumber, Table) {
     const struct {
         const char* name;
         int number;
@@ -22,11 +22,11 @@ TEST(CopyNumber, Table) {
         {"Copy (99999999999) of a", 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CopyNumber(QString::fromLatin1(c.name)), c.number) << c.name;
+        EXPECT_EQ(copyNumber(QString::fromLatin1(c.name)), c.number) << c.name;
     }
 }
 
-TEST(StripCopyPrefix, Table) {
+TEST(stripCopyPrefix, Table) {
     const struct {
         const char* name;
         const char* base;
@@ -38,20 +38,20 @@ TEST(StripCopyPrefix, Table) {
         {"Copy (3).txt", "Copy (3).txt"}, {"Copy (3) ofa", "Copy (3) ofa"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(StripCopyPrefix(QString::fromLatin1(c.name)), QString::fromLatin1(c.base))
+        EXPECT_EQ(stripCopyPrefix(QString::fromLatin1(c.name)), QString::fromLatin1(c.base))
             << c.name;
     }
 }
 
-TEST(EscapePattern, EscapesPatternCharactersButNotTheFullStop) {
-    EXPECT_EQ(EscapePattern(""), "");
-    EXPECT_EQ(EscapePattern("a.txt"), "a.txt");
-    EXPECT_EQ(EscapePattern("\\^$*+()"), "\\\\\\^\\$\\*\\+\\(\\)");
-    EXPECT_EQ(EscapePattern("a[1]{2}?|b"), "a\\[1\\]\\{2\\}\\?\\|b");
+TEST(escapePattern, EscapesPatternCharactersButNotTheFullStop) {
+    EXPECT_EQ(escapePattern(""), "");
+    EXPECT_EQ(escapePattern("a.txt"), "a.txt");
+    EXPECT_EQ(escapePattern("\\^$*+()"), "\\\\\\^\\$\\*\\+\\(\\)");
+    EXPECT_EQ(escapePattern("a[1]{2}?|b"), "a\\[1\\]\\{2\\}\\?\\|b");
 }
 
 TEST(CopyPatterns, MatchCopiesOfTheBaseNameOnly) {
-    const QRegularExpression open = OpenCopiesPattern("/web/", "index.html");
+    const QRegularExpression open = openCopiesPattern("/web/", "index.html");
     EXPECT_TRUE(open.match("/web/Copy of index.html").hasMatch());
     EXPECT_TRUE(open.match("/WEB/copy (3) OF INDEX.HTML").hasMatch());
     EXPECT_TRUE(open.match("/web/Copy of index.html.bak").hasMatch()); // not anchored at the end
@@ -60,7 +60,7 @@ TEST(CopyPatterns, MatchCopiesOfTheBaseNameOnly) {
     EXPECT_FALSE(open.match("/other/Copy of index.html").hasMatch());
     EXPECT_FALSE(open.match("Copy of index.html").hasMatch());
 
-    const QRegularExpression folder = FolderCopiesPattern("index.html");
+    const QRegularExpression folder = folderCopiesPattern("index.html");
     EXPECT_TRUE(folder.match("Copy (4) of index.html").hasMatch());
     EXPECT_FALSE(folder.match("/web/Copy (4) of index.html").hasMatch());
 }
@@ -70,8 +70,8 @@ TEST(CopyPatterns, NamesWithPatternCharactersStayValidAndLiteral) {
                            "h)i.txt", "j\\k.txt", "$l^.txt", "m+*.txt", "n]o.txt"};
     for (const char* n : names) {
         const QString base = QString::fromLatin1(n);
-        const QRegularExpression open = OpenCopiesPattern("/w (1)[x]/", base);
-        const QRegularExpression folder = FolderCopiesPattern(base);
+        const QRegularExpression open = openCopiesPattern("/w (1)[x]/", base);
+        const QRegularExpression folder = folderCopiesPattern(base);
         EXPECT_TRUE(open.isValid()) << n;
         EXPECT_TRUE(folder.isValid()) << n;
         EXPECT_TRUE(open.match("/w (1)[x]/Copy (2) of " + base).hasMatch()) << n;
@@ -160,7 +160,7 @@ TEST(CopyName, Table) {
          "/web/Copy of a.txt"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CopyName(QString::fromUtf8(c.caption), c.open, c.folder),
+        EXPECT_EQ(copyName(QString::fromUtf8(c.caption), c.open, c.folder),
                   QString::fromUtf8(c.copy))
             << c.picture;
     }

@@ -2,8 +2,9 @@
 // file's modification time, opening files through the command line.
 #pragma once
 
-#include "documents/DocumentTable.h"
-#include "documents/frmFile.h"
+#include "app/CommandTable.h"
+#include "documents/Document.h"
+#include "documents/DocumentWindow.h"
 #include "platform/DocumentBox.h"
 #include "support/TestWorkspace.h"
 
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QToolBar>
 #include <ostream>
 
 // Readable failure messages.
@@ -21,9 +23,9 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 }
 
 // Runs the File menu item by its control name; false when it is disabled (nothing runs).
-inline bool Click(mdiMain& w, const char* name) {
-    QAction* a = w.action(QLatin1String(name));
-    if (!a || !a->isEnabled()) return false;
+inline bool Click(MainWindow& w, const char* name) {
+    QAction* a = w.commands().action(QLatin1String(name));
+    if (!a->isEnabled()) return false;
     a->trigger();
     QCoreApplication::processEvents();
     return true;
@@ -35,9 +37,27 @@ inline void Type(TextBox* box, const QString& text) {
     QCoreApplication::processEvents();
 }
 
-inline bool Enabled(mdiMain& w, const char* name) {
-    QAction* a = w.action(QLatin1String(name));
-    return a && a->isEnabled();
+// A command's enabling as its menu item shows it, or for "tbr:key" as the toolbar button
+// shows it (false when the toolbar has no such button).
+inline bool Enabled(MainWindow& w, const char* name) {
+    const QString id = QLatin1String(name);
+    if (id.startsWith(QLatin1String("tbr:"))) {
+        auto* button = w.toolBar()->findChild<QWidget*>(id);
+        return button && button->isVisible() && button->isEnabled();
+    }
+    return w.commands().action(id)->isEnabled();
+}
+
+// A command of the given rule added to the window's table, so a test can watch how its
+// enabling follows the documents before any real command of that rule exists.
+inline QAction* AddProbe(MainWindow& w, Availability availability) {
+    Command probe;
+    probe.id = QStringLiteral("probe%1").arg(int(availability));
+    probe.caption = probe.id;
+    probe.availability = availability;
+    QAction* action = w.commands().add(probe);
+    w.updateEditCommands();
+    return action;
 }
 
 // Another program changed the file: its time moves by seconds from now.
@@ -54,8 +74,8 @@ inline QByteArray Bytes(const QString& path) {
 }
 
 // The active document window, or null.
-inline frmFile* Active(TestWorkspace& ws) {
-    return ws.document(ws.window().activeSlot());
+inline Document* Active(TestWorkspace& ws) {
+    return ws.active();
 }
 
 // Lets an ordinary user work in the workspace folder (see OrdinaryUser).

@@ -1,6 +1,6 @@
 // File > New, Reload and Duplicate on real windows and files.
 #include "FileCommandsHelpers.h"
-#include "documents/modFile.h"
+#include "documents/FileCommands.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -11,30 +11,30 @@ using Kind = ScriptedPrompts::Kind;
 
 TEST(NewDocument, UntitledNumbersAreNeverReused) {
     TestWorkspace ws;
-    mdiMain& w = ws.start();
+    MainWindow& w = ws.start();
     ASSERT_TRUE(Click(w, "mnuFileNew"));
     EXPECT_EQ(w.statusText(), "New file created");
-    EXPECT_EQ(Active(ws)->caption(), "Untitled(1).txt");
-    EXPECT_TRUE(ws.state().udtDocuments[1].blnSaved);
+    EXPECT_EQ(Active(ws)->name(), "Untitled(1).txt");
+    EXPECT_TRUE(ws.document(1)->isSaved());
     EXPECT_TRUE(Enabled(w, "mnuFileClose"));
     ASSERT_TRUE(Click(w, "mnuFileNew"));
-    EXPECT_EQ(Active(ws)->caption(), "Untitled(2).txt");
+    EXPECT_EQ(Active(ws)->name(), "Untitled(2).txt");
     ASSERT_TRUE(Click(w, "mnuFileCloseAll"));
     ASSERT_TRUE(Click(w, "mnuFileNew"));
-    EXPECT_EQ(Active(ws)->caption(), "Untitled(3).txt");
-    EXPECT_EQ(w.activeSlot(), 1);
-    EXPECT_EQ(Active(ws)->rtfBox->text(), "");
+    EXPECT_EQ(Active(ws)->name(), "Untitled(3).txt");
+    EXPECT_EQ(ws.active()->slot(), 1);
+    EXPECT_EQ(Active(ws)->box()->text(), "");
 }
 
 TEST(NewDocument, AReusedWindowStartsEmpty) {
     TestWorkspace ws;
     const QString path = ws.writeFile("a.txt", "old text");
-    mdiMain& w = ws.start({path});
+    MainWindow& w = ws.start({path});
     ASSERT_TRUE(Click(w, "mnuFileClose"));
     ASSERT_TRUE(Click(w, "mnuFileNew"));
-    EXPECT_EQ(Active(ws)->rtfBox->text(), "");
+    EXPECT_EQ(Active(ws)->box()->text(), "");
     // Saving it over an existing file is not a conflict with the closed document's time.
-    Type(Active(ws)->rtfBox, "fresh");
+    Type(Active(ws)->box(), "fresh");
     TouchFile(path, 60);
     ws.prompts.saveNames.push_back(path);
     ASSERT_TRUE(Click(w, "mnuFileSave"));
@@ -45,31 +45,30 @@ TEST(NewDocument, AReusedWindowStartsEmpty) {
 TEST(Reload, ReplacesTheTextWithTheFileOnDisk) {
     TestWorkspace ws;
     const QString path = ws.writeFile("page.html", "first");
-    mdiMain& w = ws.start({path});
+    MainWindow& w = ws.start({path});
     ws.writeFile("page.html", "changed elsewhere");
     ws.state().settings[recent_filelist].clear();
     ASSERT_TRUE(Click(w, "mnuFileReload"));
     EXPECT_EQ(w.statusText(), "File reloaded");
-    EXPECT_EQ(Active(ws)->rtfBox->text(), "changed elsewhere");
+    EXPECT_EQ(Active(ws)->box()->text(), "changed elsewhere");
     EXPECT_EQ(w.sizePanelText(), "17 bytes");
-    EXPECT_TRUE(ws.state().udtDocuments[1].blnSaved);
-    EXPECT_FALSE(ws.state().blnReloadCancelled);
-    EXPECT_FALSE(ws.state().blnChangingText);
-    EXPECT_LE(ws.state().udtDocuments[1].dtmLastAction.secsTo(QDateTime::currentDateTime()), 1);
+    EXPECT_TRUE(ws.document(1)->isSaved());
+    EXPECT_FALSE(ws.state().isChangingText());
+    EXPECT_LE(ws.document(1)->lastAction().secsTo(QDateTime::currentDateTime()), 1);
     EXPECT_EQ(ws.state().settings[recent_filelist], path + ";");
-    // The selection went with the old text: Cut and Copy follow.
-    Active(ws)->rtfBox->setSelStart(0);
-    Active(ws)->rtfBox->setSelLength(3);
+    // The selection went with the old text: the selection commands follow.
+    QAction* selection = AddProbe(w, Availability::Selection);
+    Active(ws)->box()->setSelStart(0);
+    Active(ws)->box()->setSelLength(3);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(Enabled(w, "tbr:cut"));
+    ASSERT_TRUE(selection->isEnabled());
     ASSERT_TRUE(Click(w, "mnuFileReload"));
-    ASSERT_EQ(Active(ws)->rtfBox->selLength(), 0);
-    EXPECT_FALSE(Enabled(w, "tbr:cut"));
-    EXPECT_FALSE(Enabled(w, "tbr:copy"));
+    ASSERT_EQ(Active(ws)->box()->selLength(), 0);
+    EXPECT_FALSE(selection->isEnabled());
     // A file that has become empty shows empty.
     ws.writeFile("page.html", "");
     ASSERT_TRUE(Click(w, "mnuFileReload"));
-    EXPECT_EQ(Active(ws)->rtfBox->text(), "");
+    EXPECT_EQ(Active(ws)->box()->text(), "");
     EXPECT_EQ(w.sizePanelText(), "0 bytes");
     EXPECT_TRUE(ws.prompts.calls.empty());
 }
@@ -88,36 +87,35 @@ TEST(Reload, UnsavedChangesAreAskedAbout) {
     for (const auto& c : cases) {
         TestWorkspace ws;
         const QString path = ws.writeFile("a.txt", "disk");
-        mdiMain& w = ws.start({path});
-        Type(Active(ws)->rtfBox, "mine ");
+        MainWindow& w = ws.start({path});
+        Type(Active(ws)->box(), "mine ");
         ws.prompts.answers.push_back(c.answer);
         ASSERT_TRUE(Click(w, "mnuFileReload"));
         EXPECT_EQ(ws.prompts.texts(Kind::Question), QStringList{"Save changes to a.txt?"});
         EXPECT_EQ(w.statusText(), c.status);
-        EXPECT_EQ(Active(ws)->rtfBox->text(), c.text);
+        EXPECT_EQ(Active(ws)->box()->text(), c.text);
         EXPECT_EQ(Bytes(path), c.onDisk);
-        EXPECT_EQ(ws.state().udtDocuments[1].blnSaved, c.answer != Answer::Cancel);
+        EXPECT_EQ(ws.document(1)->isSaved(), c.answer != Answer::Cancel);
     }
 }
 
 TEST(Reload, NothingToReloadFrom) {
     TestWorkspace ws;
     const QString path = ws.writeFile("gone.txt", "text");
-    mdiMain& w = ws.start({path});
+    MainWindow& w = ws.start({path});
     QFile::remove(path);
     ASSERT_TRUE(Click(w, "mnuFileReload"));
     EXPECT_EQ(w.statusText(), "Cancelled reloading of file");
-    EXPECT_EQ(Active(ws)->rtfBox->text(), "text");
-    EXPECT_TRUE(ws.state().blnReloadCancelled);
+    EXPECT_EQ(Active(ws)->box()->text(), "text");
 
     // An untitled document answered Yes is named, saved, and then read back from its file.
     ASSERT_TRUE(Click(w, "mnuFileNew"));
-    Type(Active(ws)->rtfBox, "draft");
+    Type(Active(ws)->box(), "draft");
     ws.prompts.answers.push_back(Answer::Yes);
     ws.prompts.saveNames.push_back(ws.path("draft.txt"));
     ASSERT_TRUE(Click(w, "mnuFileReload"));
     EXPECT_EQ(w.statusText(), "File reloaded");
-    EXPECT_EQ(Active(ws)->caption(), ws.path("draft.txt"));
+    EXPECT_EQ(Active(ws)->name(), ws.path("draft.txt"));
     EXPECT_EQ(Bytes(ws.path("draft.txt")), "draft");
     EXPECT_TRUE(ws.state().settings[recent_filelist].startsWith(ws.path("draft.txt") + ";"));
 
@@ -132,34 +130,34 @@ TEST(Duplicate, CopiesAreNumberedPastOpenAndStoredCopies) {
     QDir(ws.folder()).mkdir("web");
     const QString index = ws.writeFile("web/index.html", "<p>hi</p>");
     const QString web = ws.path("web") + "/";
-    mdiMain& w = ws.start({index});
+    MainWindow& w = ws.start({index});
     ASSERT_TRUE(Click(w, "mnuFileDuplicate"));
     EXPECT_EQ(w.statusText(), "File duplicated");
-    EXPECT_EQ(Active(ws)->caption(), web + "Copy of index.html");
-    EXPECT_EQ(Active(ws)->rtfBox->text(), "<p>hi</p>");
+    EXPECT_EQ(Active(ws)->name(), web + "Copy of index.html");
+    EXPECT_EQ(Active(ws)->box()->text(), "<p>hi</p>");
     EXPECT_EQ(w.windowTitle(), "Copy of index.html - Inkwright");
-    EXPECT_FALSE(ws.state().udtDocuments[2].blnSaved);
+    EXPECT_FALSE(ws.document(2)->isSaved());
     EXPECT_TRUE(Enabled(w, "mnuFileSave"));
     EXPECT_EQ(w.sizePanelText(), "9 bytes");
 
     // Again from the original while the first copy is open.
-    ws.document(1)->subWindow()->showMaximized();
-    w.mdiArea()->setActiveSubWindow(ws.document(1)->subWindow());
-    ASSERT_EQ(w.activeSlot(), 1);
+    ws.document(1)->window()->subWindow()->showMaximized();
+    w.mdiArea()->setActiveSubWindow(ws.document(1)->window()->subWindow());
+    ASSERT_EQ(ws.active()->slot(), 1);
     ASSERT_TRUE(Click(w, "mnuFileDuplicate"));
-    EXPECT_EQ(Active(ws)->caption(), web + "Copy (2) of index.html");
+    EXPECT_EQ(Active(ws)->name(), web + "Copy (2) of index.html");
     // A copy of a copy.
     ASSERT_TRUE(Click(w, "mnuFileDuplicate"));
-    EXPECT_EQ(Active(ws)->caption(), web + "Copy (3) of index.html");
+    EXPECT_EQ(Active(ws)->name(), web + "Copy (3) of index.html");
 
     // Copies in the folder count with nothing open; the copy can be saved under its name.
     ws.writeFile("web/Copy (4) of index.html", "");
     ws.prompts.answers.assign(3, Answer::No);
     ASSERT_TRUE(Click(w, "mnuFileCloseAll"));
-    ASSERT_EQ(CountDocuments(ws.state()), 0);
-    modFile::OpenFiles(w, QStringList{index});
+    ASSERT_EQ(ws.documents().count(), 0);
+    FileCommands::openFiles(w, QStringList{index});
     ASSERT_TRUE(Click(w, "mnuFileDuplicate"));
-    EXPECT_EQ(Active(ws)->caption(), web + "Copy (5) of index.html");
+    EXPECT_EQ(Active(ws)->name(), web + "Copy (5) of index.html");
     ws.prompts.saveNames.push_back(web + "Copy (5) of index.html");
     ASSERT_TRUE(Click(w, "mnuFileSave"));
     EXPECT_EQ(ws.prompts.calls.back().request.fileName, web + "Copy (5) of index.html");
@@ -168,29 +166,28 @@ TEST(Duplicate, CopiesAreNumberedPastOpenAndStoredCopies) {
 
 TEST(Duplicate, UntitledAndEmptyDocuments) {
     TestWorkspace ws;
-    mdiMain& w = ws.start();
+    MainWindow& w = ws.start();
     ASSERT_TRUE(Click(w, "mnuFileNew"));
     ASSERT_TRUE(Click(w, "mnuFileNew"));
     ASSERT_TRUE(Click(w, "mnuFileDuplicate"));
-    EXPECT_EQ(Active(ws)->caption(), "Copy of Untitled(2).txt");
-    EXPECT_EQ(Active(ws)->rtfBox->text(), "");
-    EXPECT_FALSE(ws.state().udtDocuments[3].blnSaved);
+    EXPECT_EQ(Active(ws)->name(), "Copy of Untitled(2).txt");
+    EXPECT_EQ(Active(ws)->box()->text(), "");
+    EXPECT_FALSE(ws.document(3)->isSaved());
     EXPECT_EQ(w.sizePanelText(), "0 bytes");
 }
 
 TEST(Duplicate, TheEditCommandsFollowTheCopy) {
-    // The source's selection is not the copy's: Cut and Copy follow the new window.
+    // The source's selection is not the copy's: the selection commands follow the new window.
     TestWorkspace ws;
     const QString path = ws.writeFile("a.txt", "abc");
-    mdiMain& w = ws.start({path});
-    Active(ws)->rtfBox->setSelStart(0);
-    Active(ws)->rtfBox->setSelLength(2);
+    MainWindow& w = ws.start({path});
+    QAction* selection = AddProbe(w, Availability::Selection);
+    Active(ws)->box()->setSelStart(0);
+    Active(ws)->box()->setSelLength(2);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(Enabled(w, "tbr:cut"));
+    ASSERT_TRUE(selection->isEnabled());
     ASSERT_TRUE(Click(w, "mnuFileDuplicate"));
-    ASSERT_EQ(Active(ws)->rtfBox->selLength(), 0);
-    EXPECT_FALSE(Enabled(w, "tbr:cut"));
-    EXPECT_FALSE(Enabled(w, "tbr:copy"));
-    EXPECT_FALSE(Enabled(w, "tbr:delete"));
+    ASSERT_EQ(Active(ws)->box()->selLength(), 0);
+    EXPECT_FALSE(selection->isEnabled());
     EXPECT_EQ(w.statusText(), "File duplicated");
 }

@@ -1,6 +1,6 @@
 // Opening files by every road: command line, path lists, the Open dialog and dropped files.
 #include "FileCommandsHelpers.h"
-#include "documents/modFile.h"
+#include "documents/FileCommands.h"
 #include "platform/OrdinaryUser.h"
 
 #include <QDir>
@@ -18,8 +18,8 @@ namespace {
 
 QStringList Captions(TestWorkspace& ws) {
     QStringList captions;
-    for (int slot = 1; slot < int(ws.state().udtDocuments.size()); ++slot) {
-        if (frmFile* f = ws.document(slot)) captions << f->caption();
+    for (const Document* d : ws.documents().all()) {
+        captions << d->name();
     }
     return captions;
 }
@@ -33,18 +33,18 @@ TEST(OpenFiles, CommandLineOpensEveryExistingFileWhateverItsName) {
     QStringList paths;
     for (const QString& n : names)
         paths << ws.writeFile(n, n.toUtf8());
-    mdiMain& w = ws.start(QStringList(paths) << ws.path("missing.txt"));
+    MainWindow& w = ws.start(QStringList(paths) << ws.path("missing.txt"));
     EXPECT_EQ(w.statusText(), "All 6 files opened.");
     EXPECT_EQ(Captions(ws), paths);
     EXPECT_EQ(w.windowTitle(), "ünïcödé 漢字.txt - Inkwright");
-    EXPECT_TRUE(Active(ws)->subWindow()->isMaximized());
-    EXPECT_EQ(Active(ws)->rtfBox->text(), "ünïcödé 漢字.txt");
+    EXPECT_TRUE(Active(ws)->window()->subWindow()->isMaximized());
+    EXPECT_EQ(Active(ws)->box()->text(), "ünïcödé 漢字.txt");
     EXPECT_EQ(w.sizePanelText(), "14 bytes");
     EXPECT_TRUE(w.isSizePanelEnabled());
     EXPECT_FALSE(Enabled(w, "mnuFileSave"));
     EXPECT_TRUE(Enabled(w, "mnuFileClose"));
     for (int slot = 1; slot <= 6; ++slot)
-        EXPECT_TRUE(ws.state().udtDocuments[slot].blnSaved);
+        EXPECT_TRUE(ws.document(slot)->isSaved());
     // Most recent first.
     EXPECT_TRUE(
         ws.state().settings[recent_filelist].startsWith(paths.last() + ";" + paths[4] + ";"));
@@ -67,9 +67,9 @@ TEST(OpenFiles, CommandLineResultTexts) {
             args << ws.writeFile(QString("f%1.txt").arg(i), "x");
         for (int i = 0; i < c.missing; ++i)
             args << ws.path(QString("gone%1.txt").arg(i));
-        mdiMain& w = ws.start(args);
+        MainWindow& w = ws.start(args);
         EXPECT_EQ(w.statusText(), c.status) << c.status;
-        EXPECT_EQ(CountDocuments(ws.state()), c.existing) << c.status;
+        EXPECT_EQ(ws.documents().count(), c.existing) << c.status;
     }
 }
 
@@ -78,22 +78,22 @@ TEST(OpenFiles, PathListTextRelativePathsAndRepeats) {
     const QString a = ws.writeFile("a.txt", "A");
     QDir(ws.folder()).mkdir("x y");
     const QString b = ws.writeFile("x y/b c.txt", "B");
-    mdiMain& w = ws.start();
+    MainWindow& w = ws.start();
     const QString cwd = QDir::currentPath();
     QDir::setCurrent(ws.folder());
-    EXPECT_EQ(modFile::OpenFiles(w, "a.txt;\"" + b + "\";\"  " + a + "\"; missing.txt"), 3);
+    EXPECT_EQ(FileCommands::openFiles(w, "a.txt;\"" + b + "\";\"  " + a + "\"; missing.txt"), 3);
     QDir::setCurrent(cwd);
     EXPECT_EQ(w.statusText(), "All 3 files opened.");
     // The same file opened twice gets a second window.
     EXPECT_EQ(Captions(ws), (QStringList{a, b, a}));
-    EXPECT_TRUE(Active(ws)->subWindow()->isMaximized());
-    EXPECT_EQ(modFile::OpenFiles(w, " ; "), 0);
+    EXPECT_TRUE(Active(ws)->window()->subWindow()->isMaximized());
+    EXPECT_EQ(FileCommands::openFiles(w, " ; "), 0);
     EXPECT_EQ(w.statusText(), "No files opened.");
-    EXPECT_EQ(CountDocuments(ws.state()), 3);
+    EXPECT_EQ(ws.documents().count(), 3);
     // Opening more while a maximised document is open.
-    EXPECT_EQ(modFile::OpenFiles(w, QStringList{b, a}), 2);
-    EXPECT_EQ(Active(ws)->caption(), a);
-    EXPECT_TRUE(Active(ws)->subWindow()->isMaximized());
+    EXPECT_EQ(FileCommands::openFiles(w, QStringList{b, a}), 2);
+    EXPECT_EQ(Active(ws)->name(), a);
+    EXPECT_TRUE(Active(ws)->window()->subWindow()->isMaximized());
     EXPECT_EQ(w.windowTitle(), "a.txt - Inkwright");
 }
 
@@ -103,16 +103,16 @@ TEST(OpenFiles, EmptyAndUnreadableFiles) {
     const QString locked = ws.writeFile("locked.txt", "secret");
     QFile::setPermissions(locked, QFile::WriteOwner);
     OpenFolderToEveryone(ws);
-    mdiMain& w = ws.start();
+    MainWindow& w = ws.start();
     {
         OrdinaryUser user;
-        modFile::OpenFiles(w, QStringList{empty, locked});
+        FileCommands::openFiles(w, QStringList{empty, locked});
     }
     // The unreadable file is not counted and leaves no window behind.
     EXPECT_EQ(w.statusText(), "File opened.");
     EXPECT_EQ(Captions(ws), QStringList{empty});
-    EXPECT_EQ(Active(ws)->rtfBox->text(), "");
-    EXPECT_TRUE(ws.state().udtDocuments[1].blnSaved);
+    EXPECT_EQ(Active(ws)->box()->text(), "");
+    EXPECT_TRUE(ws.document(1)->isSaved());
     EXPECT_EQ(w.sizePanelText(), "0 bytes");
     EXPECT_FALSE(ws.state().settings[recent_filelist].contains(locked));
 }
@@ -122,7 +122,7 @@ TEST(OpenFiles, OpenDialog) {
     QDir(ws.folder()).mkdir("web");
     const QString a = ws.writeFile("web/a.htm", "a");
     const QString b = ws.writeFile("web/b c.htm", "b");
-    mdiMain& w = ws.start();
+    MainWindow& w = ws.start();
     ws.prompts.fileLists.push_back({});
     ASSERT_TRUE(Click(w, "mnuFileOpen"));
     EXPECT_EQ(w.statusText(), "Ready");
@@ -139,7 +139,7 @@ TEST(OpenFiles, OpenDialog) {
     ASSERT_TRUE(Click(w, "mnuFileOpen"));
     EXPECT_EQ(w.statusText(), "Both files opened.");
     EXPECT_EQ(Captions(ws), (QStringList{a, b}));
-    EXPECT_FALSE(ws.state().blnBusy);
+    EXPECT_FALSE(ws.state().isBusy());
 
     // With a document open the dialog starts in its folder.
     ws.prompts.fileLists.push_back({});
@@ -152,8 +152,8 @@ TEST(OpenFiles, OpenDialog) {
 TEST(OpenFiles, DroppedFilesOpenOnEveryTarget) {
     TestWorkspace ws;
     const QString a = ws.writeFile("a b.txt", "A");
-    mdiMain& w = ws.start();
-    const int slot = ws.newDocument();
+    MainWindow& w = ws.start();
+    const int slot = ws.newDocument()->slot();
     auto drop = [&](QWidget* target, QMimeData& data) {
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
                               Qt::NoModifier);
@@ -172,20 +172,21 @@ TEST(OpenFiles, DroppedFilesOpenOnEveryTarget) {
     QMimeData remote;
     remote.setUrls({QUrl("https://example.org/a.txt")});
 
-    QWidget* targets[] = {w.mdiArea()->viewport(), w.toolBar(), w.statusBar(), ws.document(slot),
-                          ws.document(slot)->rtfBox->viewport()};
+    QWidget* targets[] = {w.mdiArea()->viewport(), w.toolBar(), w.statusBar(), ws.document(slot)->window(),
+                          ws.document(slot)->box()->viewport()};
     int opened = 1;
     for (QWidget* target : targets) {
         EXPECT_FALSE(drop(target, remote));
-        ws.state().blnBusy = true;
-        EXPECT_FALSE(drop(target, files)) << "refused while busy";
-        ws.state().blnBusy = false;
+        {
+            BusyGuard busy(ws.state());
+            EXPECT_FALSE(drop(target, files)) << "refused while busy";
+        }
         EXPECT_TRUE(drop(target, files));
-        EXPECT_EQ(CountDocuments(ws.state()), ++opened);
+        EXPECT_EQ(ws.documents().count(), ++opened);
         EXPECT_EQ(w.statusText(), "File opened.");
-        EXPECT_EQ(Active(ws)->caption(), a);
+        EXPECT_EQ(Active(ws)->name(), a);
     }
     for (QWidget* target : {w.mdiArea()->viewport(), static_cast<QWidget*>(w.toolBar())})
         EXPECT_FALSE(drop(target, text));
-    EXPECT_EQ(CountDocuments(ws.state()), opened);
+    EXPECT_EQ(ws.documents().count(), opened);
 }

@@ -1,6 +1,6 @@
 // Saving: Save, Save As, Save All, the conflict question and failed writes, on real files.
 #include "FileCommandsHelpers.h"
-#include "documents/modFile.h"
+#include "documents/FileCommands.h"
 #include "platform/OrdinaryUser.h"
 
 #include <QDir>
@@ -13,10 +13,10 @@ namespace {
 
 // Opens the files and types text at the start of each.
 void OpenAndEdit(TestWorkspace& ws, const QStringList& paths) {
-    modFile::OpenFiles(ws.window(), paths);
+    FileCommands::openFiles(ws.window(), paths);
     for (int slot = 1; slot <= int(paths.size()); ++slot) {
-        ws.document(slot)->rtfBox->setSelStart(0);
-        ws.document(slot)->rtfBox->setSelText("new ");
+        ws.document(slot)->box()->setSelStart(0);
+        ws.document(slot)->box()->setSelText("new ");
     }
 }
 
@@ -26,16 +26,16 @@ TEST(SaveFiles, SaveWritesTheTextBackExactly) {
     TestWorkspace ws;
     const QByteArray mixed("one\r\ntwo\nthree\rlatin \xe9 end", 26);
     const QString path = ws.writeFile("notes.txt", mixed);
-    mdiMain& w = ws.start({path});
+    MainWindow& w = ws.start({path});
     EXPECT_FALSE(Enabled(w, "mnuFileSave"));
-    Type(Active(ws)->rtfBox, "+");
+    Type(Active(ws)->box(), "+");
     EXPECT_TRUE(Enabled(w, "mnuFileSave"));
     EXPECT_TRUE(Enabled(w, "mnuFileSaveAll"));
     ws.state().settings[recent_filelist] = "/old.txt;";
     ASSERT_TRUE(Click(w, "mnuFileSave"));
     EXPECT_EQ(w.statusText(), "File saved.");
     EXPECT_EQ(Bytes(path), "+" + mixed); // same encoding, no line-end change, no final line end
-    EXPECT_TRUE(ws.state().udtDocuments[1].blnSaved);
+    EXPECT_TRUE(ws.document(1)->isSaved());
     EXPECT_FALSE(Enabled(w, "mnuFileSave"));
     EXPECT_FALSE(Enabled(w, "mnuFileSaveAll"));
     EXPECT_EQ(ws.state().settings[recent_filelist], path + ";/old.txt;");
@@ -46,7 +46,7 @@ TEST(SaveFiles, SavingTheActiveDocumentLeavesSaveAllForTheOther) {
     TestWorkspace ws;
     const QString a = ws.writeFile("a.txt", "a");
     const QString b = ws.writeFile("b.txt", "b");
-    mdiMain& w = ws.start();
+    MainWindow& w = ws.start();
     OpenAndEdit(ws, {a, b});
     ASSERT_TRUE(Click(w, "mnuFileSave"));
     EXPECT_EQ(Bytes(b), "new b");
@@ -61,9 +61,9 @@ TEST(SaveFiles, SavingTheActiveDocumentLeavesSaveAllForTheOther) {
 
 TEST(SaveFiles, SaveAsOfANewDocument) {
     TestWorkspace ws;
-    mdiMain& w = ws.start();
+    MainWindow& w = ws.start();
     ASSERT_TRUE(Click(w, "mnuFileNew"));
-    Type(Active(ws)->rtfBox, "hello");
+    Type(Active(ws)->box(), "hello");
     const QString target = ws.path("hello.txt");
     ws.prompts.saveNames.push_back(target);
     ASSERT_TRUE(Click(w, "mnuFileSave"));
@@ -77,24 +77,24 @@ TEST(SaveFiles, SaveAsOfANewDocument) {
     EXPECT_EQ(r.filterIndex, 4);
     EXPECT_EQ(r.filters.size(), 5);
     EXPECT_EQ(Bytes(target), "hello");
-    EXPECT_EQ(Active(ws)->caption(), target);
+    EXPECT_EQ(Active(ws)->name(), target);
     EXPECT_EQ(w.windowTitle(), "hello.txt - Inkwright");
     EXPECT_EQ(w.statusText(), "File saved.");
     EXPECT_TRUE(ws.state().settings[recent_filelist].startsWith(target + ";"));
     EXPECT_FALSE(Enabled(w, "mnuFileSave"));
 
     // Save As to the same name keeps the caption; a cancelled dialog saves nothing.
-    Type(Active(ws)->rtfBox, "!");
+    Type(Active(ws)->box(), "!");
     ws.prompts.saveNames.push_back(target);
     ASSERT_TRUE(Click(w, "mnuFileSaveAs"));
     EXPECT_EQ(Bytes(target), "hello!");
     EXPECT_EQ(ws.prompts.calls.back().request.folder, ws.folder());
-    Type(Active(ws)->rtfBox, "?");
+    Type(Active(ws)->box(), "?");
     ws.prompts.saveNames.push_back(std::nullopt);
     ASSERT_TRUE(Click(w, "mnuFileSaveAs"));
     EXPECT_EQ(Bytes(target), "hello!");
-    EXPECT_FALSE(ws.state().udtDocuments[1].blnSaved);
-    EXPECT_FALSE(ws.state().blnBusy);
+    EXPECT_FALSE(ws.document(1)->isSaved());
+    EXPECT_FALSE(ws.state().isBusy());
     EXPECT_FALSE(ws.prompts.anyUnexpected());
 }
 
@@ -116,8 +116,8 @@ TEST(SaveFiles, ConflictQuestion) {
         SCOPED_TRACE(c.picture);
         TestWorkspace ws;
         const QString path = ws.writeFile("page.html", "old");
-        mdiMain& w = ws.start({path});
-        Type(Active(ws)->rtfBox, "x");
+        MainWindow& w = ws.start({path});
+        Type(Active(ws)->box(), "x");
         TouchFile(path, c.changedAfter);
         ws.prompts.answers.push_back(c.answer);
         ASSERT_TRUE(Click(w, "mnuFileSave"));
@@ -130,7 +130,7 @@ TEST(SaveFiles, ConflictQuestion) {
             EXPECT_TRUE(q.contains("\r\nFile modified: ") && q.contains("\r\nCurrent action: "));
         }
         EXPECT_EQ(Bytes(path), c.written ? "xold" : "old");
-        EXPECT_EQ(ws.state().udtDocuments[1].blnSaved, c.written);
+        EXPECT_EQ(ws.document(1)->isSaved(), c.written);
         EXPECT_EQ(w.statusText(), c.status);
     }
 }
@@ -140,7 +140,7 @@ TEST(SaveFiles, SaveAllStopsAtCancel) {
     const QString a = ws.writeFile("a.txt", "a");
     const QString b = ws.writeFile("b.txt", "b");
     const QString c = ws.writeFile("c.txt", "c");
-    mdiMain& w = ws.start();
+    MainWindow& w = ws.start();
     OpenAndEdit(ws, {a, b, c});
     TouchFile(b, 60);
     TouchFile(c, 60);
@@ -151,7 +151,7 @@ TEST(SaveFiles, SaveAllStopsAtCancel) {
     EXPECT_EQ(Bytes(a), "new a");
     EXPECT_EQ(Bytes(b), "b");
     EXPECT_EQ(Bytes(c), "c");
-    EXPECT_EQ(CountUnsavedDocuments(ws.state()), 2);
+    EXPECT_EQ(ws.documents().countUnsaved(), 2);
 
     // No for the second goes on with the third.
     ws.prompts.answers.push_back(Answer::No);
@@ -171,7 +171,7 @@ TEST(SaveFiles, FailedWritesLeaveTheOldFileAndTheDocumentUnsaved) {
     OpenFolderToEveryone(ws);
     QFile::setPermissions(first, QFile::Permissions(0x6666));
     QFile::setPermissions(last, QFile::Permissions(0x6666));
-    mdiMain& w = ws.start();
+    MainWindow& w = ws.start();
     OpenAndEdit(ws, {first, locked, last});
     {
         OrdinaryUser user;
@@ -182,22 +182,22 @@ TEST(SaveFiles, FailedWritesLeaveTheOldFileAndTheDocumentUnsaved) {
     EXPECT_EQ(Bytes(first), "new 1");
     EXPECT_EQ(Bytes(locked), "old");
     EXPECT_EQ(Bytes(last), "3"); // the run stops at the error
-    EXPECT_FALSE(ws.state().udtDocuments[2].blnSaved);
-    EXPECT_FALSE(ws.state().udtDocuments[3].blnSaved);
-    EXPECT_FALSE(ws.state().blnBusy);
+    EXPECT_FALSE(ws.document(2)->isSaved());
+    EXPECT_FALSE(ws.document(3)->isSaved());
+    EXPECT_FALSE(ws.state().isBusy());
 
     // Save As onto a folder.
     ws.prompts.saveNames.push_back(ws.folder());
-    EXPECT_FALSE(modFile::SaveDocumentAs(w, 2));
+    EXPECT_FALSE(FileCommands::saveDocumentAs(w, *ws.document(2)));
     EXPECT_EQ(w.statusText(), "Could not save '" + ws.folder() + "': Is a directory");
-    EXPECT_FALSE(ws.state().udtDocuments[2].blnSaved);
+    EXPECT_FALSE(ws.document(2)->isSaved());
 }
 
 TEST(SaveFiles, AFileGoneFromDiskIsSavedThroughSaveAs) {
     TestWorkspace ws;
     const QString path = ws.writeFile("gone.txt", "text");
-    mdiMain& w = ws.start({path});
-    Type(Active(ws)->rtfBox, "more ");
+    MainWindow& w = ws.start({path});
+    Type(Active(ws)->box(), "more ");
     QFile::remove(path);
     ws.prompts.saveNames.push_back(path);
     ASSERT_TRUE(Click(w, "mnuFileSave"));
@@ -211,10 +211,10 @@ TEST(SaveFiles, AFileGoneFromDiskIsSavedThroughSaveAs) {
 TEST(SaveFiles, SaveAsThatTheConflictQuestionDeclinesIsNotCounted) {
     TestWorkspace ws;
     const QString other = ws.writeFile("other.txt", "theirs");
-    mdiMain& w = ws.start();
+    MainWindow& w = ws.start();
     const QString mine = ws.writeFile("mine.txt", "mine");
-    modFile::OpenFiles(w, QStringList{mine});
-    Type(Active(ws)->rtfBox, "x");
+    FileCommands::openFiles(w, QStringList{mine});
+    Type(Active(ws)->box(), "x");
     QFile::remove(mine);
     TouchFile(other, 60);
     ws.prompts.saveNames.push_back(other);
@@ -222,7 +222,7 @@ TEST(SaveFiles, SaveAsThatTheConflictQuestionDeclinesIsNotCounted) {
     ASSERT_TRUE(Click(w, "mnuFileSaveAll"));
     EXPECT_EQ(w.statusText(), "No files saved.");
     EXPECT_EQ(Bytes(other), "theirs");
-    EXPECT_EQ(Active(ws)->caption(), mine);
+    EXPECT_EQ(Active(ws)->name(), mine);
 }
 
 TEST(SaveFiles, EachDocumentKeepsTheEncodingItWasReadIn) {
@@ -230,9 +230,9 @@ TEST(SaveFiles, EachDocumentKeepsTheEncodingItWasReadIn) {
     const QString latin = ws.writeFile("latin.txt", "caf\xe9");   // not UTF-8: Windows-1252
     const QString utf8 = ws.writeFile("utf8.txt", "caf\xc3\xa9"); // UTF-8
     const QString grows = ws.writeFile("grows.txt", "caf\xe9");
-    mdiMain& w = ws.start();
+    MainWindow& w = ws.start();
     OpenAndEdit(ws, {latin, utf8, grows});
-    ws.document(3)->rtfBox->setSelText("漢 ");
+    ws.document(3)->box()->setSelText("漢 ");
     ASSERT_TRUE(Click(w, "mnuFileSaveAll"));
     EXPECT_EQ(w.statusText(), "All 3 files saved.");
     EXPECT_EQ(Bytes(latin), "new caf\xe9");
@@ -247,17 +247,17 @@ TEST(SaveFiles, ASaveAsThatFailsInsideASaveListKeepsItsReason) {
     TestWorkspace ws;
     const QString gone = ws.writeFile("gone.txt", "text");
     const QString after = ws.writeFile("after.txt", "after");
-    mdiMain& w = ws.start();
+    MainWindow& w = ws.start();
     OpenAndEdit(ws, {gone, after});
     QFile::remove(gone);
     ASSERT_TRUE(QDir(ws.folder()).mkdir("gone.txt"));
     ws.prompts.saveNames.push_back(gone);
     ASSERT_TRUE(Click(w, "mnuFileSaveAll"));
     EXPECT_EQ(w.statusText(), "0 of 2 files saved. Could not save '" + gone + "': Is a directory");
-    EXPECT_FALSE(ws.state().udtDocuments[1].blnSaved);
-    EXPECT_FALSE(ws.state().udtDocuments[2].blnSaved);
+    EXPECT_FALSE(ws.document(1)->isSaved());
+    EXPECT_FALSE(ws.document(2)->isSaved());
     EXPECT_EQ(Bytes(after), "after");
-    EXPECT_FALSE(ws.state().blnBusy);
+    EXPECT_FALSE(ws.state().isBusy());
     EXPECT_FALSE(ws.prompts.anyUnexpected());
 
     // A cancelled Save As is no error: the list goes on.
@@ -273,26 +273,26 @@ TEST(SaveFiles, ANameWithoutAFolderIsNeverAFileInTheCurrentFolder) {
     TestWorkspace ws;
     const QString untitled = ws.writeFile("Untitled(1).txt", "keep");
     const QString copy = ws.writeFile("Copy of Untitled(1).txt", "keep too");
-    mdiMain& w = ws.start();
+    MainWindow& w = ws.start();
     struct InFolder {
         const QString before = QDir::currentPath();
         explicit InFolder(const QString& folder) { QDir::setCurrent(folder); }
         ~InFolder() { QDir::setCurrent(before); }
     } inFolder(ws.folder());
     ASSERT_TRUE(Click(w, "mnuFileNew"));
-    Type(Active(ws)->rtfBox, "mine");
+    Type(Active(ws)->box(), "mine");
     ws.prompts.saveNames.push_back(std::nullopt);
     ASSERT_TRUE(Click(w, "mnuFileSave"));
     EXPECT_EQ(ws.prompts.texts(Kind::SaveFile).size(), 1);
     EXPECT_EQ(w.statusText(), "No files saved.");
 
     ASSERT_TRUE(Click(w, "mnuFileDuplicate"));
-    ASSERT_EQ(Active(ws)->caption(), "Copy of Untitled(1).txt");
+    ASSERT_EQ(Active(ws)->name(), "Copy of Untitled(1).txt");
     ws.prompts.answers.push_back(Answer::No);
     ASSERT_TRUE(Click(w, "mnuFileReload"));
     EXPECT_EQ(w.statusText(), "Cancelled reloading of file");
-    EXPECT_EQ(Active(ws)->rtfBox->text(), "mine");
-    EXPECT_FALSE(ws.state().udtDocuments[2].blnSaved);
+    EXPECT_EQ(Active(ws)->box()->text(), "mine");
+    EXPECT_FALSE(ws.document(2)->isSaved());
     ws.prompts.saveNames.push_back(std::nullopt);
     ASSERT_TRUE(Click(w, "mnuFileSave"));
     EXPECT_EQ(ws.prompts.texts(Kind::SaveFile).size(), 2);

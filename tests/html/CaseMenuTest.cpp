@@ -1,7 +1,8 @@
 // The case conversion items on a real document in a real main window.
 #include "support/TestWorkspace.h"
 
-#include "documents/frmFile.h"
+#include "documents/Document.h"
+#include "documents/DocumentWindow.h"
 #include "platform/DocumentBox.h"
 
 #include <QAction>
@@ -11,12 +12,12 @@ TEST(CaseMenu, ItemsWriteOverTheSelection) {
     TestWorkspace ws;
     ws.start();
     for (int i = 0; i < 3; ++i) {
-        QAction* item = ws.window().action(QStringLiteral("mnuFormatCaseTo(%1)").arg(i));
+        QAction* item = ws.window().commands().action(QStringLiteral("mnuFormatCaseTo(%1)").arg(i));
         ASSERT_NE(item, nullptr);
         EXPECT_FALSE(item->isEnabled());
     }
-    const int slot = ws.newDocument();
-    DocumentBox* box = ws.document(slot)->rtfBox;
+    const int slot = ws.newDocument()->slot();
+    DocumentBox* box = ws.document(slot)->box();
     const struct {
         int item;
         QString selected;
@@ -31,7 +32,7 @@ TEST(CaseMenu, ItemsWriteOverTheSelection) {
         box->setText("<" + c.selected + ">");
         box->setSelStart(1);
         box->setSelLength(int(c.selected.size()));
-        ws.window().action(QStringLiteral("mnuFormatCaseTo(%1)").arg(c.item))->trigger();
+        ws.window().commands().action(QStringLiteral("mnuFormatCaseTo(%1)").arg(c.item))->trigger();
         EXPECT_EQ(box->text(), "<" + c.result + ">");
         EXPECT_EQ(box->selStart(), 1 + c.result.size());
         EXPECT_EQ(box->selLength(), 0);
@@ -39,7 +40,7 @@ TEST(CaseMenu, ItemsWriteOverTheSelection) {
     for (int i = 0; i < 3; ++i) {
         box->setText("abc");
         box->setSelStart(1);
-        ws.window().action(QStringLiteral("mnuFormatCaseTo(%1)").arg(i))->trigger();
+        ws.window().commands().action(QStringLiteral("mnuFormatCaseTo(%1)").arg(i))->trigger();
         EXPECT_EQ(box->text(), "abc");
         EXPECT_EQ(ws.window().statusText(), "No text selected");
     }

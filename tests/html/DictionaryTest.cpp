@@ -1,9 +1,10 @@
 // The expansion dictionary's flows: asked once, stored, found again without regard to case, and
 // hostile dictionary files that must lose nothing.
-#include "html/modDic.h"
+#include "html/ExpansionDictionary.h"
 
-#include "app/state/ProgramState.h"
-#include "documents/frmFile.h"
+#include "app/ProgramState.h"
+#include "documents/Document.h"
+#include "documents/DocumentWindow.h"
 #include "platform/DocumentBox.h"
 #include "support/TestWorkspace.h"
 
@@ -141,8 +142,8 @@ TEST_F(DictionaryTest, UnreadableFileAsksAndLeavesItAlone) {
 }
 
 TEST_F(DictionaryTest, PromptGivesTheFocusBackToTheDocument) {
-    const int slot = ws.newDocument();
-    DocumentBox* box = ws.document(slot)->rtfBox;
+    const int slot = ws.newDocument()->slot();
+    DocumentBox* box = ws.document(slot)->box();
     box->clearFocus();
     ws.prompts.inputs = {std::nullopt};
     EXPECT_EQ(LookupExpansion(shell(), "W3C"), QString());

@@ -1,12 +1,15 @@
 // The entity and escape commands on real documents in a real main window.
 #include "support/TestWorkspace.h"
 
-#include "app/state/ProgramState.h"
-#include "documents/frmFile.h"
+#include "app/ProgramState.h"
+#include "documents/Document.h"
+#include "documents/DocumentWindow.h"
 #include "html/EntityCommands.h"
 #include "platform/DocumentBox.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <gtest/gtest.h>
 
@@ -24,18 +27,18 @@ class EntityCommands : public ::testing::Test {
 
     void SetUp() override {
         ws.start();
-        slot = ws.newDocument();
-        box = ws.document(slot)->rtfBox;
+        slot = ws.newDocument()->slot();
+        box = ws.document(slot)->box();
     }
     void load(const QString& text, int start = 0, int length = 0) {
         box->setText(text);
         box->setSelStart(start);
         box->setSelLength(length);
-        ws.state().udtDocuments[size_t(slot)].blnSaved = true;
+        ws.document(slot)->markSaved();
         ws.window().setStatusText(QString());
     }
     void run(const QString& name) {
-        QAction* action = ws.window().action(name);
+        QAction* action = ws.window().commands().action(name);
         ASSERT_NE(action, nullptr) << qPrintable(name);
         ASSERT_TRUE(action->isEnabled()) << qPrintable(name);
         action->trigger();
@@ -65,7 +68,7 @@ TEST_F(EntityCommands, InsertItemsReplaceTheSelection) {
     load("ab", 1, 0);
     run("mnuFormatHtmlEntities(169)");
     EXPECT_EQ(box->text(), "a&copy;b");
-    EXPECT_FALSE(ws.state().udtDocuments[size_t(slot)].blnSaved);
+    EXPECT_FALSE(ws.document(slot)->isSaved());
 }
 
 TEST_F(EntityCommands, SurroundCases) {
@@ -127,7 +130,7 @@ TEST_F(EntityCommands, WholeTextEscapeKeepsTheCaretAndMarksOnlyAChange) {
     load("ab\r\ncd", 3, 0);
     run("mnuFormatHtmlEntitiesEscape(1)");
     EXPECT_EQ(box->selStart(), 3);
-    EXPECT_TRUE(ws.state().udtDocuments[size_t(slot)].blnSaved);
+    EXPECT_TRUE(ws.document(slot)->isSaved());
 
     load(u"é and caret"_qs, 6, 0);
     box->clearFocus();
@@ -135,33 +138,33 @@ TEST_F(EntityCommands, WholeTextEscapeKeepsTheCaretAndMarksOnlyAChange) {
     EXPECT_EQ(box->text(), "&eacute; and caret");
     EXPECT_EQ(box->selStart(), 6);
     EXPECT_EQ(box->selLength(), 0);
-    EXPECT_FALSE(ws.state().udtDocuments[size_t(slot)].blnSaved);
+    EXPECT_FALSE(ws.document(slot)->isSaved());
     EXPECT_TRUE(box->hasFocus());
 }
 
 TEST_F(EntityCommands, EscapeAllFilesWorksThroughEveryOpenDocument) {
     load("plain ascii");
-    const int second = ws.newDocument();
-    DocumentBox* other = ws.document(second)->rtfBox;
+    const int second = ws.newDocument()->slot();
+    DocumentBox* other = ws.document(second)->box();
     other->setText(u"ü [ü] ü"_qs);
     other->setSelStart(2);
     other->setSelLength(3);
-    const int third = ws.newDocument();
-    DocumentBox* whole = ws.document(third)->rtfBox;
+    const int third = ws.newDocument()->slot();
+    DocumentBox* whole = ws.document(third)->box();
     whole->setText(u"€ ü"_qs);
     for (int s : {slot, second, third})
-        ws.state().udtDocuments[size_t(s)].blnSaved = true;
+        ws.document(s)->markSaved();
     // The first document is the active one and has nothing to escape.
-    ws.document(slot)->Activate();
+    ws.window().mdiArea()->setActiveSubWindow(ws.document(slot)->window()->subWindow());
     run("mnuFormatHtmlEntitiesEscape(2)");
     EXPECT_EQ(box->text(), "plain ascii");
     EXPECT_EQ(other->text(), u"ü [&uuml;] ü"_qs);
     EXPECT_EQ(whole->text(), "&euro; &uuml;");
     EXPECT_EQ(ws.window().statusText(), kEscaped);
-    EXPECT_TRUE(ws.state().udtDocuments[size_t(slot)].blnSaved);
-    EXPECT_FALSE(ws.state().udtDocuments[size_t(second)].blnSaved);
-    EXPECT_FALSE(ws.state().udtDocuments[size_t(third)].blnSaved);
-    EXPECT_FALSE(ws.state().blnChangingText);
+    EXPECT_TRUE(ws.document(slot)->isSaved());
+    EXPECT_FALSE(ws.document(second)->isSaved());
+    EXPECT_FALSE(ws.document(third)->isSaved());
+    EXPECT_FALSE(ws.state().isChangingText());
 
     // The selections are gone now, so the second run escapes the rest of each whole text.
     run("mnuFormatHtmlEntitiesEscape(2)");
@@ -171,7 +174,7 @@ TEST_F(EntityCommands, EscapeAllFilesWorksThroughEveryOpenDocument) {
 }
 
 TEST_F(EntityCommands, SubmenuLayout) {
-    QAction* submenu = ws.window().action("mnuFormatHTML(6)");
+    QAction* submenu = ws.window().commands().action("mnuFormatHTML(6)");
     ASSERT_NE(submenu, nullptr);
     ASSERT_NE(submenu->menu(), nullptr);
     EXPECT_EQ(submenu->text(), "HTML &Entities");

@@ -2,7 +2,7 @@
 #include "html/EntityEscape.h"
 #include "html/EntityTable.h"
 
-#include "app/state/ProgramState.h"
+#include "app/ProgramState.h"
 
 #include <gtest/gtest.h>
 

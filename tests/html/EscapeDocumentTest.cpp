@@ -1,7 +1,7 @@
 // Escaping one text box: selection or whole text, caret kept, unchanged text left unwritten.
 #include "html/EscapeDocument.h"
 
-#include "app/state/ProgramState.h"
+#include "app/ProgramState.h"
 #include "html/EntityTable.h"
 #include "platform/MemoryTextBox.h"
 

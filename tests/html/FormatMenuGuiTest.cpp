@@ -1,28 +1,29 @@
 // The Format menu's HTML items and options on a real main window with a real document.
 #include "TextPicture.h"
-#include "app/state/SettingsTable.h"
-#include "documents/frmFile.h"
+#include "app/SettingsTable.h"
+#include "documents/DocumentWindow.h"
 #include "html/HtmlElementCommands.h"
-#include "html/modDic.h"
+#include "html/ExpansionDictionary.h"
 #include "platform/DocumentBox.h"
 #include "support/TestWorkspace.h"
 
 #include <QAction>
 #include <QMenu>
+#include "documents/Document.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 QAction* Action(TestWorkspace& ws, const QString& name) {
-    QAction* action = ws.window().action(name);
+    QAction* action = ws.window().commands().action(name);
     EXPECT_NE(action, nullptr) << name.toStdString();
     return action;
 }
 
 // A document holding "[" + selection + "]" with the selection selected.
 DocumentBox* DocumentWithSelection(TestWorkspace& ws, const QString& selection) {
-    const int slot = ws.newDocument();
-    DocumentBox* box = ws.document(slot)->rtfBox;
+    DocumentBox* box = ws.newDocument()->box();
     box->loadText("[" + selection + "]");
     box->setSelStart(1);
     box->setSelLength(static_cast<int>(selection.size()));

@@ -1,6 +1,6 @@
 // The authoring options as read from stored settings values, odd ones included.
 #include "html/FormatOptions.h"
-#include "app/state/SettingsTable.h"
+#include "app/SettingsTable.h"
 
 #include <gtest/gtest.h>
 

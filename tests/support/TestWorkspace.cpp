@@ -1,30 +1,31 @@
 // A real main window offscreen in a temporary program folder, with scripted prompts.
 #include "support/TestWorkspace.h"
 
-#include "documents/modChild.h"
+#include "documents/Document.h"
+#include "documents/DocumentWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <gtest/gtest.h>
 
 TestWorkspace::TestWorkspace() = default;
 
 TestWorkspace::~TestWorkspace() {
-    if (main) {
-        main->state().blnBusy = true;
-        main.reset();
-    }
+    main.reset();
+    for (const ScriptedPrompts::Call& call : prompts.calls)
+        if (call.unexpected) ADD_FAILURE() << "Unexpected prompt: " << call.text.toStdString();
 }
 
-mdiMain& TestWorkspace::start(const QStringList& arguments) {
-    main = std::make_unique<mdiMain>(dir.path(), prompts);
-    main->Load(arguments);
+MainWindow& TestWorkspace::start(const QStringList& arguments) {
+    main = std::make_unique<MainWindow>(dir.path(), prompts);
+    main->start(arguments);
     QCoreApplication::processEvents();
     return *main;
 }
 
 bool TestWorkspace::exit() {
-    main->mnuFileExit_Click();
+    main->exit();
     QCoreApplication::processEvents();
     return !main->isVisible();
 }
@@ -43,10 +44,12 @@ QByteArray TestWorkspace::readFile(const QString& name) const {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-int TestWorkspace::newDocument() {
-    const int slot = NewDocumentWindow(*main);
+Document* TestWorkspace::newDocument() {
+    Document* document = DocumentWindow::open(*main);
     QCoreApplication::processEvents();
-    return slot;
+    return document;
 }
 
-frmFile* TestWorkspace::document(int slot) { return DocumentWindow(*main, slot); }
+Document* TestWorkspace::document(int slot) { return main->documents().bySlot(slot); }
+
+Document* TestWorkspace::active() { return main->documents().active(); }

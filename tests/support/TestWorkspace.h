@@ -1,7 +1,8 @@
-// A real main window offscreen in a temporary program folder, with scripted prompts.
+// A real main window offscreen in a temporary program folder, with scripted prompts. A prompt
+// that the test queued no answer for fails the test.
 #pragma once
 
-#include "app/mdiMain.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/ScriptedPrompts.h"
 
 #include <QByteArray>
@@ -9,7 +10,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-class frmFile;
+class Document;
 
 class TestWorkspace {
 public:
@@ -17,11 +18,12 @@ public:
     ~TestWorkspace();
 
     // Builds the main window and runs the start-up sequence.
-    mdiMain& start(const QStringList& arguments = {});
+    MainWindow& start(const QStringList& arguments = {});
     // Closes the main window as File > Exit does; true when it closed.
     bool exit();
-    mdiMain& window() { return *main; }
+    MainWindow& window() { return *main; }
     ProgramState& state() { return main->state(); }
+    DocumentManager& documents() { return main->documents(); }
 
     QString folder() const { return dir.path(); }
     QString path(const QString& name) const;
@@ -30,13 +32,16 @@ public:
     QString writeFile(const QString& name, const QByteArray& bytes) const;
     QByteArray readFile(const QString& name) const;
 
-    // A new empty document window; its slot.
-    int newDocument();
-    frmFile* document(int slot);
+    // A new empty document window.
+    Document* newDocument();
+    // The document of a slot, or null.
+    Document* document(int slot);
+    // The active document, or null.
+    Document* active();
 
     ScriptedPrompts prompts;
 
 private:
     QTemporaryDir dir;
-    std::unique_ptr<mdiMain> main;
+    std::unique_ptr<MainWindow> main;
 };

@@ -1,0 +1,59 @@
+// Byte counts as short size texts.
+#include "app/ByteSize.h"
+
+#include <cmath>
+
+namespace {
+
+// Shortest decimal form with up to 15 significant digits.
+QString numberText(double x) {
+    return QString::number(x, 'g', 15);
+}
+
+// Half-to-even, like the rest of the program's rounding (nearbyint under the default mode).
+double roundTo(double x, int places) {
+    const double scale = std::pow(10.0, places);
+    return std::nearbyint(x * scale) / scale;
+}
+
+} // namespace
+
+QString FormatByteSize(double x) {
+    QString unit;
+    double number = x;
+    if (x < 1024.0) {
+        unit = QStringLiteral(" bytes");
+    } else if (x < 1048576.0) {
+        unit = QStringLiteral(" kB");
+        number = roundTo(x / 1024.0, 2);
+    } else if (x < 1073741824.0) {
+        unit = QStringLiteral(" MB");
+        number = x / 1048576.0;
+    } else {
+        unit = QStringLiteral(" GB");
+        number = x / 1073741824.0;
+    }
+    QString text = numberText(number);
+    const qsizetype point = text.indexOf(QChar('.')) + 1; // 1-based, 0 when there is none
+    if (point == 0) {
+        if (unit != QStringLiteral(" bytes")) {
+            if (text.size() == 1)
+                text += QStringLiteral(".00");
+            else if (text.size() == 2)
+                text += QStringLiteral(".0");
+        }
+    } else if (point == 2) {
+        text = numberText(roundTo(number, 2));
+    } else if (point == 3) {
+        text = numberText(roundTo(number, 1));
+    } else {
+        text = numberText(roundTo(number, 0));
+    }
+    return text + unit;
+}
+
+QString SizePanelText(bool anyDocumentOpen, qsizetype length) {
+    if (!anyDocumentOpen) return QStringLiteral("(No file)");
+    if (length == 1) return QStringLiteral("1 byte");
+    return FormatByteSize(double(length));
+}

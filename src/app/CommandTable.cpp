@@ -1,0 +1,87 @@
+// The command table: actions made from their declarations and enabled by their rules.
+#include "app/CommandTable.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QWidget>
+#include <algorithm>
+
+CommandTable::CommandTable(QWidget* window) : m_window(window) {}
+
+QAction* CommandTable::add(const Command& command) {
+    auto* action = new QAction(command.caption, m_window);
+    if (!command.shortcut.isEmpty()) action->setShortcut(command.shortcut);
+    if (!command.icon.isEmpty() || command.fallbackIcon != QStyle::SP_CustomBase) {
+        const QIcon fallback = command.fallbackIcon != QStyle::SP_CustomBase
+                                   ? m_window->style()->standardIcon(command.fallbackIcon)
+                                   : QIcon();
+        action->setIcon(QIcon::fromTheme(command.icon, fallback));
+        // The menus keep their plain look; the picture is the toolbar's.
+        action->setIconVisibleInMenu(false);
+    }
+    if (!command.toolTip.isEmpty()) action->setToolTip(command.toolTip);
+    action->setCheckable(command.checkable);
+    if (command.run) QObject::connect(action, &QAction::triggered, action, command.run);
+    m_window->addAction(action);
+    return addAction(command.id, action, command.availability);
+}
+
+QAction* CommandTable::addSubmenu(const QString& id, QMenu* menu, Availability availability) {
+    return addAction(id, menu->menuAction(), availability);
+}
+
+QAction* CommandTable::addAction(const QString& id, QAction* action, Availability availability) {
+    if (m_entries.contains(id)) qFatal("Command declared twice: %s", qPrintable(id));
+    action->setObjectName(id);
+    action->setEnabled(isAvailable(availability, CommandFacts{}));
+    m_entries.insert(id, Entry{action, availability});
+    m_order.append(id);
+    return action;
+}
+
+QAction* CommandTable::action(const QString& id) const {
+    const auto it = m_entries.constFind(id);
+    if (it == m_entries.cend()) qFatal("No command has the id %s", qPrintable(id));
+    return it->action;
+}
+
+bool CommandTable::contains(const QString& id) const { return m_entries.contains(id); }
+
+QStringList CommandTable::ids() const { return m_order; }
+
+Availability CommandTable::availability(const QString& id) const {
+    const auto it = m_entries.constFind(id);
+    return it == m_entries.cend() ? Availability::Never : it->availability;
+}
+
+void CommandTable::update(const CommandFacts& facts, std::initializer_list<Availability> rules) {
+    for (const Entry& entry : std::as_const(m_entries)) {
+        if (std::find(rules.begin(), rules.end(), entry.availability) != rules.end())
+            entry.action->setEnabled(isAvailable(entry.availability, facts));
+    }
+}
+
+bool CommandTable::isAvailable(Availability availability, const CommandFacts& f) {
+    switch (availability) {
+    case Availability::Always:
+        return true;
+    case Availability::Never:
+        return false;
+    case Availability::Document:
+        return f.documentOpen;
+    case Availability::ActiveUnsaved:
+        return f.activeUnsaved;
+    case Availability::AnyUnsaved:
+        return f.anyUnsaved;
+    case Availability::Selection:
+        return f.editTarget && f.selection;
+    case Availability::Text:
+        return f.editTarget && f.text;
+    case Availability::Paste:
+        return f.editTarget && f.clipboardText;
+    case Availability::EditTarget:
+        return f.editTarget;
+    }
+    return false;
+}

@@ -1,0 +1,70 @@
+// The program-wide state the subsystems share: the settings table, the find texts and the
+// focus of the find panel, and the two flags that silence document events during program work.
+#pragma once
+
+#include "app/SettingsTable.h"
+
+#include <QString>
+#include <QStringList>
+
+class TextBox;
+
+class ProgramState {
+public:
+    SettingsTable settings;
+
+    // The find panel's box that last had the focus while the panel holds it.
+    bool findPanelHasFocus = false;
+    TextBox* findFocus = nullptr;
+    QString findText;
+    QString replaceText;
+
+    QString dictionaryPath; // the expansion dictionary file
+    QStringList strEntity;     // MERGE: goes with the html names
+    QString dictionaryFile;    // MERGE
+    QString dictionarySection; // MERGE
+
+    // A bulk operation runs: document windows ignore their events, drops are refused.
+    bool isBusy() const { return m_busy; }
+    // The program rewrites texts or fonts: document windows ignore activation and changes.
+    bool isChangingText() const { return m_changingText; }
+
+private:
+    friend class BusyGuard;
+    friend class ChangingTextGuard;
+    bool m_busy = false;
+    bool m_changingText = false;
+};
+
+// Sets the busy flag for its lifetime (or clears it, with on false) and restores the previous
+// value at its end, also when the work ends early.
+class BusyGuard {
+public:
+    explicit BusyGuard(ProgramState& state, bool on = true)
+        : m_state(state), m_previous(state.m_busy) {
+        m_state.m_busy = on;
+    }
+    ~BusyGuard() { m_state.m_busy = m_previous; }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+
+private:
+    ProgramState& m_state;
+    bool m_previous;
+};
+
+// The same for the changing-text flag.
+class ChangingTextGuard {
+public:
+    explicit ChangingTextGuard(ProgramState& state, bool on = true)
+        : m_state(state), m_previous(state.m_changingText) {
+        m_state.m_changingText = on;
+    }
+    ~ChangingTextGuard() { m_state.m_changingText = m_previous; }
+    ChangingTextGuard(const ChangingTextGuard&) = delete;
+    ChangingTextGuard& operator=(const ChangingTextGuard&) = delete;
+
+private:
+    ProgramState& m_state;
+    bool m_previous;
+};

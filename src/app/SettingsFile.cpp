@@ -1,0 +1,82 @@
+// Reading the settings file by searching for each key in table order, and writing it back.
+#include "app/SettingsFile.h"
+
+#include "app/ProductInfo.h"
+#include "platform/FileSystem.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString kHeader = QStringLiteral("Inkwright Settings");
+const QString kRule = QStringLiteral("------------------");
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The value ends at the line break just before the next key. A hand-edited file may use LF or
+// CR alone, so the break is dropped whatever its form.
+QString ValueBefore(const QString& text, int start, int end) {
+    if (end < start) return {};
+    if (end - start >= 2 && text.mid(end - 2, 2) == kCrLf) end -= 2;
+    else if (end > start && (text[end - 1] == '\n' || text[end - 1] == '\r')) end -= 1;
+    return text.mid(start, end - start);
+}
+
+// A value with no next key to end it runs to the end of its line.
+QString ValueToLineEnd(const QString& text, int start) {
+    int end = start;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+    return text.mid(start, end - start);
+}
+
+} // namespace
+
+void ParseSettings(SettingsTable& table, const QString& text) {
+    auto& e = table.entries;
+    for (int i = 0; i < SettingCount; ++i) {
+        const int found = text.indexOf(e[i].strKey, 0, Qt::CaseInsensitive);
+        if (found < 0) {
+            table.blnSettingsIncomplete = true;
+            continue;
+        }
+        e[i].lngPos = found + e[i].strKey.size();
+        const int end = i + 1 < SettingCount
+                            ? text.indexOf(e[i + 1].strKey, e[i].lngPos, Qt::CaseInsensitive)
+                            : text.indexOf(kRule, e[i].lngPos, Qt::CaseInsensitive);
+        QString value = end >= 0 ? ValueBefore(text, e[i].lngPos, end)
+                                 : ValueToLineEnd(text, e[i].lngPos);
+        const auto key = static_cast<SettingKey>(i);
+        if (!IsReadableSetting(key, value)) value.clear();
+        e[i].strValue = value;
+        if (value.isEmpty() && IsRequiredSetting(key)) table.blnSettingsIncomplete = true;
+    }
+}
+
+bool LoadSettings(SettingsTable& table, const QString& path, const FileSystem& fs) {
+    if (!fs.fileExists(path)) {
+        table.blnSettingsIncomplete = true;
+        return false;
+    }
+    FileContents contents;
+    QString error;
+    if (fs.fileSize(path) > kMaxSettingsFileSize || !fs.readFile(path, contents, error)) {
+        // Not a file this program wrote: start as on a first run.
+        table.blnSettingsIncomplete = true;
+        return false;
+    }
+    ParseSettings(table, contents.text);
+    return true;
+}
+
+QString SettingsFileText(const SettingsTable& table, const QDateTime& written) {
+    QStringList lines{kHeader, kRule};
+    for (const auto& entry : table.entries) lines << entry.strKey + entry.strValue;
+    lines << kRule << ProductInfo::kCredit << ProductInfo::kWebAddress
+          << written.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+    return lines.join(kCrLf);
+}
+
+bool WriteSettingsFile(const SettingsTable& table, const QString& path, const FileSystem& fs,
+                       QString& error) {
+    return fs.writeFile(path, SettingsFileText(table, QDateTime::currentDateTime()),
+                        TextEncoding::Utf8, error);
+}

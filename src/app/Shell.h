@@ -1,0 +1,54 @@
+// What the subsystems ask of the main window. The main window implements it; subsystems never
+// include the main window itself.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class CommandTable;
+class DocumentManager;
+class FileSystem;
+class ProgramState;
+class Prompts;
+class QMdiArea;
+class QWidget;
+class TextBox;
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    virtual ProgramState& state() = 0;
+    virtual Prompts& prompts() = 0;
+    virtual FileSystem& fileSystem() = 0;
+    virtual CommandTable& commands() = 0;
+    virtual DocumentManager& documents() = 0;
+    virtual QWidget* mainWidget() = 0;
+    virtual QMdiArea* mdiArea() = 0;
+
+    // Status panel 1.
+    virtual void setStatusText(const QString& text) = 0;
+    virtual QString statusText() const = 0;
+
+    // The active document's text box, or null when no document is open.
+    virtual TextBox* activeTextBox() = 0;
+    // Target of the Edit commands: the focused find-panel box while the panel has the focus,
+    // otherwise the active document's box, otherwise null.
+    virtual TextBox* editTarget() = 0;
+    // Every open document's text box, in slot order.
+    virtual std::vector<TextBox*> documentTextBoxes() = 0;
+
+    // Refreshers for the end of work that ran while document events were silenced.
+    virtual void updateSizePanel() = 0;
+    virtual void updateEditCommands() = 0;
+    virtual void updateSaveCommands() = 0;
+    virtual void applyCaptionRule() = 0;
+
+    // Docked bars, for the document windows' border lines.
+    virtual bool isSidebarShown() const = 0;
+    virtual bool isFindPanelShown() const = 0;
+    virtual bool isStatusBarShown() const = 0;
+
+    // Folder of the program, beside which the settings and dictionary live.
+    virtual QString programFolder() const = 0;
+};

@@ -1,0 +1,103 @@
+// Closing documents: the save question of a closing window, the empty workspace, Close and
+// Close All.
+#include "documents/FileCommands.h"
+
+#include "app/CommandTable.h"
+#include "app/ProgramState.h"
+#include "app/Shell.h"
+#include "app/StatusText.h"
+#include "documents/Document.h"
+#include "documents/DocumentManager.h"
+#include "documents/DocumentWindow.h"
+#include "platform/Prompts.h"
+#include "platform/WaitCursor.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("FileCommands", text); }
+
+// Asks whether to save the document; false when the user cancelled, or when a save the user
+// asked for did not happen, so that no change is lost on the way.
+bool askToSave(Shell& shell, Document& document) {
+    Answer answer;
+    {
+        WaitCursor arrow(Qt::ArrowCursor);
+        answer = shell.prompts().question(StatusText::saveChangesQuestion(document.fileName()));
+    }
+    switch (answer) {
+    case Answer::Cancel:
+        return false;
+    case Answer::No:
+        return true;
+    default:
+        break;
+    }
+    const int slot = document.slot();
+    FileCommands::saveDocuments(shell, {&document});
+    return shell.documents().bySlot(slot) == &document && document.isSaved();
+}
+
+} // namespace
+
+bool FileCommands::queryUnload(Shell& shell, Document& document) {
+    if (shell.state().isBusy()) return true;
+    bool close = true;
+    if (!document.isSaved()) close = askToSave(shell, document);
+    shell.setStatusText(tr("Closing file..."));
+    return close;
+}
+
+void FileCommands::unload(Shell& shell) {
+    if (shell.state().isBusy()) return;
+    if (shell.documents().any()) {
+        shell.setStatusText(tr("Closed file"));
+        return;
+    }
+    shell.updateEditCommands();
+    enterEmptyState(shell);
+}
+
+void FileCommands::enterEmptyState(Shell& shell) {
+    shell.updateSaveCommands();
+    shell.setStatusText(tr("Closed file"));
+    shell.updateSizePanel();
+    shell.applyCaptionRule();
+}
+
+void FileCommands::close(Shell& shell) {
+    Document* active = shell.documents().active();
+    if (!active) return;
+    WaitCursor wait;
+    shell.setStatusText(tr("Closing file: ") + active->name());
+    closeDocument(shell, active);
+    shell.setStatusText(tr("File closed"));
+}
+
+void FileCommands::closeAll(Shell& shell) {
+    DocumentManager& documents = shell.documents();
+    WaitCursor wait;
+    const int before = documents.count();
+    {
+        BusyGuard busy(shell.state());
+        int i = 0;
+        for (Document* document : documents.all()) {
+            shell.setStatusText(StatusText::closingProgress(++i, before));
+            // Every unsaved document is asked about in turn; Cancel keeps it and the rest open.
+            if (!document->isSaved() && !askToSave(shell, *document)) break;
+            closeDocument(shell, document);
+        }
+    }
+    const int after = documents.count();
+    if (after == 0) {
+        shell.updateEditCommands();
+        enterEmptyState(shell);
+    } else {
+        shell.updateSaveCommands();
+        shell.updateSizePanel();
+        shell.updateEditCommands();
+        shell.applyCaptionRule();
+    }
+    shell.setStatusText(StatusText::closedAll(before, after));
+}

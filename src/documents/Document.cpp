@@ -1,0 +1,59 @@
+// A document's state; the saved state follows its text box's save point.
+#include "documents/Document.h"
+
+#include "documents/DocumentWindow.h"
+#include "platform/DocumentBox.h"
+
+#include <QMdiSubWindow>
+
+Document::Document(int slot, DocumentWindow* window) : m_slot(slot), m_window(window) {
+    connect(window->box(), &QsciScintilla::modificationChanged, this,
+            [this] { boxModificationChanged(); });
+}
+
+Document::~Document() {
+    // The frame and everything in it go with the document, so its text is freed.
+    if (m_window) {
+        m_window->detach();
+        if (QMdiSubWindow* frame = m_window->subWindow()) frame->deleteLater();
+        else m_window->deleteLater();
+    }
+}
+
+void Document::setName(const QString& name) {
+    if (name == m_name) return;
+    m_name = name;
+    if (m_window) m_window->showName(name);
+    Q_EMIT renamed(this);
+}
+
+QString Document::fileName() const { return m_name.mid(m_name.lastIndexOf(QLatin1Char('/')) + 1); }
+
+bool Document::hasFolder() const { return m_name.contains(QLatin1Char('/')); }
+
+DocumentWindow* Document::window() const { return m_window; }
+
+DocumentBox* Document::box() const { return m_window ? m_window->box() : nullptr; }
+
+bool Document::isSaved() const {
+    const DocumentBox* b = box();
+    return !m_forcedUnsaved && !(b && b->isModified());
+}
+
+void Document::markSaved() {
+    m_forcedUnsaved = false;
+    if (DocumentBox* b = box()) b->setModified(false);
+    boxModificationChanged();
+}
+
+void Document::markUnsaved() {
+    m_forcedUnsaved = true;
+    boxModificationChanged();
+}
+
+void Document::boxModificationChanged() {
+    const bool saved = isSaved();
+    if (saved == m_lastSaved) return;
+    m_lastSaved = saved;
+    Q_EMIT savedChanged(this);
+}

@@ -1,0 +1,68 @@
+// One open document: its name, encoding, slot, time of the last read or write, saved state and
+// membership of the find set. Its window and text box live and die with it.
+#pragma once
+
+#include "platform/TextEncoding.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class DocumentBox;
+class DocumentWindow;
+
+class Document : public QObject {
+    Q_OBJECT
+public:
+    Document(int slot, DocumentWindow* window);
+    ~Document() override;
+
+    // The number that names the document in the Window menu, the sidebar and Ctrl+digit.
+    int slot() const { return m_slot; }
+
+    // Its file's full path, "Untitled(n).txt" or a duplicate's name.
+    QString name() const { return m_name; }
+    void setName(const QString& name);
+    // The name without its folder.
+    QString fileName() const;
+    // Only a name with a folder names a file; new and duplicated documents have none.
+    bool hasFolder() const;
+
+    TextEncoding encoding() const { return m_encoding; }
+    void setEncoding(TextEncoding encoding) { m_encoding = encoding; }
+
+    // The last time the program read or wrote the file; invalid when it never did.
+    QDateTime lastAction() const { return m_lastAction; }
+    void setLastAction(const QDateTime& when) { m_lastAction = when; }
+
+    // No changes since it was loaded or saved: the box's save point, so undoing back to the
+    // saved text counts as saved again.
+    bool isSaved() const;
+    // The text now is what the file holds.
+    void markSaved();
+    // Unsaved whatever the box says, until the next markSaved (a duplicate has no file yet).
+    void markUnsaved();
+
+    bool inFindSet() const { return m_inFindSet; }
+    void setInFindSet(bool in) { m_inFindSet = in; }
+
+    DocumentWindow* window() const;
+    DocumentBox* box() const;
+
+Q_SIGNALS:
+    void renamed(Document* document);
+    void savedChanged(Document* document);
+
+private:
+    void boxModificationChanged();
+
+    int m_slot;
+    QPointer<DocumentWindow> m_window;
+    QString m_name;
+    TextEncoding m_encoding = TextEncoding::Utf8;
+    QDateTime m_lastAction;
+    bool m_forcedUnsaved = false;
+    bool m_inFindSet = false;
+    bool m_lastSaved = true;
+};

@@ -1,0 +1,103 @@
+// Slots, walkers and the lifecycle signals of the open documents.
+#include "documents/DocumentManager.h"
+
+#include "documents/Document.h"
+
+DocumentManager::DocumentManager() : m_slots(1) {}
+
+DocumentManager::~DocumentManager() = default;
+
+Document* DocumentManager::add(DocumentWindow* window) {
+    const int slot = freeSlot();
+    if (slot > highestSlot()) m_slots.resize(size_t(slot) + 1);
+    m_slots[size_t(slot)] = std::make_unique<Document>(slot, window);
+    Document* document = m_slots[size_t(slot)].get();
+    ++m_count;
+    connect(document, &Document::renamed, this, &DocumentManager::renamed);
+    connect(document, &Document::savedChanged, this, &DocumentManager::onSavedChanged);
+    Q_EMIT added(document);
+    return document;
+}
+
+void DocumentManager::remove(Document* document) {
+    if (!document || bySlot(document->slot()) != document) return;
+    const int slot = document->slot();
+    std::unique_ptr<Document> gone = std::move(m_slots[size_t(slot)]);
+    --m_count;
+    if (!gone->isSaved()) --m_unsaved;
+    gone->disconnect(this);
+    gone.reset();
+    Q_EMIT removed(slot);
+    if (m_active == document) {
+        m_active = nullptr;
+        Q_EMIT activeChanged(nullptr);
+    }
+}
+
+void DocumentManager::removeAll() {
+    for (Document* document : all()) remove(document);
+}
+
+Document* DocumentManager::bySlot(int slot) const {
+    return slot >= 1 && slot <= highestSlot() ? m_slots[size_t(slot)].get() : nullptr;
+}
+
+std::vector<Document*> DocumentManager::all() const {
+    std::vector<Document*> documents;
+    documents.reserve(size_t(m_count));
+    for (const auto& d : m_slots)
+        if (d) documents.push_back(d.get());
+    return documents;
+}
+
+void DocumentManager::setActive(Document* document) {
+    if (document == m_active) return;
+    m_active = document;
+    Q_EMIT activeChanged(document);
+}
+
+int DocumentManager::freeSlot() const {
+    for (int i = 1; i <= highestSlot(); ++i)
+        if (!m_slots[size_t(i)]) return i;
+    return highestSlot() + 1;
+}
+
+int DocumentManager::position(int slot) const {
+    int n = 0;
+    for (int i = 1; i <= slot && i <= highestSlot(); ++i) n += bySlot(i) != nullptr;
+    return n;
+}
+
+int DocumentManager::nth(int n) const {
+    if (m_count < 2) return -1;
+    if (n == -1 || n > highestSlot()) {
+        for (int i = highestSlot(); i >= 1; --i)
+            if (bySlot(i)) return i;
+        return -1;
+    }
+    int seen = 0;
+    for (int i = 1; i <= highestSlot(); ++i)
+        if (bySlot(i) && ++seen == n) return i;
+    return -1;
+}
+
+int DocumentManager::next(int slot) const {
+    if (m_count < 2) return -1;
+    for (int i = slot + 1; i <= highestSlot(); ++i)
+        if (bySlot(i)) return i;
+    for (int i = 1; i < slot; ++i)
+        if (bySlot(i)) return i;
+    return -1;
+}
+
+int DocumentManager::previous(int slot) const {
+    if (m_count < 2) return -1;
+    for (int i = slot - 1; i >= 1; --i)
+        if (bySlot(i)) return i;
+    return nth(-1);
+}
+
+void DocumentManager::onSavedChanged(Document* document) {
+    m_unsaved += document->isSaved() ? -1 : 1;
+    Q_EMIT savedChanged(document);
+}

@@ -1,0 +1,66 @@
+// The owner of the open documents: hands out slot numbers (lowest free first), walks the
+// documents in slot order and tells the views what happened to them.
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <vector>
+
+class Document;
+class DocumentWindow;
+
+class DocumentManager : public QObject {
+    Q_OBJECT
+public:
+    DocumentManager();
+    ~DocumentManager() override;
+
+    // A new document in the lowest free slot, shown by window.
+    Document* add(DocumentWindow* window);
+    // Destroys the document with its window and text.
+    void remove(Document* document);
+    void removeAll();
+
+    // The document of a slot, or null.
+    Document* bySlot(int slot) const;
+    // The open documents in slot order.
+    std::vector<Document*> all() const;
+
+    Document* active() const { return m_active; }
+    void setActive(Document* document);
+
+    int count() const { return m_count; }
+    bool any() const { return m_count > 0; }
+    int countUnsaved() const { return m_unsaved; }
+    // Lowest free slot from 1 up, or one past the highest slot when none is free.
+    int freeSlot() const;
+    // 1-based position of the slot among the open slots in ascending order.
+    int position(int slot) const;
+    // -1: highest open slot; beyond the table: the same; else the n-th open slot, or -1.
+    // All three walkers answer -1 while fewer than two documents are open.
+    int nth(int n) const;
+    int next(int slot) const;
+    int previous(int slot) const;
+
+    // The number of the next "Untitled(n).txt"; counts up for the whole session.
+    int takeUntitledNumber() { return ++m_untitled; }
+
+Q_SIGNALS:
+    void added(Document* document);
+    void removed(int slot);
+    void activeChanged(Document* document); // null when none is left
+    void renamed(Document* document);
+    void savedChanged(Document* document);
+
+private:
+    int highestSlot() const { return int(m_slots.size()) - 1; }
+    void onSavedChanged(Document* document);
+
+    // Indexed by slot; slot 0 is never used. Null entries are free slots. The table only
+    // grows, since the walkers' answers for numbers past its end depend on its size.
+    std::vector<std::unique_ptr<Document>> m_slots;
+    Document* m_active = nullptr;
+    int m_count = 0;
+    int m_unsaved = 0;
+    int m_untitled = 0;
+};

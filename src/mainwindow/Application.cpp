@@ -1,0 +1,24 @@
+// Runs the editor: application object, main window, event loop.
+#include "mainwindow/Application.h"
+
+#include "mainwindow/MainWindow.h"
+#include "app/ProductInfo.h"
+#include "platform/QtPrompts.h"
+
+#include <QApplication>
+
+void SetApplicationInfo() {
+    QApplication::setApplicationName(QStringLiteral("inkwright"));
+    QApplication::setApplicationVersion(ProductInfo::VersionText());
+}
+
+int RunInkwright(int argc, char** argv) {
+    QApplication app(argc, argv);
+    SetApplicationInfo();
+
+    QtPrompts prompts;
+    MainWindow window(QApplication::applicationDirPath(), prompts);
+    prompts.setParentWidget(&window);
+    window.start(QApplication::arguments().mid(1));
+    return QApplication::exec();
+}

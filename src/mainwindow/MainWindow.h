@@ -1,0 +1,121 @@
+// The main window: owner of the program-wide state, the documents and the commands, host of
+// the document windows, and the start-up and shutdown sequences.
+#pragma once
+
+#include "app/CommandTable.h"
+#include "app/ProgramState.h"
+#include "app/Shell.h"
+#include "documents/DocumentManager.h"
+#include "platform/EditorFont.h"
+#include "platform/FileSystem.h"
+
+#include <QMainWindow>
+#include <QRect>
+#include <QStringList>
+#include <memory>
+
+class Clipboard;
+class Document;
+class QLabel;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+class MainWindow : public QMainWindow, public Shell {
+    Q_OBJECT
+public:
+    // programFolder holds (or would hold) the settings file; prompts outlives the window.
+    MainWindow(const QString& programFolder, Prompts& prompts,
+               std::unique_ptr<FileSystem> fileSystem = nullptr);
+    ~MainWindow() override;
+
+    // The start-up sequence, with the paths named on the command line.
+    void start(const QStringList& arguments);
+
+    void exit();
+    void showAbout();
+    void toggleToolbar();
+    void toggleStatusBar();
+
+    QString settingsPath() const { return m_settingsPath; }
+    QString sizePanelText() const;
+    bool isSizePanelEnabled() const;
+    QToolBar* toolBar() const { return m_toolBar; }
+    // The toolbar's button of a key ("save all"); null when the toolbar does not show it.
+    QAction* toolButton(const QString& key) const;
+    // Where the font dialog starts.
+    EditorFont fontDialogFont() const { return m_fontDialogFont; }
+
+    // Shell
+    ProgramState& state() override { return m_state; }
+    Prompts& prompts() override { return m_prompts; }
+    FileSystem& fileSystem() override { return *m_files; }
+    CommandTable& commands() override { return m_commands; }
+    DocumentManager& documents() override { return m_documents; }
+    QWidget* mainWidget() override { return this; }
+    QMdiArea* mdiArea() override { return m_area; }
+    void setStatusText(const QString& text) override;
+    QString statusText() const override;
+    TextBox* activeTextBox() override;
+    TextBox* editTarget() override;
+    std::vector<TextBox*> documentTextBoxes() override;
+    void updateSizePanel() override;
+    void updateEditCommands() override;
+    void updateSaveCommands() override;
+    void applyCaptionRule() override;
+    bool isSidebarShown() const override { return false; }
+    bool isFindPanelShown() const override { return false; }
+    bool isStatusBarShown() const override;
+    QString programFolder() const override { return m_programFolder; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    void buildStatusBar();
+    void subscribeToDocuments();
+    void updateDocumentCommands();
+    void onSubWindowActivated(QMdiSubWindow* frame);
+
+    // Start-up and shutdown
+    void takeFirstRunValues(bool onlyEmpty);
+    void applySettings();
+    void restoreWindowPlacement();
+    void rememberNormalGeometry();
+    bool queryUnload();
+    bool saveUnsavedDocuments();
+    void unload();
+    void saveSettings();
+
+    ProgramState m_state;
+    Prompts& m_prompts;
+    std::unique_ptr<FileSystem> m_files;
+    std::unique_ptr<Clipboard> m_clipboard; // whether it holds text, for Paste
+    CommandTable m_commands;
+    DocumentManager m_documents;
+    QString m_programFolder;
+    QString m_settingsPath;
+    EditorFont m_fontDialogFont;
+    bool m_started = false;  // the start-up sequence has shown the window
+    bool m_unloaded = false; // the final sequence has run
+    bool m_restorePlacement = false;
+    bool m_applyingCaption = false;
+    QRect m_placement; // stored outer rectangle, pixels
+    int m_storedState = 0;
+
+    QMdiArea* m_area = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QLabel* m_messagePanel = nullptr;
+    QLabel* m_sizePanel = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_editMenu = nullptr;
+    QMenu* m_viewMenu = nullptr;
+    QMenu* m_formatMenu = nullptr;
+    QMenu* m_windowMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+};

@@ -1,0 +1,147 @@
+// The close request, the final sequence and the settings written back.
+#include "mainwindow/MainWindow.h"
+
+#include "app/DialogDesigns.h"
+#include "app/SettingsFile.h"
+#include "documents/Document.h"
+#include "documents/EditorFontSettings.h"
+#include "documents/DocumentWindow.h"
+#include "documents/FileCommands.h"
+#include "platform/FileSystem.h"
+#include "platform/Prompts.h"
+#include "platform/Twips.h"
+#include "platform/WaitCursor.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QToolBar>
+#include <optional>
+
+void MainWindow::exit() {
+    setStatusText(tr("Closing program..."));
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
+    if (!queryUnload()) {
+        event->ignore();
+        return;
+    }
+    unload();
+    event->accept();
+}
+
+// False when the user cancelled the exit.
+bool MainWindow::queryUnload() {
+    const int n = m_documents.countUnsaved();
+    if (n >= 2) {
+        const Answer a = m_prompts.question(QStringLiteral("There are ") + QString::number(n) +
+                                           QStringLiteral(" unsaved files. Would you like to save them?"));
+        if (a == Answer::Cancel) return false;
+        if (a == Answer::Yes && !saveUnsavedDocuments()) return false;
+    }
+    // Every document window closes now. A lone unsaved document asks its own question and may
+    // refuse, which stops the exit; it goes first, so that its Cancel leaves every one open.
+    std::optional<BusyGuard> busy;
+    if (n != 1) busy.emplace(m_state);
+    for (const bool unsaved : {true, false}) {
+        for (Document* document : m_documents.all()) {
+            if (document->isSaved() == unsaved) continue;
+            if (!closeDocument(*this, document)) return false;
+        }
+    }
+    return true;
+}
+
+// Until the All Windows dialog takes over the Yes of the exit question: saves every unsaved
+// document (Save As for those without a file); false when any of them is still unsaved.
+bool MainWindow::saveUnsavedDocuments() {
+    FileCommands::saveAllDocuments(*this);
+    return m_documents.countUnsaved() == 0;
+}
+
+void MainWindow::unload() {
+    {
+        BusyGuard busy(m_state);
+        WaitCursor wait;
+        setStatusText(tr("Closing program..."));
+        saveSettings();
+    }
+    m_unloaded = true;
+}
+
+// Keeps the last normal-state rectangle, so a maximised exit stores where the window was.
+void MainWindow::rememberNormalGeometry() {
+    if (!m_started || windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QRect r = frameGeometry();
+    SettingsTable& t = m_state.settings;
+    t[main_top] = SettingText::fromNumber(Twips::fromPixels(r.top()));
+    t[main_left] = SettingText::fromNumber(Twips::fromPixels(r.left()));
+    t[main_width] = SettingText::fromNumber(Twips::fromPixels(r.width()));
+    t[main_height] = SettingText::fromNumber(Twips::fromPixels(r.height()));
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    rememberNormalGeometry();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    rememberNormalGeometry();
+}
+
+void MainWindow::saveSettings() {
+    SettingsTable& t = m_state.settings;
+    rememberNormalGeometry();
+    const Qt::WindowStates ws = windowState();
+    t[main_state] = ws & Qt::WindowMinimized   ? QStringLiteral("1")
+                    : ws & Qt::WindowMaximized ? QStringLiteral("2")
+                                               : QStringLiteral("0");
+    t[main_toolbar] = SettingText::fromBool(!m_toolBar->isHidden());
+    t[main_findreplace] = SettingText::fromBool(isFindPanelShown());
+    t[main_statusbar] = SettingText::fromBool(isStatusBarShown());
+    t[goto_state] = SettingText::fromBool(false);
+    t[find_text] = m_state.findText;
+    t[replace_text] = m_state.replaceText;
+
+    if (t.blnSettingsIncomplete) {
+        auto fill = [&](SettingKey k, const QString& value) {
+            if (t[k].isEmpty()) t[k] = value;
+        };
+        for (SettingKey k : {main_dateformat, main_timeformat, main_bothformat,
+                             main_formatoption, find_mode, filters_top, filters_left,
+                             filters_width, filters_height, filters_state, find_top, find_left,
+                             find_width, file_wordwrap, multiopen_subfolders, sort_items})
+            fill(k, QStringLiteral("0"));
+        const EditorFont f = m_fontDialogFont;
+        SettingsTable fontValues;
+        storeEditorFont(fontValues, f);
+        for (SettingKey k : {font_bold, font_color, font_name, font_size, font_italic,
+                             font_strikethru, font_underline})
+            fill(k, fontValues[k]);
+        fill(end_tags, QStringLiteral("1"));
+        fill(attribute_marks, QStringLiteral("1"));
+        fill(common_attributes, QStringLiteral("True"));
+        fill(sidebar_width, QStringLiteral("3000"));
+        fill(sidebar_visible, SettingText::fromBool(isSidebarShown()));
+        fill(sidebar_mode, QStringLiteral("0"));
+        for (const DialogDesign& d : kDialogDesigns) {
+            const int values[] = {d.lngTop, d.lngLeft, d.lngWidth, d.lngHeight, 0};
+            for (int i = 0; i < 5; ++i)
+                fill(static_cast<SettingKey>(d.top + i), QString::number(values[i]));
+        }
+    }
+    QString error;
+    // Settings that cannot be written are not lost without a word.
+    if (!WriteSettingsFile(t, m_settingsPath, *m_files, error))
+        m_prompts.error(tr("The settings could not be saved to '%1': %2").arg(m_settingsPath, error));
+}

@@ -1,0 +1,130 @@
+// The start-up sequence: shared tables, settings, first-run values and the window put back.
+#include "mainwindow/MainWindow.h"
+
+#include "app/DataFileLocation.h"
+#include "app/SettingsFile.h"
+#include "documents/EditorFontSettings.h"
+#include "documents/FileCommands.h"
+#include "html/EntityTable.h"
+#include "html/FormatOptionCommands.h"
+#include "html/ExpansionDictionary.h"
+#include "platform/FileSystem.h"
+#include "platform/Twips.h"
+#include "platform/WaitCursor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+constexpr int kDesignLeft = 225, kDesignTop = 870, kDesignWidth = 7950, kDesignHeight = 5490;
+
+} // namespace
+
+void MainWindow::start(const QStringList& arguments) {
+    {
+        WaitCursor wait;
+        hide();
+        InitDictionary(m_state, m_programFolder);
+        FillEntityTable(m_state);
+        m_state.settings.FillKeys();
+        m_settingsPath = DataFilePath(m_programFolder, QStringLiteral("inkwright.ini"));
+        if (LoadSettings(m_state.settings, m_settingsPath, *m_files)) {
+            takeFirstRunValues(true);
+            applySettings();
+        } else {
+            takeFirstRunValues(false);
+            ApplyFormatOptions(*this);
+        }
+
+        show();
+        QCoreApplication::processEvents();
+        restoreWindowPlacement();
+        m_started = true;
+        rememberNormalGeometry();
+
+        // Each argument names one file; OpenFiles writes its own result.
+        if (arguments.isEmpty()) setStatusText(tr("Ready"));
+        else FileCommands::openFiles(*this, arguments);
+        updateEditCommands();
+    }
+}
+
+// The values a first run starts with; a loaded file that lacks one of them, or holds a value
+// its owner cannot read, gets it too, so that no key at all starts exactly like a first run.
+void MainWindow::takeFirstRunValues(bool onlyEmpty) {
+    SettingsTable& t = m_state.settings;
+    SettingsTable defaults;
+    defaults[main_dateformat] = QStringLiteral("1");
+    defaults[main_timeformat] = QStringLiteral("1");
+    defaults[main_bothformat] = QStringLiteral("0");
+    defaults[main_formatoption] = QStringLiteral("0");
+    defaults[main_customstring] = QStringLiteral("YYYY-MM-DD");
+    storeEditorFont(defaults, EditorFont{});
+    defaults[end_tags] = QStringLiteral("1");
+    defaults[attribute_marks] = QStringLiteral("1");
+    defaults[sidebar_width] = QStringLiteral("3000");
+    defaults[sidebar_visible] = QStringLiteral("0");
+    defaults[sidebar_mode] = QStringLiteral("False");
+    defaults[find_height] = QStringLiteral("1200");
+    for (int i = 0; i < SettingCount; ++i) {
+        const auto k = static_cast<SettingKey>(i);
+        if (!defaults[k].isEmpty() && (!onlyEmpty || t[k].isEmpty())) t[k] = defaults[k];
+    }
+    if (onlyEmpty) return;
+    m_fontDialogFont = EditorFont{};
+    m_placement = QRect(Twips::toPixels(kDesignLeft), Twips::toPixels(kDesignTop),
+                         Twips::toPixels(kDesignWidth), Twips::toPixels(kDesignHeight));
+    m_storedState = 0;
+    m_restorePlacement = true;
+}
+
+void MainWindow::applySettings() {
+    SettingsTable& t = m_state.settings;
+    if (!SettingText::toBool(t[main_toolbar], true))
+        m_commands.action(QStringLiteral("mnuViewToolbar"))->trigger();
+    bool ok = false;
+    if (!SettingText::toBool(t[main_statusbar], true, &ok) && ok)
+        m_commands.action(QStringLiteral("mnuViewStatusBar"))->trigger();
+    m_fontDialogFont = editorFontFromSettings(t);
+    m_state.findPanelHasFocus = false;
+    m_state.findText = t[find_text];
+    m_state.replaceText = t[replace_text];
+    // Find panel, go-to bar and sidebar: applied by their subsystems.
+    ApplyFormatOptions(*this);
+
+    auto number = [&](SettingKey k, int fallback) {
+        return static_cast<int>(SettingText::toNumber(t[k], fallback));
+    };
+    m_placement = QRect(Twips::toPixels(number(main_left, kDesignLeft)),
+                         Twips::toPixels(number(main_top, kDesignTop)),
+                         Twips::toPixels(number(main_width, kDesignWidth)),
+                         Twips::toPixels(number(main_height, kDesignHeight)));
+    m_storedState = number(main_state, 0);
+    m_restorePlacement = true;
+}
+
+// Puts the outer rectangle back so that the same numbers are saved again; a rectangle that no
+// screen shows falls back to the design placement.
+void MainWindow::restoreWindowPlacement() {
+    if (!m_restorePlacement) return;
+    QRect r = m_placement;
+    QRect screens;
+    for (QScreen* screen : QGuiApplication::screens()) screens |= screen->availableGeometry();
+    const QRect design(Twips::toPixels(kDesignLeft), Twips::toPixels(kDesignTop),
+                       Twips::toPixels(kDesignWidth), Twips::toPixels(kDesignHeight));
+    const bool sane = r.width() >= 100 && r.height() >= 80 &&
+                      (screens.isEmpty() || (r.width() <= 4 * screens.width() &&
+                                             r.height() <= 4 * screens.height() &&
+                                             screens.intersects(r)));
+    if (!sane) r = design;
+    const QSize frameExtra = frameGeometry().size() - size();
+    move(r.topLeft());
+    resize(r.size() - frameExtra);
+    if (m_storedState == 2) showMaximized();
+    else if (m_storedState == 1) showMinimized();
+}

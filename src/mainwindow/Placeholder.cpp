@@ -1,1 +1,0 @@
-// Placeholder so the library has an object until its first source lands.
