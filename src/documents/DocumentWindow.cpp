@@ -177,6 +177,23 @@ void DocumentWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    const bool maximised = m_frame && m_frame->isMaximized();
     m_shell.documents().remove(m_document);
+    activateLastUsedDocument(maximised);
     FileCommands::unload(m_shell);
+}
+
+// The document used before the closed one takes over, in the state the closed one had, as the
+// user expects after closing a window.
+void DocumentWindow::activateLastUsedDocument(bool maximised) {
+    QMdiArea* area = m_shell.mdiArea();
+    if (!area || m_shell.state().isBusy()) return;
+    const QList<QMdiSubWindow*> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.crbegin(); it != history.crend(); ++it) {
+        auto* window = qobject_cast<DocumentWindow*>((*it)->widget());
+        if (*it == m_frame || !window || !window->document()) continue;
+        if (maximised) (*it)->showMaximized();
+        area->setActiveSubWindow(*it);
+        return;
+    }
 }

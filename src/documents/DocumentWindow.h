@@ -48,6 +48,7 @@ private:
     void gotFocus();
     void syncFrameTitle();
     bool ignoresEvents() const;
+    void activateLastUsedDocument(bool maximised);
 
     Shell& m_shell;
     Document* m_document = nullptr;
