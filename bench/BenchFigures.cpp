@@ -3,7 +3,7 @@
 
 #include "mainwindow/MainWindow.h"
 #include "documents/DocumentWindow.h"
-#include "documents/modChild.h"
+#include "documents/Document.h"
 #include "documents/FileCommands.h"
 #include "platform/DocumentBox.h"
 #include "platform/ScriptedPrompts.h"
@@ -30,10 +30,9 @@ struct Editor {
     ScriptedPrompts prompts;
     std::unique_ptr<MainWindow> window;
     Editor() : window(std::make_unique<MainWindow>(folder.path(), prompts)) {
-        window->Load({});
+        window->start({});
         Bench::settle();
     }
-    ~Editor() { window->state().blnBusy = true; }
 };
 
 // A plain main window with a document area, toolbar and status bar.
@@ -42,13 +41,11 @@ struct BareFrame {
     QMdiArea* area = new QMdiArea;
     BareFrame() {
         window.setCentralWidget(area);
-        // The same nine buttons with the style's pictures as Inkwright's toolbar.
+        // The same buttons with the style's pictures as Inkwright's toolbar.
         QToolBar* toolbar = window.addToolBar(QStringLiteral("Toolbar"));
         for (QStyle::StandardPixmap icon :
              {QStyle::SP_FileIcon, QStyle::SP_DialogOpenButton, QStyle::SP_DialogSaveButton,
-              QStyle::SP_DriveHDIcon, QStyle::SP_DialogDiscardButton,
-              QStyle::SP_FileDialogDetailedView, QStyle::SP_DialogApplyButton,
-              QStyle::SP_TrashIcon, QStyle::SP_FileDialogContentsView})
+              QStyle::SP_DriveHDIcon})
             toolbar->addAction(window.style()->standardIcon(icon), QStringLiteral("Button"));
         window.statusBar()->showMessage(QStringLiteral("Ready"));
         window.resize(800, 600);
@@ -80,7 +77,7 @@ Measurement OpenMany(const QString& side, const QStringList& paths) {
         });
     }
     Editor editor;
-    return Measure([&] { FileCommands::OpenFiles(*editor.window, paths); });
+    return Measure([&] { FileCommands::openFiles(*editor.window, paths); });
 }
 
 // Milliseconds per typed character through the whole key path.
@@ -89,7 +86,7 @@ Measurement Keystrokes(const QString& path) {
     // A window that a 1 KB document fills, so both sides paint the same amount of text and
     // what differs is only the document's size.
     editor.window->resize(640, 260);
-    FileCommands::OpenFiles(*editor.window, QStringList{path});
+    FileCommands::openFiles(*editor.window, QStringList{path});
     Bench::settle();
     TextBox* box = editor.window->activeTextBox();
     if (!box) return {};
@@ -124,15 +121,13 @@ Measurement SaveAll(const QString& side, const QStringList& paths) {
         });
     }
     Editor editor;
-    FileCommands::OpenFiles(*editor.window, paths);
-    ProgramState& s = editor.window->state();
-    for (int slot = 1; slot < int(s.udtDocuments.size()); ++slot) {
-        if (s.udtDocuments[slot].blnFree) continue;
-        DocumentBox* box = s.frmDocuments[slot]->rtfBox;
+    FileCommands::openFiles(*editor.window, paths);
+    for (Document* document : editor.window->documents().all()) {
+        DocumentBox* box = document->box();
         box->setSelStart(0);
         box->setSelText(QStringLiteral("x"));
     }
-    return Measure([&] { FileCommands::SaveAllDocuments(*editor.window); });
+    return Measure([&] { FileCommands::saveAllDocuments(*editor.window); });
 }
 
 Measurement Startup(const QString& side) {
@@ -143,7 +138,7 @@ Measurement Startup(const QString& side) {
     ScriptedPrompts prompts;
     return Measure([&] {
         MainWindow window(folder.path(), prompts);
-        window.Load({});
+        window.start({});
         Bench::settle();
     });
 }

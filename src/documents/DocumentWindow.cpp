@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStyle>
 
 namespace {
 
@@ -63,6 +64,10 @@ Document* DocumentWindow::open(Shell& shell, bool maximised) {
     window->m_frame = frame;
     connect(frame, &QMdiSubWindow::windowStateChanged, window, [window] { window->syncFrameTitle(); });
     frame->resize(normalSize(area));
+    // Restored windows cascade from the top left instead of landing beside each other.
+    const int step = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int n = int(area->subWindowList().size() - 1) % 8;
+    frame->move(n * step, n * step);
 
     Document* document = shell.documents().add(window);
     window->m_document = document;
