@@ -1,15 +1,13 @@
 // Copy names and the patterns that find existing copies.
 #include "documents/CopyName.h"
 
+#include "platform/PathNames.h"
+
 namespace {
 
 const QString kCopyOf = QStringLiteral("Copy of ");
 const QString kCopyOpen = QStringLiteral("Copy (");
 const QString kCopyWords = QStringLiteral("(?:Copy of|Copy \\([0-9]*\\) of) ");
-
-QString lastComponent(const QString& path) {
-    return path.mid(path.lastIndexOf('/') + 1);
-}
 
 } // namespace
 
@@ -65,7 +63,7 @@ QRegularExpression folderCopiesPattern(const QString& baseName) {
 
 QString copyName(const QString& caption, const QStringList& openCaptions,
                  const QStringList& folderFiles) {
-    QString name = lastComponent(caption);
+    QString name = fileNameOf(caption);
     const QString folder =
         caption.size() > name.size() ? caption.left(caption.size() - name.size()) : QString();
     int n = copyNumber(name);
@@ -77,7 +75,7 @@ QString copyName(const QString& caption, const QStringList& openCaptions,
 
     const QRegularExpression open = openCopiesPattern(folder, name);
     for (const QString& c : openCaptions) {
-        if (open.match(c).hasMatch()) n = std::max(n, copyNumber(lastComponent(c)));
+        if (open.match(c).hasMatch()) n = std::max(n, copyNumber(fileNameOf(c)));
     }
     if (!folder.isEmpty()) {
         const QRegularExpression inFolder = folderCopiesPattern(name);

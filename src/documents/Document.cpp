@@ -3,6 +3,7 @@
 
 #include "documents/DocumentWindow.h"
 #include "platform/DocumentBox.h"
+#include "platform/PathNames.h"
 
 #include <QMdiSubWindow>
 
@@ -27,7 +28,7 @@ void Document::setName(const QString& name) {
     Q_EMIT renamed(this);
 }
 
-QString Document::fileName() const { return m_name.mid(m_name.lastIndexOf(QLatin1Char('/')) + 1); }
+QString Document::fileName() const { return fileNameOf(m_name); }
 
 bool Document::hasFolder() const { return m_name.contains(QLatin1Char('/')); }
 

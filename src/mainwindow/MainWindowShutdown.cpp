@@ -3,6 +3,7 @@
 
 #include "app/DialogDesigns.h"
 #include "app/SettingsFile.h"
+#include "app/StatusText.h"
 #include "documents/Document.h"
 #include "documents/EditorFontSettings.h"
 #include "documents/DocumentWindow.h"
@@ -42,8 +43,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 bool MainWindow::queryUnload() {
     const int n = m_documents.countUnsaved();
     if (n >= 2) {
-        const Answer a = m_prompts.question(QStringLiteral("There are ") + QString::number(n) +
-                                           QStringLiteral(" unsaved files. Would you like to save them?"));
+        const Answer a = m_prompts.question(StatusText::unsavedFilesQuestion(n));
         if (a == Answer::Cancel) return false;
         if (a == Answer::Yes && !saveUnsavedDocuments()) return false;
     }

@@ -1,6 +1,8 @@
 // The file-system service over QFile, QSaveFile and QDir.
 #include "platform/FileSystem.h"
 
+#include "platform/PathNames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,7 +47,7 @@ QString FileSystem::absolutePath(const QString& path) const {
 }
 
 QString FileSystem::fileName(const QString& path) const {
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    return fileNameOf(path);
 }
 
 QString FileSystem::parentFolder(const QString& path) const {

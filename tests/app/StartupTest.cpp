@@ -8,6 +8,7 @@
 #include "support/TestWorkspace.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QFrame>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -20,7 +21,8 @@ namespace {
 
 QStringList MenuTitles(MainWindow& w) {
     QStringList titles;
-    for (QAction* a : w.menuBar()->actions()) titles << a->text();
+    for (QAction* a : w.menuBar()->actions())
+        if (a->isVisible()) titles << a->text();
     return titles;
 }
 
@@ -42,7 +44,8 @@ TEST(Startup, FirstRunShowsTheEmptyWindowAndExitWritesEveryKey) {
     EXPECT_EQ(w.sizePanelText(), "(No files open.) ");
     EXPECT_TRUE(w.toolBar()->isVisible());
     EXPECT_TRUE(w.statusBar()->isVisible());
-    EXPECT_EQ(MenuTitles(w), (QStringList{"&File", "&Edit", "&View", "F&ormat", "&Window", "&Help"}));
+    // Menus with no command in them yet are not shown.
+    EXPECT_EQ(MenuTitles(w), (QStringList{"&File", "&View", "F&ormat", "&Help"}));
     EXPECT_FALSE(QFile::exists(ws.settingsPath()));
 
     ASSERT_TRUE(ws.exit());
@@ -165,6 +168,28 @@ TEST(Startup, ExitQuestions) {
         EXPECT_TRUE(ws.exit());
         EXPECT_EQ(ws.prompts.calls.size(), 2);
     }
+}
+
+// The program still exits, and says that the settings are lost instead of losing them quietly.
+TEST(Startup, SettingsThatCannotBeWrittenAreReportedAtExit) {
+    // A full disk, as far as the settings file is concerned.
+    struct FullDisk : FileSystem {
+        bool writeFile(const QString& path, const QString& text, TextEncoding encoding,
+                       QString& error) const override {
+            if (!path.endsWith("inkwright.ini")) return FileSystem::writeFile(path, text, encoding, error);
+            error = QStringLiteral("No space left on device");
+            return false;
+        }
+    };
+    TestWorkspace ws;
+    ws.fileSystem = std::make_unique<FullDisk>();
+    ws.start();
+    EXPECT_TRUE(ws.exit());
+    const QStringList errors = ws.prompts.texts(ScriptedPrompts::Kind::Error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "The settings could not be saved to '" + ws.settingsPath() +
+                             "': No space left on device");
+    EXPECT_FALSE(QFileInfo::exists(ws.settingsPath()));
 }
 
 TEST(Startup, DocumentBorderLinesFollowTheBarsAndTheWindowState) {

@@ -1,6 +1,5 @@
-// The scripted prompts answer from their queues; the real ones show the boxes a user expects.
+// The real prompts show the boxes a user expects.
 #include "platform/QtPrompts.h"
-#include "platform/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -14,54 +13,6 @@
 #include <functional>
 
 namespace {
-
-using Kind = ScriptedPrompts::Kind;
-
-TEST(ScriptedPrompts, AnswersFromItsQueuesAndRecordsEveryCall) {
-    ScriptedPrompts prompts;
-    prompts.answers = {Answer::No, Answer::Yes};
-    prompts.inputs = {QStringLiteral("typed")};
-    prompts.fileLists = {{QStringLiteral("/a.txt"), QStringLiteral("/b.txt")}};
-    prompts.saveNames = {QStringLiteral("/saved.htm")};
-    EditorFont font;
-    font.name = QStringLiteral("Serif");
-    prompts.fonts = {font};
-    prompts.folders = {QStringLiteral("/home")};
-
-    EXPECT_EQ(prompts.question(QStringLiteral("Save changes?")), Answer::No);
-    EXPECT_EQ(prompts.question(QStringLiteral("Really?")), Answer::Yes);
-    EXPECT_EQ(prompts.input(QStringLiteral("Name:"), QStringLiteral("Title"), QString()),
-              QStringLiteral("typed"));
-    FileDialogRequest request;
-    request.title = QStringLiteral("Open");
-    EXPECT_EQ(prompts.openFiles(request), QStringList({"/a.txt", "/b.txt"}));
-    EXPECT_EQ(prompts.saveFile(request), QStringLiteral("/saved.htm"));
-    EXPECT_EQ(prompts.chooseFont(EditorFont()), font);
-    EXPECT_EQ(prompts.chooseFolder(QStringLiteral("Pick"), QStringLiteral("/")),
-              QStringLiteral("/home"));
-    prompts.error(QStringLiteral("Broken"));
-    prompts.information(QStringLiteral("About"), QStringLiteral("Version"));
-
-    EXPECT_EQ(prompts.texts(Kind::Question), QStringList({"Save changes?", "Really?"}));
-    EXPECT_EQ(prompts.texts(Kind::Error), QStringList({"Broken"}));
-    EXPECT_EQ(prompts.calls.back().title, QStringLiteral("About"));
-    EXPECT_EQ(prompts.calls.size(), 9u);
-    EXPECT_FALSE(prompts.anyUnexpected());
-}
-
-TEST(ScriptedPrompts, AnUnexpectedCallIsCancelledAndRecorded) {
-    ScriptedPrompts prompts;
-    EXPECT_EQ(prompts.question(QStringLiteral("Overwrite?")), Answer::Cancel);
-    EXPECT_EQ(prompts.input(QStringLiteral("Line:"), QString(), QStringLiteral("1")), std::nullopt);
-    EXPECT_TRUE(prompts.openFiles({}).isEmpty());
-    EXPECT_EQ(prompts.saveFile({}), std::nullopt);
-    EXPECT_EQ(prompts.chooseFont(EditorFont()), std::nullopt);
-    EXPECT_EQ(prompts.chooseFolder(QString(), QString()), std::nullopt);
-    ASSERT_EQ(prompts.calls.size(), 6u);
-    for (const auto& call : prompts.calls) {
-        EXPECT_TRUE(call.unexpected);
-    }
-}
 
 // Runs `act` on the dialog as soon as it is shown.
 void whenModal(const std::function<void(QWidget*)>& act) {

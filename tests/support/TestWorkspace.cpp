@@ -18,7 +18,7 @@ TestWorkspace::~TestWorkspace() {
 }
 
 MainWindow& TestWorkspace::start(const QStringList& arguments) {
-    main = std::make_unique<MainWindow>(dir.path(), prompts);
+    main = std::make_unique<MainWindow>(dir.path(), prompts, std::move(fileSystem));
     main->start(arguments);
     QCoreApplication::processEvents();
     return *main;

@@ -40,6 +40,8 @@ public:
     Document* active();
 
     ScriptedPrompts prompts;
+    // The file-system service the next start() hands to the window; the real one when null.
+    std::unique_ptr<FileSystem> fileSystem;
 
 private:
     QTemporaryDir dir;
