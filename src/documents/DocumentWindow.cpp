@@ -63,14 +63,20 @@ Document* DocumentWindow::open(Shell& shell, bool maximised) {
         for (QAction* a : menu->actions()) a->setShortcut(QKeySequence());
     window->m_frame = frame;
     connect(frame, &QMdiSubWindow::windowStateChanged, window, [window] { window->syncFrameTitle(); });
-    frame->resize(normalSize(area));
-    // Restored windows cascade from the top left instead of landing beside each other.
-    const int step = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const int n = int(area->subWindowList().size() - 1) % 8;
-    frame->move(n * step, n * step);
+    // A bulk open shows its windows at their small default size, which is cheap to paint, and
+    // gives them their usable size when they are first restored.
+    // Restoring one window shows the others in their normal state too.
+    connect(frame, &QMdiSubWindow::windowStateChanged, window,
+            [&shell](Qt::WindowStates before, Qt::WindowStates now) {
+                const auto full = Qt::WindowMaximized | Qt::WindowMinimized;
+                if (!(before & full) || (now & full)) return;
+                for (Document* d : shell.documents().all())
+                    if (d->window()) d->window()->giveNormalSize();
+            });
 
     Document* document = shell.documents().add(window);
     window->m_document = document;
+    if (maximised) window->giveNormalSize();
     // Text typed into the empty box takes the editor font.
     window->m_box->setEditorFont(editorFontFromSettings(shell.state().settings));
     window->m_box->setSelStart(0);
@@ -79,6 +85,17 @@ Document* DocumentWindow::open(Shell& shell, bool maximised) {
     else frame->show();
     area->setActiveSubWindow(frame);
     return document;
+}
+
+void DocumentWindow::giveNormalSize() {
+    QMdiArea* area = m_shell.mdiArea();
+    if (!m_frame || !area || m_sized) return;
+    m_sized = true;
+    const QSize size = normalSize(area);
+    // Restored windows cascade from the top left instead of landing beside each other.
+    const int step = m_frame->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int n = int(m_document ? (m_document->slot() - 1) % 8 : 0);
+    m_frame->setGeometry(QRect(QPoint(n * step, n * step), size));
 }
 
 void maximiseActiveDocument(Shell& shell) {

@@ -34,6 +34,8 @@ public:
 
     // The window became the active document.
     void activate();
+    // Gives the frame its usable size for the normal state, once.
+    void giveNormalSize();
     // Lays out the borders and the text box for the current client size.
     void layoutBox();
 
@@ -56,6 +58,7 @@ private:
     QPointer<QMdiSubWindow> m_frame;
     std::array<QFrame*, 3> m_borders{}; // top, left, bottom
     QString m_name;
+    bool m_sized = false;
 };
 
 // Maximises the active document window when it is not.

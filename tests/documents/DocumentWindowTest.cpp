@@ -73,9 +73,10 @@ TEST(DocumentWindow, ARestoredWindowGetsAUsableSize) {
     MainWindow& w = ws.start(Files(ws, {"a.txt", "b.txt"}));
     w.resize(800, 600);
     QCoreApplication::processEvents();
+    // The maximised one restored, as its Restore button does; the others show with it.
+    Active(ws)->window()->subWindow()->showNormal();
+    QCoreApplication::processEvents();
     for (Document* d : ws.documents().all()) {
-        d->window()->subWindow()->showNormal();
-        QCoreApplication::processEvents();
         const QSize size = d->window()->subWindow()->size();
         EXPECT_GE(size.width(), 400) << d->fileName().toStdString();
         EXPECT_GE(size.height(), 250) << d->fileName().toStdString();
