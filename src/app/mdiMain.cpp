@@ -125,7 +125,7 @@ void mdiMain::BuildMenus() {
     registerAction(QStringLiteral("mnuViewStatusBar"), statusbar);
 
     // Format menu: the font and date items go before the authoring commands.
-    BuildFormatMenu(mnuFormat, *this);
+    buildFormatMenu(mnuFormat, *this);
 
     QAction* about = mnuHelp->addAction(QStringLiteral("&About..."), this,
                                         &mdiMain::mnuHelpAbout_Click);

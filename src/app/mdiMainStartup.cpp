@@ -5,9 +5,8 @@
 #include "app/state/SettingsFile.h"
 #include "documents/EditorFontSettings.h"
 #include "documents/modFile.h"
-#include "html/EntityTable.h"
 #include "html/FormatOptionCommands.h"
-#include "html/modDic.h"
+#include "html/ExpansionDictionary.h"
 #include "platform/FileSystem.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
@@ -30,7 +29,7 @@ void mdiMain::FillTables() {
     s.udtDocuments.assign(1, DocumentRecord{});
     s.frmDocuments.assign(1, nullptr);
     s.strFilters = QStringList{QString()};
-    InitDictionary(s, strProgramFolder);
+    s.dictionaryFile = ExpansionDictionary::locate(strProgramFolder);
     s.strDateFormats = {QString(),           QString(),        QStringLiteral("dddddd"),
                         QStringLiteral("ddddd"), QStringLiteral("mm/dd/yy"),
                         QStringLiteral("dd/mm/yy"), QStringLiteral("yyyy-mm-dd"),
@@ -44,7 +43,6 @@ void mdiMain::FillTables() {
                         QStringLiteral("HH:mm"),
                         QStringLiteral("HH:mm:ss")};
     s.strIsoFormat = QStringLiteral("yyyy-mm-dd") + "T" + QStringLiteral("HH:mm:ss");
-    FillEntityTable(s);
     s.settings.FillKeys();
 }
 
@@ -59,7 +57,7 @@ void mdiMain::Load(const QStringList& arguments) {
             ApplySettings();
         } else {
             TakeFirstRunValues(false);
-            ApplyFormatOptions(*this);
+            applyFormatOptions(*this);
         }
 
         show();
@@ -115,7 +113,7 @@ void mdiMain::ApplySettings() {
     programState.strFindText = t[find_text];
     programState.strReplaceText = t[replace_text];
     // Find panel, go-to bar and sidebar: applied by their subsystems.
-    ApplyFormatOptions(*this);
+    applyFormatOptions(*this);
 
     auto number = [&](SettingKey k, int fallback) {
         return static_cast<int>(SettingText::toNumber(t[k], fallback));

@@ -9,37 +9,24 @@
 #include "html/EntitySurround.h"
 #include "html/EscapeDocument.h"
 #include "html/FormatCommandFrame.h"
-#include "html/modFormatting.h"
+#include "html/TagWrapping.h"
 #include "platform/DocumentBox.h"
 #include "platform/WaitCursor.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QScopedValueRollback>
 
 namespace {
 
-const QString kEscaped = QStringLiteral("Escaped non-ASCII characters in active file");
-const QString kNoneFound = QStringLiteral("No non-ASCII characters found in active file");
-
-// Document windows ignore their change events while the program rewrites several texts.
-struct ChangingText {
-    explicit ChangingText(ProgramState& s) : state(s), before(s.blnChangingText) {
-        state.blnChangingText = true;
-    }
-    ~ChangingText() { state.blnChangingText = before; }
-    ChangingText(const ChangingText&) = delete;
-    ChangingText& operator=(const ChangingText&) = delete;
-    ProgramState& state;
-    bool before;
-};
-
-bool EscapeAllDocuments(Shell& shell) {
+bool escapeAllDocuments(Shell& shell) {
     ProgramState& s = shell.state();
     bool escaped = false;
     {
-        ChangingText changing(s);
+        // Document windows ignore their change events while the program rewrites several texts.
+        const QScopedValueRollback<bool> changing(s.blnChangingText, true);
         for (int slot = 1; slot < int(s.udtDocuments.size()); ++slot) {
             if (!s.udtDocuments[size_t(slot)].blnFree)
-                escaped = EscapeNonAscii(shell, slot) || escaped;
+                escaped = escapeNonAscii(shell, slot) || escaped;
         }
     }
     shell.UpdateSaveCommands();
@@ -48,61 +35,69 @@ bool EscapeAllDocuments(Shell& shell) {
 
 } // namespace
 
-bool EscapeNonAscii(Shell& shell, int slot) {
+bool escapeNonAscii(Shell& shell, int slot) {
     ProgramState& s = shell.state();
     if (slot <= 0 || slot >= int(s.frmDocuments.size()) || s.udtDocuments[size_t(slot)].blnFree)
         return false;
     frmFile* window = s.frmDocuments[size_t(slot)];
     if (!window || !window->rtfBox) return false;
-    const bool escaped = EscapeNonAsciiInBox(s.strEntity, *window->rtfBox);
+    const bool escaped = escapeNonAsciiInBox(*window->rtfBox);
     if (escaped) s.udtDocuments[size_t(slot)].blnSaved = false;
     return escaped;
 }
 
-void mnuFormatHtmlEntities_Click(Shell& shell, int index) {
+void insertEntity(Shell& shell, int index) {
     TextBox* box = shell.activeTextBox();
-    const EntityItem* item = EntityMenuTables::EntityByIndex(index);
+    const EntityItem* item = EntityMenuTables::entityByIndex(index);
     if (!box || !item) return;
     box->setSelText(QString::fromLatin1(item->text));
 }
 
-void mnuFormatHtmlEntitiesSurround_Click(Shell& shell, int index) {
-    if (index < 0 || index >= int(EntityMenuTables::SurroundCaptions().size())) return;
-    RunFormatCommand(shell, [index](const QString& selection, const FormatOptions&) {
-        return std::optional<QString>(SurroundSelection(index, selection));
+void runSurroundItem(Shell& shell, int index) {
+    if (index < 0 || index >= int(EntityMenuTables::surroundCaptions().size())) return;
+    runFormatCommand(shell, [index](const QString& selection, const FormatOptions&) {
+        return std::optional<QString>(surroundSelection(index, selection));
     });
 }
 
-void mnuFormatHtmlEntitiesEscape_Click(Shell& shell, int index) {
+void runEscapeItem(Shell& shell, int index) {
     TextBox* box = shell.activeTextBox();
-    if (!box || index < 0 || index >= int(EntityMenuTables::EscapeCaptions().size())) return;
+    if (!box || index < 0 || index >= int(EntityMenuTables::escapeCaptions().size())) return;
     WaitCursor wait;
     const QString selection = box->selText();
+    const EscapeItem item = EscapeItem(index);
     bool escaped = false;
-    switch (index) {
-    case 0:
+    switch (item) {
+    case EscapeItem::HtmlTokens:
         if (!selection.isEmpty()) {
             QString text = selection;
-            EscapeHtmlTokens(text);
+            escapeHtmlTokens(text);
             box->setSelText(text);
         }
         break;
-    case 1:
-        shell.setStatusText(QStringLiteral("Checking file..."));
-        escaped = EscapeNonAscii(shell, shell.activeSlot());
+    case EscapeItem::NonAscii:
+        shell.setStatusText(QCoreApplication::translate("EntityCommands", "Checking file..."));
+        escaped = escapeNonAscii(shell, shell.activeSlot());
         break;
-    case 2:
-        shell.setStatusText(QStringLiteral("Checking files..."));
-        escaped = EscapeAllDocuments(shell);
+    case EscapeItem::NonAsciiAllFiles:
+        shell.setStatusText(QCoreApplication::translate("EntityCommands", "Checking files..."));
+        escaped = escapeAllDocuments(shell);
         break;
-    case 3:
+    case EscapeItem::SelectedCharacters:
         if (!selection.isEmpty()) {
-            box->setSelText(EscapeSelectedCharacters(selection));
+            box->setSelText(escapeSelectedCharacters(selection));
             escaped = true;
         }
         break;
     }
-    if (index != 0) shell.setStatusText(escaped ? kEscaped : kNoneFound);
+    // Escape HTML Tokens writes no message of its own.
+    if (item != EscapeItem::HtmlTokens) {
+        shell.setStatusText(
+            escaped ? QCoreApplication::translate("EntityCommands",
+                                                  "Escaped non-ASCII characters in active file")
+                    : QCoreApplication::translate("EntityCommands",
+                                                  "No non-ASCII characters found in active file"));
+    }
     shell.UpdateEditCommands();
     shell.UpdateSizePanel();
     box->setFocus();

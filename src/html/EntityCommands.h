@@ -4,12 +4,12 @@
 class Shell;
 
 // Escapes the document in that slot within its selection, or whole; true when it changed.
-bool EscapeNonAscii(Shell& shell, int slot);
+bool escapeNonAscii(Shell& shell, int slot);
 
 // Inserts the entity of the item (its index is the character's code point, except 0, 1, 2).
-void mnuFormatHtmlEntities_Click(Shell& shell, int index);
+void insertEntity(Shell& shell, int index);
 // 0 angle brackets, 1 quote marks, 2 speechmarks around the selection.
-void mnuFormatHtmlEntitiesSurround_Click(Shell& shell, int index);
+void runSurroundItem(Shell& shell, int index);
 // 0 HTML tokens, 1 non-ASCII of the active document, 2 of every document, 3 every selected
 // character as a numeric reference.
-void mnuFormatHtmlEntitiesEscape_Click(Shell& shell, int index);
+void runEscapeItem(Shell& shell, int index);

@@ -22,12 +22,12 @@ TEST(CaseConversion, TitleCaseCases) {
         {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ToTitleCase(c.text), c.result) << qPrintable(c.text);
+        EXPECT_EQ(toTitleCase(c.text), c.result) << qPrintable(c.text);
 }
 
 TEST(CaseConversion, LowerAndUpperChangeEveryLetter) {
     const QString text = u"Grüße, ΣΟΦΊΑ\r\nmIxEd 123"_qs;
-    EXPECT_EQ(ConvertCase(CaseConversion::Lower, text), u"grüße, σοφία\r\nmixed 123"_qs);
-    EXPECT_EQ(ConvertCase(CaseConversion::Upper, text), u"GRÜSSE, ΣΟΦΊΑ\r\nMIXED 123"_qs);
-    EXPECT_EQ(ConvertCase(CaseConversion::Title, "the end"), "The End");
+    EXPECT_EQ(convertCase(CaseConversion::Lower, text), u"grüße, σοφία\r\nmixed 123"_qs);
+    EXPECT_EQ(convertCase(CaseConversion::Upper, text), u"GRÜSSE, ΣΟΦΊΑ\r\nMIXED 123"_qs);
+    EXPECT_EQ(convertCase(CaseConversion::Title, "the end"), "The End");
 }

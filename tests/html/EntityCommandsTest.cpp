@@ -56,7 +56,7 @@ TEST_F(EntityCommands, InsertItemsReplaceTheSelection) {
         load("a [sel] b", 2, 5);
         // Greater Than is hidden, so only the keyboard reaches it, through the handler.
         if (item.index == 2)
-            mnuFormatHtmlEntities_Click(ws.window(), 2);
+            insertEntity(ws.window(), 2);
         else
             run(QStringLiteral("mnuFormatHtmlEntities(%1)").arg(item.index));
         EXPECT_EQ(box->text(), "a " + QString::fromLatin1(item.inserts) + " b") << item.index;
