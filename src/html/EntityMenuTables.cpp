@@ -12,7 +12,7 @@ constexpr EntityItem kEntities[] = {
     {0, QT_TRANSLATE_NOOP("EntitiesMenu", "&Ampersand (&&amp;)"), "&amp;", true},
     {1, QT_TRANSLATE_NOOP("EntitiesMenu", "&Less Than (&&lt;)"), "&lt;", true},
     {2, QT_TRANSLATE_NOOP("EntitiesMenu", "&Greater Than (&&gt;)"), "&gt;", false},
-    {163, QT_TRANSLATE_NOOP("EntitiesMenu", "&Pounds Stirling (&&pound;)"), "&pound;", true},
+    {163, QT_TRANSLATE_NOOP("EntitiesMenu", "&Pounds Sterling (&&pound;)"), "&pound;", true},
     {166, QT_TRANSLATE_NOOP("EntitiesMenu", "Broken &Vertical Bar (&&brvbar;)"), "&brvbar;", true},
     {169, QT_TRANSLATE_NOOP("EntitiesMenu", "&Copyright (&&copy;)"), "&copy;", true},
     {172, QT_TRANSLATE_NOOP("EntitiesMenu", "N&ot Sign (&&not;)"), "&not;", true},
@@ -30,7 +30,7 @@ constexpr EntityItem kEntities[] = {
 constexpr const char* kSurround[] = {
     QT_TRANSLATE_NOOP("EntitiesMenu", "Angle &Brackets (&&lt; ... >)"),
     QT_TRANSLATE_NOOP("EntitiesMenu", "&Quote Marks (&&lsquo; ... &&rsquo;)"),
-    QT_TRANSLATE_NOOP("EntitiesMenu", "&Speechmarks (&&ldquo; ... &&rdqou;)"),
+    QT_TRANSLATE_NOOP("EntitiesMenu", "&Speechmarks (&&ldquo; ... &&rdquo;)"),
 };
 
 constexpr const char* kEscape[] = {

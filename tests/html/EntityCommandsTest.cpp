@@ -1,6 +1,9 @@
 // The entity and escape commands on real documents in a real main window.
 #include "support/TestWorkspace.h"
 
+#include "ShownCaption.h"
+#include "TextPicture.h"
+
 #include "app/state/ProgramState.h"
 #include "documents/frmFile.h"
 #include "html/EntityCommands.h"
@@ -185,4 +188,29 @@ TEST_F(EntityCommands, SubmenuLayout) {
     EXPECT_EQ(captions.at(17), "Angle &Brackets (&&lt; ... >)");
     EXPECT_EQ(captions.at(20), "-");
     EXPECT_EQ(captions.at(24), "Escape Selecte&d Characters");
+}
+
+// Each item shows, between its brackets, the text it writes; the surround items show theirs
+// around " ... ", which stands for a selection of two or more characters.
+TEST_F(EntityCommands, CaptionsShowWhatTheItemsWrite) {
+    QMenu* submenu = ws.window().action("mnuFormatHTML(6)")->menu();
+    ASSERT_NE(submenu, nullptr);
+    int checked = 0;
+    int separators = 0;
+    for (QAction* a : submenu->actions()) {
+        // The escape items, after the second separator, write no fixed text.
+        if (a->isSeparator() && ++separators == 2) break;
+        if (a->isSeparator()) continue;
+        const QString shown = shownCaption(a->text());
+        const qsizetype open = shown.indexOf(u'(');
+        const QString between = shown.mid(open + 1, shown.lastIndexOf(u')') - open - 1);
+        SCOPED_TRACE(qPrintable(shown));
+        load("[ab]", 1, 2);
+        a->trigger();
+        EXPECT_EQ(box->text(), "[" + QString(between).replace(" ... ", "ab") + "]");
+        ++checked;
+    }
+    EXPECT_EQ(checked, 16 + 3);
+    EXPECT_EQ(shownCaption(ws.window().action("mnuFormatHtmlEntities(163)")->text()),
+              "Pounds Sterling (&pound;)");
 }

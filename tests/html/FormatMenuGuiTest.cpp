@@ -1,4 +1,5 @@
 // The Format menu's HTML items and options on a real main window with a real document.
+#include "ShownCaption.h"
 #include "TextPicture.h"
 #include "app/state/SettingsTable.h"
 #include "documents/frmFile.h"
@@ -99,6 +100,22 @@ TEST(FormatMenuGui, LayoutOfTheFormatMenu) {
     }
     EXPECT_EQ(table.size(), 6 + 1 + 3 + 1 + 1);
     EXPECT_EQ(table.last(), "&Automatic (<table><tr><td>)");
+}
+
+// The element items write tags, so none of them shows an ampersand: each '&' is a mnemonic.
+TEST(FormatMenuGui, ElementCaptionsShowNoAmpersand) {
+    TestWorkspace ws;
+    ws.start();
+    int items = 0;
+    for (int i = 0; i <= 5; ++i) {
+        QMenu* submenu = actionNamed(ws, QStringLiteral("mnuFormatHTML(%1)").arg(i))->menu();
+        for (QAction* a : submenu->actions()) {
+            if (a->isSeparator()) continue;
+            EXPECT_FALSE(shownCaption(a->text()).contains(u'&')) << qPrintable(a->text());
+            ++items;
+        }
+    }
+    EXPECT_EQ(items, 67 + 1); // the arrays without separators, and the automatic table
 }
 
 TEST(FormatMenuGui, HtmlSubmenusNeedAnOpenDocument) {
