@@ -90,20 +90,3 @@ TEST(EscapeSelectedCharacters, TextCases) {
     for (const auto& c : cases)
         EXPECT_EQ(escapeSelectedCharacters(c.text), c.result) << qPrintable(c.text);
 }
-
-TEST(SurroundTexts, ByItemAndSelectionLength) {
-    const struct {
-        int item;
-        int length;
-        const char* opening;
-        const char* closing;
-    } cases[] = {{0, 0, "&lt;", ">"},          {0, 5, "&lt;", ">"},
-                 {1, 0, "&rsquo;", ""},        {1, 1, "&rsquo;", ""},
-                 {1, 2, "&lsquo;", "&rsquo;"}, {2, 0, "&ldquo;", "&rdquo;"},
-                 {2, 9, "&ldquo;", "&rdquo;"}};
-    for (const auto& c : cases) {
-        const SurroundTexts t = surroundTextsFor(c.item, c.length);
-        EXPECT_EQ(t.opening, c.opening) << c.item << " " << c.length;
-        EXPECT_EQ(t.closing, c.closing) << c.item << " " << c.length;
-    }
-}

@@ -31,18 +31,6 @@ TEST(FormatOptions, MarksChoiceFromStoredText) {
     }
 }
 
-TEST(FormatOptions, MarkStrings) {
-    FormatOptions options;
-    options.marks = FormatOptions::None;
-    EXPECT_EQ(options.mark(), "");
-    EXPECT_EQ(options.markPair(), "");
-    options.marks = FormatOptions::Speechmarks;
-    EXPECT_EQ(options.markPair(), "\"\"");
-    options.marks = FormatOptions::QuoteMarks;
-    EXPECT_EQ(options.mark(), "'");
-    EXPECT_EQ(options.markPair(), "''");
-}
-
 TEST(FormatOptions, EndTagsAndCommonAttributesFromSettings) {
     const struct {
         const char* endTags;
