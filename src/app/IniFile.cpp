@@ -1,4 +1,4 @@
-// IniFile: the ten INI operations with their buffer sizes.
+// The INI operations with the buffer sizes their callers rely on.
 #include "app/IniFile.h"
 
 #include "platform/ProfileFile.h"
@@ -21,69 +21,59 @@ int asInt16(int n) {
 
 } // namespace
 
-void IniFile::ic_UseINI(const QString& strFilename) {
-    strFilename_ = strFilename;
+void IniFile::writeString(const QString& section, const QString& key, const QString& value) const {
+    ProfileFile::WriteString(section, key, value, m_fileName);
 }
 
-void IniFile::ic_WriteString(const QString& Sec, const QString& Key, const QString& Value) {
-    ProfileFile::WriteString(Sec, Key, Value, strFilename_);
-}
-
-QString IniFile::ic_GetString(const QString& Sec, const QString& Key) {
+QString IniFile::getString(const QString& section, const QString& key) const {
     QString buffer;
-    const int n = ProfileFile::GetString(Sec, Key, QString(), buffer, kStringBuffer, strFilename_);
+    const int n = ProfileFile::GetString(section, key, QString(), buffer, kStringBuffer, m_fileName);
     return buffer.left(n);
 }
 
-void IniFile::ic_DeleteString(const QString& Sec, const QString& Key) {
-    ProfileFile::WriteString(Sec, Key, std::nullopt, strFilename_);
+void IniFile::deleteString(const QString& section, const QString& key) const {
+    ProfileFile::WriteString(section, key, std::nullopt, m_fileName);
 }
 
-QStringList IniFile::ic_GetSections() {
+QStringList IniFile::getSections() const {
     QString buffer;
-    const int n = asInt16(ProfileFile::GetSectionNames(buffer, kSectionsBuffer, strFilename_));
+    const int n = asInt16(ProfileFile::GetSectionNames(buffer, kSectionsBuffer, m_fileName));
     if (n <= 0) return {};
     return buffer.left(n).split(QChar(0));
 }
 
-QStringList IniFile::ic_GetSectionStrings(const QString& strSectionName) {
+QStringList IniFile::getSectionStrings(const QString& section) const {
     QString buffer;
-    const int n =
-        ProfileFile::GetSection(strSectionName, buffer, kSectionStringsBuffer, strFilename_);
+    const int n = ProfileFile::GetSection(section, buffer, kSectionStringsBuffer, m_fileName);
     if (n <= 0) return {};
     return buffer.left(n - 1).split(QChar(0));
 }
 
-void IniFile::ic_DeleteSection(const QString& strSectionName) {
-    ProfileFile::WriteString(strSectionName, std::nullopt, std::nullopt, strFilename_);
+void IniFile::deleteSection(const QString& section) const {
+    ProfileFile::WriteString(section, std::nullopt, std::nullopt, m_fileName);
 }
 
-void IniFile::ic_MakeSection(const QString& strSectionName) {
-    ProfileFile::WriteSection(strSectionName, QString(), strFilename_);
+void IniFile::makeSection(const QString& section) const {
+    ProfileFile::WriteSection(section, QString(), m_fileName);
 }
 
 // Copies as many lines as the copy buffer holds; true when the whole section was copied.
-bool IniFile::copySection(const QString& strSectionName, const QString& strNewSectionName) {
+bool IniFile::copyWholeSection(const QString& section, const QString& newSection) const {
     QString buffer;
-    const int n =
-        asInt16(ProfileFile::GetSection(strSectionName, buffer, kCopyBuffer, strFilename_));
-    if (!ProfileFile::WriteSection(strNewSectionName, buffer.left(qMax(0, n)), strFilename_))
-        return false;
+    const int n = asInt16(ProfileFile::GetSection(section, buffer, kCopyBuffer, m_fileName));
+    if (!ProfileFile::WriteSection(newSection, buffer.left(qMax(0, n)), m_fileName)) return false;
     QString whole;
-    return ProfileFile::GetSection(strSectionName, whole, INT_MAX, strFilename_) == n;
+    return ProfileFile::GetSection(section, whole, INT_MAX, m_fileName) == n;
 }
 
-QString IniFile::ic_CopySection(const QString& strSectionName, const QString& strNewSectionName) {
-    copySection(strSectionName, strNewSectionName);
-    return QString();
+void IniFile::copySection(const QString& section, const QString& newSection) const {
+    copyWholeSection(section, newSection);
 }
 
-QString IniFile::ic_CutSection(const QString& strSectionName, const QString& strNewSectionName) {
+void IniFile::cutSection(const QString& section, const QString& newSection) const {
     // The original goes only when its lines are safe in another section: not after a failed or
     // cut-short copy, and not when both names are the same section.
     const bool sameSection =
-        strSectionName.trimmed().compare(strNewSectionName.trimmed(), Qt::CaseInsensitive) == 0;
-    if (copySection(strSectionName, strNewSectionName) && !sameSection)
-        ic_DeleteSection(strSectionName);
-    return QString();
+        section.trimmed().compare(newSection.trimmed(), Qt::CaseInsensitive) == 0;
+    if (copyWholeSection(section, newSection) && !sameSection) deleteSection(section);
 }

@@ -7,26 +7,33 @@
 
 class IniFile {
   public:
-    void ic_UseINI(const QString& strFilename);
+    IniFile() = default;
+    explicit IniFile(const QString& fileName) : m_fileName(fileName) {}
 
-    void ic_WriteString(const QString& Sec, const QString& Key, const QString& Value);
-    QString ic_GetString(const QString& Sec, const QString& Key);
-    void ic_DeleteString(const QString& Sec, const QString& Key);
+    // Every other call works on this file; until it is named they read empty and write nothing.
+    void useIni(const QString& fileName) { m_fileName = fileName; }
+    const QString& fileName() const { return m_fileName; }
+
+    void writeString(const QString& section, const QString& key, const QString& value) const;
+    // At most 4095 characters of the value; empty when the file, section or key is missing.
+    QString getString(const QString& section, const QString& key) const;
+    void deleteString(const QString& section, const QString& key) const;
 
     // The section names followed by one empty element; empty when the file has no section.
-    QStringList ic_GetSections();
+    QStringList getSections() const;
     // The section's key=value lines in file order; empty for a missing or empty section.
-    QStringList ic_GetSectionStrings(const QString& strSectionName);
+    QStringList getSectionStrings(const QString& section) const;
 
-    void ic_DeleteSection(const QString& strSectionName);
+    void deleteSection(const QString& section) const;
     // An existing section keeps its name and loses its keys.
-    void ic_MakeSection(const QString& strSectionName);
+    void makeSection(const QString& section) const;
     // The new section gets the first one's lines (as many as a 4096-character buffer holds).
-    QString ic_CopySection(const QString& strSectionName, const QString& strNewSectionName);
-    QString ic_CutSection(const QString& strSectionName, const QString& strNewSectionName);
+    void copySection(const QString& section, const QString& newSection) const;
+    // Copies, then removes the first section only when all its lines are safe in the new one.
+    void cutSection(const QString& section, const QString& newSection) const;
 
   private:
-    bool copySection(const QString& strSectionName, const QString& strNewSectionName);
+    bool copyWholeSection(const QString& section, const QString& newSection) const;
 
-    QString strFilename_;
+    QString m_fileName;
 };

@@ -5,7 +5,6 @@
 #include "app/SettingsTable.h"
 
 #include <QString>
-#include <QStringList>
 
 class TextBox;
 
@@ -20,9 +19,6 @@ public:
     QString replaceText;
 
     QString dictionaryPath; // the expansion dictionary file
-    QStringList strEntity;     // MERGE: goes with the html names
-    QString dictionaryFile;    // MERGE
-    QString dictionarySection; // MERGE
 
     // A bulk operation runs: document windows ignore their events, drops are refused.
     bool isBusy() const { return m_busy; }

@@ -50,20 +50,20 @@ QString unchanged(const QString& s) {
 
 } // namespace
 
-QString ToTitleCase(const QString& text) {
+QString toTitleCase(const QString& text) {
     const QString words = capitalisePieces(text, u' ', true, lowerAll);
     // A tab sits inside a word of the first pass, so each field's first word is done here.
     return capitalisePieces(words, u'\t', false, unchanged);
 }
 
-QString ConvertCase(CaseConversion conversion, const QString& text) {
+QString convertCase(CaseConversion conversion, const QString& text) {
     switch (conversion) {
     case CaseConversion::Lower:
         return text.toLower();
     case CaseConversion::Upper:
         return text.toUpper();
     case CaseConversion::Title:
-        return ToTitleCase(text);
+        return toTitleCase(text);
     }
     return text;
 }

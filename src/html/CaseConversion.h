@@ -8,6 +8,6 @@ enum class CaseConversion { Lower = 0, Upper = 1, Title = 2 };
 
 // Words (split at spaces) get a capital, except inner words under four characters, which go
 // lower case; then the first word of every tab-separated field gets a capital.
-QString ToTitleCase(const QString& text);
+QString toTitleCase(const QString& text);
 
-QString ConvertCase(CaseConversion conversion, const QString& text);
+QString convertCase(CaseConversion conversion, const QString& text);

@@ -7,31 +7,34 @@
 #include "platform/TextBox.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace {
 
-const char* const kCaptions[] = {"To L&owercase", "To &Uppercase", "To Title C&ase"};
+// Item i converts to CaseConversion(i).
+const char* const kCaptions[] = {QT_TRANSLATE_NOOP("CaseMenu", "To L&owercase"),
+                                 QT_TRANSLATE_NOOP("CaseMenu", "To &Uppercase"),
+                                 QT_TRANSLATE_NOOP("CaseMenu", "To Title C&ase")};
 constexpr int kItems = int(std::size(kCaptions));
 
 } // namespace
 
-void mnuFormatCaseTo_Click(Shell& shell, int index) {
+void runCaseItem(Shell& shell, int index) {
     TextBox* box = shell.activeTextBox();
     if (!box || index < 0 || index >= kItems) return;
     const QString selection = box->selText();
     if (selection.isEmpty()) {
-        shell.setStatusText(QStringLiteral("No text selected"));
+        shell.setStatusText(QCoreApplication::translate("CaseMenu", "No text selected"));
         return;
     }
-    box->setSelText(ConvertCase(CaseConversion(index), selection));
+    box->setSelText(convertCase(CaseConversion(index), selection));
 }
 
-void AddCaseConversionItems(QMenu* menu, Shell& shell) {
+void addCaseConversionItems(QMenu* menu, Shell& shell) {
     for (int i = 0; i < kItems; ++i) {
-        QAction* action = menu->addAction(QString::fromUtf8(kCaptions[i]));
-        QObject::connect(action, &QAction::triggered, action,
-                         [&shell, i] { mnuFormatCaseTo_Click(shell, i); });
+        QAction* action = menu->addAction(QCoreApplication::translate("CaseMenu", kCaptions[i]));
+        QObject::connect(action, &QAction::triggered, action, [&shell, i] { runCaseItem(shell, i); });
         shell.commands().addAction(QStringLiteral("mnuFormatCaseTo(%1)").arg(i), action,
                                    Availability::Document);
     }

@@ -5,7 +5,7 @@ class QMenu;
 class Shell;
 
 // Item 0 lower case, 1 upper case, 2 title case of the active document's selection.
-void mnuFormatCaseTo_Click(Shell& shell, int index);
-// Appends "To L&owercase", "To &Uppercase" and "To Title C&ase" (mnuFormatCaseTo(0..2)),
+void runCaseItem(Shell& shell, int index);
+// Appends "To L&owercase", "To &Uppercase" and "To Title C&ase" ("mnuFormatCaseTo(0..2)"),
 // disabled until a document is open.
-void AddCaseConversionItems(QMenu* menu, Shell& shell);
+void addCaseConversionItems(QMenu* menu, Shell& shell);

@@ -7,6 +7,7 @@
 #include "html/EntityMenuTables.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace {
@@ -15,7 +16,7 @@ using Click = void (*)(Shell&, int);
 
 void addItem(QMenu* menu, Shell& shell, const char* array, int index, const char* caption,
              Click click) {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    QAction* action = menu->addAction(QCoreApplication::translate("EntitiesMenu", caption));
     QObject::connect(action, &QAction::triggered, action,
                      [&shell, click, index] { click(shell, index); });
     shell.commands().addAction(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index), action,
@@ -30,19 +31,18 @@ void addArray(QMenu* menu, Shell& shell, const char* array, std::span<const char
 
 } // namespace
 
-QMenu* BuildEntitiesMenu(QWidget* parent, Shell& shell) {
-    auto* menu = new QMenu(QStringLiteral("HTML &Entities"), parent);
-    for (const EntityItem& item : EntityMenuTables::Entities()) {
-        addItem(menu, shell, "mnuFormatHtmlEntities", item.index, item.caption,
-                mnuFormatHtmlEntities_Click);
+QMenu* buildEntitiesMenu(QWidget* parent, Shell& shell) {
+    auto* menu = new QMenu(QCoreApplication::translate("EntitiesMenu", "HTML &Entities"), parent);
+    for (const EntityItem& item : EntityMenuTables::entities()) {
+        addItem(menu, shell, "mnuFormatHtmlEntities", item.index, item.caption, insertEntity);
         menu->actions().last()->setVisible(item.visible);
     }
     menu->addSeparator();
-    addArray(menu, shell, "mnuFormatHtmlEntitiesSurround", EntityMenuTables::SurroundCaptions(),
-             mnuFormatHtmlEntitiesSurround_Click);
+    addArray(menu, shell, "mnuFormatHtmlEntitiesSurround", EntityMenuTables::surroundCaptions(),
+             runSurroundItem);
     menu->addSeparator();
-    addArray(menu, shell, "mnuFormatHtmlEntitiesEscape", EntityMenuTables::EscapeCaptions(),
-             mnuFormatHtmlEntitiesEscape_Click);
+    addArray(menu, shell, "mnuFormatHtmlEntitiesEscape", EntityMenuTables::escapeCaptions(),
+             runEscapeItem);
 
     shell.commands().addSubmenu(QStringLiteral("mnuFormatHTML(6)"), menu, Availability::Document);
     return menu;

@@ -6,6 +6,6 @@ class QWidget;
 class Shell;
 
 // The entity items, a separator, the surround items, a separator and the escape items, each
-// registered under its control name; the submenu itself is mnuFormatHTML(6) and needs a
+// registered under its control name; the submenu itself is "mnuFormatHTML(6)" and needs a
 // document.
-QMenu* BuildEntitiesMenu(QWidget* parent, Shell& shell);
+QMenu* buildEntitiesMenu(QWidget* parent, Shell& shell);

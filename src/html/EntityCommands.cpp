@@ -12,19 +12,16 @@
 #include "platform/DocumentBox.h"
 #include "platform/WaitCursor.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 namespace {
 
-const QString kEscaped = QStringLiteral("Escaped non-ASCII characters in active file");
-const QString kNoneFound = QStringLiteral("No non-ASCII characters found in active file");
-
-bool EscapeAllDocuments(Shell& shell) {
+bool escapeAllDocuments(Shell& shell) {
     bool escaped = false;
     {
+        // Document windows ignore their change events while the program rewrites several texts.
         ChangingTextGuard changing(shell.state());
-        for (TextBox* box : shell.documentTextBoxes())
-            escaped = EscapeNonAsciiInBox(shell.state().strEntity, *box) || escaped;
+        for (TextBox* box : shell.documentTextBoxes()) escaped = escapeNonAsciiInBox(*box) || escaped;
     }
     shell.updateSaveCommands();
     return escaped;
@@ -32,50 +29,58 @@ bool EscapeAllDocuments(Shell& shell) {
 
 } // namespace
 
-void mnuFormatHtmlEntities_Click(Shell& shell, int index) {
+void insertEntity(Shell& shell, int index) {
     TextBox* box = shell.activeTextBox();
-    const EntityItem* item = EntityMenuTables::EntityByIndex(index);
+    const EntityItem* item = EntityMenuTables::entityByIndex(index);
     if (!box || !item) return;
     box->setSelText(QString::fromLatin1(item->text));
 }
 
-void mnuFormatHtmlEntitiesSurround_Click(Shell& shell, int index) {
-    if (index < 0 || index >= int(EntityMenuTables::SurroundCaptions().size())) return;
-    RunFormatCommand(shell, [index](const QString& selection, const FormatOptions&) {
-        return std::optional<QString>(SurroundSelection(index, selection));
+void runSurroundItem(Shell& shell, int index) {
+    if (index < 0 || index >= int(EntityMenuTables::surroundCaptions().size())) return;
+    runFormatCommand(shell, [index](const QString& selection, const FormatOptions&) {
+        return std::optional<QString>(surroundSelection(index, selection));
     });
 }
 
-void mnuFormatHtmlEntitiesEscape_Click(Shell& shell, int index) {
+void runEscapeItem(Shell& shell, int index) {
     TextBox* box = shell.activeTextBox();
-    if (!box || index < 0 || index >= int(EntityMenuTables::EscapeCaptions().size())) return;
+    if (!box || index < 0 || index >= int(EntityMenuTables::escapeCaptions().size())) return;
     WaitCursor wait;
     const QString selection = box->selText();
+    const EscapeItem item = EscapeItem(index);
     bool escaped = false;
-    switch (index) {
-    case 0:
+    switch (item) {
+    case EscapeItem::HtmlTokens:
         if (!selection.isEmpty()) {
             QString text = selection;
-            EscapeHtmlTokens(text);
+            escapeHtmlTokens(text);
             box->setSelText(text);
         }
         break;
-    case 1:
-        shell.setStatusText(QStringLiteral("Checking file..."));
-        escaped = EscapeNonAsciiInBox(shell.state().strEntity, *box);
+    case EscapeItem::NonAscii:
+        shell.setStatusText(QCoreApplication::translate("EntityCommands", "Checking file..."));
+        escaped = escapeNonAsciiInBox(*box);
         break;
-    case 2:
-        shell.setStatusText(QStringLiteral("Checking files..."));
-        escaped = EscapeAllDocuments(shell);
+    case EscapeItem::NonAsciiAllFiles:
+        shell.setStatusText(QCoreApplication::translate("EntityCommands", "Checking files..."));
+        escaped = escapeAllDocuments(shell);
         break;
-    case 3:
+    case EscapeItem::SelectedCharacters:
         if (!selection.isEmpty()) {
-            box->setSelText(EscapeSelectedCharacters(selection));
+            box->setSelText(escapeSelectedCharacters(selection));
             escaped = true;
         }
         break;
     }
-    if (index != 0) shell.setStatusText(escaped ? kEscaped : kNoneFound);
+    // Escape HTML Tokens writes no message of its own.
+    if (item != EscapeItem::HtmlTokens) {
+        shell.setStatusText(
+            escaped ? QCoreApplication::translate("EntityCommands",
+                                                  "Escaped non-ASCII characters in active file")
+                    : QCoreApplication::translate("EntityCommands",
+                                                  "No non-ASCII characters found in active file"));
+    }
     shell.updateEditCommands();
     shell.updateSizePanel();
     box->setFocus();

@@ -3,10 +3,11 @@
 
 class Shell;
 
+
 // Inserts the entity of the item (its index is the character's code point, except 0, 1, 2).
-void mnuFormatHtmlEntities_Click(Shell& shell, int index);
+void insertEntity(Shell& shell, int index);
 // 0 angle brackets, 1 quote marks, 2 speechmarks around the selection.
-void mnuFormatHtmlEntitiesSurround_Click(Shell& shell, int index);
+void runSurroundItem(Shell& shell, int index);
 // 0 HTML tokens, 1 non-ASCII of the active document, 2 of every document, 3 every selected
 // character as a numeric reference.
-void mnuFormatHtmlEntitiesEscape_Click(Shell& shell, int index);
+void runEscapeItem(Shell& shell, int index);

@@ -1,6 +1,8 @@
 // Escaping to entities and character references, and the entity surround texts.
 #include "html/EntityEscape.h"
 
+#include "html/EntityMenuTables.h"
+#include "html/EntityTable.h"
 #include "platform/Windows1252.h"
 
 namespace {
@@ -27,7 +29,7 @@ QString reference(char32_t code) {
 
 } // namespace
 
-QString EscapeNonAsciiText(const QStringList& strEntity, const QString& text, bool& escaped) {
+QString escapeNonAsciiText(const QString& text, bool& escaped) {
     escaped = false;
     QString out;
     out.reserve(text.size());
@@ -35,10 +37,10 @@ QString EscapeNonAsciiText(const QStringList& strEntity, const QString& text, bo
         int units = 1;
         const char32_t cp = codePointAt(text, i, units);
         const int code = cp1252Code(cp);
-        if (code >= 128 && strEntity.size() == 128) {
-            out += strEntity.at(code - 128);
+        if (code >= 128) {
+            out += entityText(code);
             escaped = true;
-        } else if (code < 0 || code <= 8 || (code >= 14 && code <= 31) || code >= 128) {
+        } else if (code < 0 || code <= 8 || (code >= 14 && code <= 31)) {
             out += reference(code < 0 ? cp : char32_t(code));
             escaped = true;
         } else {
@@ -49,7 +51,7 @@ QString EscapeNonAsciiText(const QStringList& strEntity, const QString& text, bo
     return out;
 }
 
-QString EscapeSelectedCharacters(const QString& text) {
+QString escapeSelectedCharacters(const QString& text) {
     QString out;
     for (qsizetype i = 0; i < text.size();) {
         int units = 1;
@@ -61,17 +63,16 @@ QString EscapeSelectedCharacters(const QString& text) {
     return out;
 }
 
-SurroundTexts SurroundTextsFor(int item, qsizetype selectionLength) {
-    switch (item) {
-    case 0:
+SurroundTexts surroundTextsFor(int item, qsizetype selectionLength) {
+    switch (SurroundItem(item)) {
+    case SurroundItem::AngleBrackets:
         return {QStringLiteral("&lt;"), QStringLiteral(">")};
-    case 1:
+    case SurroundItem::QuoteMarks:
         // A lone character or the caret gets an apostrophe: the "'s" of a possessive.
         if (selectionLength < 2) return {QStringLiteral("&rsquo;"), QString()};
         return {QStringLiteral("&lsquo;"), QStringLiteral("&rsquo;")};
-    case 2:
+    case SurroundItem::Speechmarks:
         return {QStringLiteral("&ldquo;"), QStringLiteral("&rdquo;")};
-    default:
-        return {};
     }
+    return {};
 }

@@ -11,10 +11,14 @@ struct EntityItem {
     bool visible;
 };
 
+// Indexes of the surround and escape items, as the menus and the keyboard pass them.
+enum class SurroundItem { AngleBrackets = 0, QuoteMarks = 1, Speechmarks = 2 };
+enum class EscapeItem { HtmlTokens = 0, NonAscii = 1, NonAsciiAllFiles = 2, SelectedCharacters = 3 };
+
 namespace EntityMenuTables {
-std::span<const EntityItem> Entities();
+std::span<const EntityItem> entities();
 // The item with that index, or null.
-const EntityItem* EntityByIndex(int index);
-std::span<const char* const> SurroundCaptions();
-std::span<const char* const> EscapeCaptions();
+const EntityItem* entityByIndex(int index);
+std::span<const char* const> surroundCaptions();
+std::span<const char* const> escapeCaptions();
 } // namespace EntityMenuTables

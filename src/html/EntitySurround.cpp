@@ -4,11 +4,11 @@
 #include "html/EntityEscape.h"
 #include "html/TagWrapping.h"
 
-QString SurroundSelection(int item, const QString& selection) {
-    const SurroundTexts texts = SurroundTextsFor(item, selection.size());
+QString surroundSelection(int item, const QString& selection) {
+    const SurroundTexts texts = surroundTextsFor(item, selection.size());
     QString text = selection;
-    StripQuotes(text);
-    QString result = WrapInline(texts.opening, texts.closing, text, 0, QString());
+    stripQuotes(text);
+    QString result = wrapInline(texts.opening, texts.closing, text, 0, QString());
     // Only a space can come before it, so the first ">" is the one the wrap added.
     const qsizetype added = result.indexOf(u'>');
     if (added >= 0) result.remove(added, 1);

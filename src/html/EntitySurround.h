@@ -5,4 +5,4 @@
 
 // The selection with its quotes stripped, between the opening and closing texts of Surround
 // item 0, 1 or 2; outer whitespace moves outside as one space and trailing line breaks follow.
-QString SurroundSelection(int item, const QString& selection);
+QString surroundSelection(int item, const QString& selection);

@@ -2,8 +2,6 @@
 // Z/z caron, "?" for the five codes Windows-1252 leaves unassigned.
 #include "html/EntityTable.h"
 
-#include "app/ProgramState.h"
-
 #include <iterator>
 
 namespace {
@@ -30,17 +28,23 @@ constexpr const char* kLatin1Names[] = {
 
 static_assert(std::size(kTypographic) == 32 && std::size(kLatin1Names) == 96);
 
-} // namespace
-
-void FillEntityTable(ProgramState& state) {
-    state.strEntity.clear();
-    state.strEntity.reserve(128);
+QStringList fillEntityTable() {
+    QStringList table;
+    table.reserve(128);
     for (const char* text : kTypographic)
-        state.strEntity.append(QString::fromLatin1(text));
+        table.append(QString::fromLatin1(text));
     for (const char* name : kLatin1Names)
-        state.strEntity.append(u'&' + QString::fromLatin1(name) + u';');
+        table.append(u'&' + QString::fromLatin1(name) + u';');
+    return table;
 }
 
-const QString& EntityText(const ProgramState& state, int code) {
-    return state.strEntity.at(code - 128);
+} // namespace
+
+const QStringList& entityTable() {
+    static const QStringList table = fillEntityTable();
+    return table;
+}
+
+const QString& entityText(int code) {
+    return entityTable().at(code - 128);
 }

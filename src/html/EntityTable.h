@@ -2,10 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-class ProgramState;
-
-// Fills state.strEntity with 128 texts; entry i is the text for code 128 + i.
-void FillEntityTable(ProgramState& state);
+// 128 texts, built once and never changed; entry i is the text for code 128 + i.
+const QStringList& entityTable();
 // The table's text for a code 128-255.
-const QString& EntityText(const ProgramState& state, int code);
+const QString& entityText(int code);

@@ -4,12 +4,12 @@
 #include "html/EntityEscape.h"
 #include "platform/TextBox.h"
 
-bool EscapeNonAsciiInBox(const QStringList& strEntity, TextBox& box) {
+bool escapeNonAsciiInBox(TextBox& box) {
     const bool selectionMode = box.selLength() != 0;
     const QString work = selectionMode ? box.selText() : box.text();
     if (work.isEmpty()) return false;
     bool escaped = false;
-    const QString result = EscapeNonAsciiText(strEntity, work, escaped);
+    const QString result = escapeNonAsciiText(work, escaped);
     if (!escaped) return false;
     if (selectionMode) {
         box.setSelText(result);

@@ -2,12 +2,11 @@
 #include "html/ExpansionDictionary.h"
 
 #include "app/DataFileLocation.h"
-#include "app/ProgramState.h"
 #include "app/Shell.h"
-#include "app/IniFile.h"
 #include "platform/Prompts.h"
 #include "platform/TextBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,12 +14,6 @@ namespace {
 
 const QString kFileName = QStringLiteral("dictionary.ini");
 const QString kSection = QStringLiteral("Expansions");
-
-IniFile iniFor(const ProgramState& state) {
-    IniFile ini;
-    ini.ic_UseINI(state.dictionaryFile);
-    return ini;
-}
 
 QString trimSpaces(const QString& text) {
     qsizetype first = 0;
@@ -34,49 +27,47 @@ QString trimSpaces(const QString& text) {
 
 } // namespace
 
-void InitDictionary(ProgramState& state, const QString& programFolder) {
-    state.dictionaryFile = DataFilePath(programFolder, kFileName);
-    state.dictionarySection = kSection;
+QString ExpansionDictionary::locate(const QString& programFolder) {
+    return DataFilePath(programFolder, kFileName);
 }
 
-ExpansionMap LoadExpansions(const ProgramState& state) {
-    ExpansionMap dicExpansions;
-    if (!QFileInfo(state.dictionaryFile).isFile()) return dicExpansions;
-    IniFile ini = iniFor(state);
-    FillExpansions(dicExpansions, ini.ic_GetSectionStrings(state.dictionarySection));
-    return dicExpansions;
+ExpansionDictionary::ExpansionDictionary(const QString& fileName) : m_file(fileName) {}
+
+ExpansionDictionary::Expansions ExpansionDictionary::loadExpansions() const {
+    Expansions expansions;
+    if (!QFileInfo(m_file.fileName()).isFile()) return expansions;
+    fillExpansions(expansions, m_file.getSectionStrings(kSection));
+    return expansions;
 }
 
-void FillExpansions(ExpansionMap& dicExpansions, const QStringList& lines) {
+void ExpansionDictionary::fillExpansions(Expansions& expansions, const QStringList& lines) {
     for (const QString& line : lines) {
         const qsizetype eq = line.indexOf(u'=');
         // A line without "=" names no expansion.
         if (eq < 0) continue;
-        dicExpansions.insert(line.left(eq).toCaseFolded(), line.mid(eq + 1));
+        expansions.insert(line.left(eq).toCaseFolded(), line.mid(eq + 1));
     }
 }
 
-void SaveExpansion(const ProgramState& state, const QString& abbreviation,
-                   const QString& expansion) {
+void ExpansionDictionary::saveExpansion(const QString& abbreviation,
+                                        const QString& expansion) const {
     // The per-user folder may not exist before the first answer.
-    QDir().mkpath(QFileInfo(state.dictionaryFile).absolutePath());
-    IniFile ini = iniFor(state);
-    ini.ic_WriteString(state.dictionarySection, abbreviation, expansion);
+    QDir().mkpath(QFileInfo(m_file.fileName()).absolutePath());
+    m_file.writeString(kSection, abbreviation, expansion);
 }
 
-QString LookupExpansion(Shell& shell, const QString& abbreviation) {
+QString ExpansionDictionary::lookupExpansion(Shell& shell, const QString& abbreviation) const {
     const QString key = trimSpaces(abbreviation);
     if (key.isEmpty()) return QString();
-    ExpansionMap dicExpansions = LoadExpansions(shell.state());
-    const auto known = dicExpansions.constFind(key.toCaseFolded());
-    if (known != dicExpansions.constEnd()) return *known;
+    const Expansions expansions = loadExpansions();
+    const auto known = expansions.constFind(key.toCaseFolded());
+    if (known != expansions.constEnd()) return *known;
 
-    const auto answer = shell.prompts().input(QStringLiteral("Enter full version of '") + key +
-                                                  QStringLiteral("':"),
-                                              QStringLiteral("Expansion"), QString());
+    const auto answer = shell.prompts().input(
+        QCoreApplication::translate("ExpansionDictionary", "Enter full version of '%1':").arg(key),
+        QCoreApplication::translate("ExpansionDictionary", "Expansion"), QString());
     if (TextBox* box = shell.activeTextBox()) box->setFocus();
     if (!answer || answer->isEmpty()) return QString();
-    dicExpansions.insert(key.toCaseFolded(), *answer);
-    SaveExpansion(shell.state(), key, *answer);
+    saveExpansion(key, *answer);
     return *answer;
 }

@@ -5,11 +5,11 @@
 #include "app/Shell.h"
 #include "platform/TextBox.h"
 
-void RunFormatCommand(Shell& shell, const SelectionBuilder& build) {
+void runFormatCommand(Shell& shell, const SelectionBuilder& build) {
     TextBox* box = shell.activeTextBox();
     if (!box) return;
     // Options are read on every run, so a changed option applies to the next command.
-    const FormatOptions options = FormatOptions::FromSettings(shell.state().settings);
+    const FormatOptions options = FormatOptions::fromSettings(shell.state().settings);
     const std::optional<QString> replacement = build(box->selText(), options);
     if (replacement) box->setSelText(*replacement);
 }

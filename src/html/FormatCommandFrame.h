@@ -14,4 +14,4 @@ class Shell;
 using SelectionBuilder =
     std::function<std::optional<QString>(const QString& selection, const FormatOptions& options)>;
 
-void RunFormatCommand(Shell& shell, const SelectionBuilder& build);
+void runFormatCommand(Shell& shell, const SelectionBuilder& build);

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <initializer_list>
 #include <span>
@@ -36,33 +37,36 @@ struct HtmlSubmenu {
 };
 
 void automaticClick(Shell& shell, int) {
-    mnuFormatHtmlTableAutomatic_Click(shell);
+    runAutomaticTable(shell);
 }
 
-// mnuFormatHTML items 0..5; item 6, the entities, has its own owner.
+// "mnuFormatHTML" items 0..5; item 6, the entities, has its own owner.
 const HtmlSubmenu kHtmlSubmenus[] = {
-    {"&Block HTML",
-     {{"mnuFormatHtmlBlock", T::Block, mnuFormatHtmlBlock_Click},
-      {"mnuFormatHtmlHeading", T::Heading, mnuFormatHtmlHeading_Click}}},
-    {"&Form HTML",
-     {{"mnuFormatHtmlForm", T::Form, mnuFormatHtmlForm_Click},
-      {"mnuFormatHtmlInput", T::Input, mnuFormatHtmlInput_Click},
-      {"mnuFormatHtmlSelect", T::Select, mnuFormatHtmlSelect_Click},
-      {"mnuFormatHtmlLabel", T::Label, mnuFormatHtmlLabel_Click}}},
-    {"&Inline HTML", {{"mnuFormatHtmlInline", T::Inline, mnuFormatHtmlInline_Click}}},
-    {"&List HTML", {{"mnuFormatHtmlList", T::List, mnuFormatHtmlList_Click}}},
-    {"&Table HTML",
-     {{"mnuFormatHtmlTable", T::Table, mnuFormatHtmlTable_Click},
-      {"mnuFormatHtmlTableSection", T::TableSection, mnuFormatHtmlTableSection_Click},
+    {QT_TRANSLATE_NOOP("FormatMenu", "&Block HTML"),
+     {{"mnuFormatHtmlBlock", T::blockItems, runBlockItem},
+      {"mnuFormatHtmlHeading", T::headingItems, runHeadingItem}}},
+    {QT_TRANSLATE_NOOP("FormatMenu", "&Form HTML"),
+     {{"mnuFormatHtmlForm", T::formItems, runFormItem},
+      {"mnuFormatHtmlInput", T::inputItems, runInputItem},
+      {"mnuFormatHtmlSelect", T::selectItems, runSelectItem},
+      {"mnuFormatHtmlLabel", T::labelItems, runLabelItem}}},
+    {QT_TRANSLATE_NOOP("FormatMenu", "&Inline HTML"), {{"mnuFormatHtmlInline", T::inlineItems, runInlineItem}}},
+    {QT_TRANSLATE_NOOP("FormatMenu", "&List HTML"), {{"mnuFormatHtmlList", T::listItems, runListItem}}},
+    {QT_TRANSLATE_NOOP("FormatMenu", "&Table HTML"),
+     {{"mnuFormatHtmlTable", T::tableItems, runTableItem},
+      {"mnuFormatHtmlTableSection", T::tableSectionItems, runTableSectionItem},
       {"mnuFormatHtmlTableAutomatic", nullptr, automaticClick, T::kTableAutomaticCaption}}},
-    {"Custo&m HTML", {{"mnuFormatHtmlCustom", T::Custom, mnuFormatHtmlCustom_Click}}},
+    {QT_TRANSLATE_NOOP("FormatMenu", "Custo&m HTML"), {{"mnuFormatHtmlCustom", T::customItems, runCustomItem}}},
 };
 
-const char* const kMarksCaptions[] = {"(&None)", "&Speechmarks", "&Quote Marks"};
+// Item k is FormatOptions::Marks k.
+const char* const kMarksCaptions[] = {QT_TRANSLATE_NOOP("FormatMenu", "(&None)"),
+                                      QT_TRANSLATE_NOOP("FormatMenu", "&Speechmarks"),
+                                      QT_TRANSLATE_NOOP("FormatMenu", "&Quote Marks")};
 
 QAction* addCommand(QMenu* menu, Shell& shell, const QString& name, const char* caption,
                     Click click, int index, Availability availability = Availability::Always) {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    QAction* action = menu->addAction(QCoreApplication::translate("FormatMenu", caption));
     QObject::connect(action, &QAction::triggered, action,
                      [&shell, click, index] { click(shell, index); });
     shell.commands().addAction(name, action, availability);
@@ -92,7 +96,7 @@ void addPart(QMenu* menu, Shell& shell, const MenuPart& part) {
 void addHtmlSubmenus(QMenu* format, Shell& shell) {
     int index = 0;
     for (const HtmlSubmenu& submenu : kHtmlSubmenus) {
-        QMenu* menu = format->addMenu(QString::fromUtf8(submenu.caption));
+        QMenu* menu = format->addMenu(QCoreApplication::translate("FormatMenu", submenu.caption));
         bool first = true;
         for (const MenuPart& part : submenu.parts) {
             if (!first) menu->addSeparator();
@@ -105,17 +109,17 @@ void addHtmlSubmenus(QMenu* format, Shell& shell) {
 }
 
 void addOptions(QMenu* format, Shell& shell) {
-    QMenu* marks = format->addMenu(QStringLiteral("Attribute Mar&ks"));
+    QMenu* marks = format->addMenu(QCoreApplication::translate("FormatMenu", "Attribute Mar&ks"));
     shell.commands().addSubmenu(FormatOptionNames::kAttributeMarksMenu, marks, Availability::Always);
     auto* group = new QActionGroup(marks);
     for (int k = 0; k < 3; ++k) {
-        QAction* item = marks->addAction(QString::fromUtf8(kMarksCaptions[k]));
+        QAction* item = marks->addAction(QCoreApplication::translate("FormatMenu", kMarksCaptions[k]));
         item->setCheckable(true);
         item->setChecked(k == 1);
         group->addAction(item);
         QObject::connect(item, &QAction::triggered, item,
-                         [&shell, k] { mnuFormatAttributeMarks_Click(shell, k); });
-        shell.commands().addAction(FormatOptionNames::AttributeMarks(k), item, Availability::Always);
+                         [&shell, k] { chooseAttributeMarks(shell, k); });
+        shell.commands().addAction(FormatOptionNames::attributeMarks(k), item, Availability::Always);
     }
 
     const struct {
@@ -123,12 +127,12 @@ void addOptions(QMenu* format, Shell& shell) {
         const char* caption;
         void (*click)(Shell&);
     } toggles[] = {
-        {FormatOptionNames::kEndTags, "End Ta&gs", mnuFormatEndTags_Click},
-        {FormatOptionNames::kCommonAttributes, "&Common Attributes",
-         mnuFormatCommonAttributes_Click},
+        {FormatOptionNames::kEndTags, QT_TRANSLATE_NOOP("FormatMenu", "End Ta&gs"), toggleEndTags},
+        {FormatOptionNames::kCommonAttributes, QT_TRANSLATE_NOOP("FormatMenu", "&Common Attributes"),
+         toggleCommonAttributes},
     };
     for (const auto& toggle : toggles) {
-        QAction* item = format->addAction(QString::fromUtf8(toggle.caption));
+        QAction* item = format->addAction(QCoreApplication::translate("FormatMenu", toggle.caption));
         item->setCheckable(true);
         item->setChecked(true);
         QObject::connect(item, &QAction::triggered, item,
@@ -139,10 +143,10 @@ void addOptions(QMenu* format, Shell& shell) {
 
 } // namespace
 
-void BuildFormatMenu(QMenu* format, Shell& shell) {
-    AddCaseConversionItems(format, shell);
+void buildFormatMenu(QMenu* format, Shell& shell) {
+    addCaseConversionItems(format, shell);
     addHtmlSubmenus(format, shell);
-    format->addMenu(BuildEntitiesMenu(format, shell));
+    format->addMenu(buildEntitiesMenu(format, shell));
     format->addSeparator();
     addOptions(format, shell);
 }

@@ -4,7 +4,7 @@
 class QMenu;
 class Shell;
 
-// Appends the case items, the HTML submenus mnuFormatHTML(0..6), a separator and the options to
+// Appends the case items, the HTML submenus "mnuFormatHTML(0..6)", a separator and the options to
 // format, after its font and date items; registers every item under its control name
 // ("mnuFormatHTML(0)", "mnuFormatHtmlBlock(4)", ...).
-void BuildFormatMenu(QMenu* format, Shell& shell);
+void buildFormatMenu(QMenu* format, Shell& shell);

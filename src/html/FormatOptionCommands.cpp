@@ -17,32 +17,32 @@ void setChecked(Shell& shell, const QString& name, bool checked) {
 
 } // namespace
 
-void mnuFormatAttributeMarks_Click(Shell& shell, int k) {
+void chooseAttributeMarks(Shell& shell, int k) {
     if (k < FormatOptions::None || k > FormatOptions::QuoteMarks) return;
     for (int i = FormatOptions::None; i <= FormatOptions::QuoteMarks; ++i) {
-        setChecked(shell, FormatOptionNames::AttributeMarks(i), i == k);
+        setChecked(shell, FormatOptionNames::attributeMarks(i), i == k);
     }
     shell.state().settings[attribute_marks] = QString::number(k);
 }
 
-void mnuFormatEndTags_Click(Shell& shell) {
+void toggleEndTags(Shell& shell) {
     SettingsTable& settings = shell.state().settings;
-    const bool on = !FormatOptions::FromSettings(settings).endTags;
+    const bool on = !FormatOptions::fromSettings(settings).endTags;
     settings[end_tags] = on ? QStringLiteral("-1") : QStringLiteral("0");
     setChecked(shell, FormatOptionNames::kEndTags, on);
 }
 
-void mnuFormatCommonAttributes_Click(Shell& shell) {
+void toggleCommonAttributes(Shell& shell) {
     SettingsTable& settings = shell.state().settings;
-    const bool on = !FormatOptions::FromSettings(settings).commonAttributes;
+    const bool on = !FormatOptions::fromSettings(settings).commonAttributes;
     settings[common_attributes] = SettingText::fromBool(on);
     setChecked(shell, FormatOptionNames::kCommonAttributes, on);
 }
 
-void ApplyFormatOptions(Shell& shell) {
+void applyFormatOptions(Shell& shell) {
     const SettingsTable& settings = shell.state().settings;
-    const FormatOptions options = FormatOptions::FromSettings(settings);
+    const FormatOptions options = FormatOptions::fromSettings(settings);
     setChecked(shell, FormatOptionNames::kEndTags, options.endTags);
-    mnuFormatAttributeMarks_Click(shell, FormatOptions::MarksChoice(settings[attribute_marks]));
+    chooseAttributeMarks(shell, FormatOptions::marksChoice(settings[attribute_marks]));
     setChecked(shell, FormatOptionNames::kCommonAttributes, options.commonAttributes);
 }

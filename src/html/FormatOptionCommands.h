@@ -9,7 +9,7 @@ class Shell;
 namespace FormatOptionNames {
 // Control names of the option items; the marks items are "mnuFormatAttributeMarks(k)".
 inline const QString kAttributeMarksMenu = QStringLiteral("mnuFormatAttributeMarksMenu");
-inline QString AttributeMarks(int k) {
+inline QString attributeMarks(int k) {
     return QStringLiteral("mnuFormatAttributeMarks(%1)").arg(k);
 }
 inline const QString kEndTags = QStringLiteral("mnuFormatEndTags");
@@ -17,11 +17,11 @@ inline const QString kCommonAttributes = QStringLiteral("mnuFormatCommonAttribut
 } // namespace FormatOptionNames
 
 // Checks marks item k (0 none, 1 speechmarks, 2 quote marks) and stores k in attribute_marks.
-void mnuFormatAttributeMarks_Click(Shell& shell, int k);
+void chooseAttributeMarks(Shell& shell, int k);
 // Turn the option over, keep it in end_tags ("-1"/"0") or common_attributes ("True"/"False").
-void mnuFormatEndTags_Click(Shell& shell);
-void mnuFormatCommonAttributes_Click(Shell& shell);
+void toggleEndTags(Shell& shell);
+void toggleCommonAttributes(Shell& shell);
 
 // Start-up: the check marks follow the stored values and the stored marks choice (speechmarks
 // for an unusable one) is applied as if chosen. The first run calls it after its values.
-void ApplyFormatOptions(Shell& shell);
+void applyFormatOptions(Shell& shell);

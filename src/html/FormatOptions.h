@@ -9,18 +9,18 @@ struct SettingsTable;
 struct FormatOptions {
     enum Marks : int { None = 0, Speechmarks = 1, QuoteMarks = 2 };
 
-    int marks = Speechmarks;
+    Marks marks = Speechmarks;
     bool endTags = true;
     bool commonAttributes = true;
 
-    // Written around attribute values; strMarkPair is what an empty value gets.
-    QString strMark() const;
-    QString strMarkPair() const { return strMark() + strMark(); }
+    // Written around attribute values; markPair is what an empty value gets.
+    QString mark() const;
+    QString markPair() const { return mark() + mark(); }
 
     // Missing or unreadable values count as their defaults.
-    static FormatOptions FromSettings(const SettingsTable& settings);
+    static FormatOptions fromSettings(const SettingsTable& settings);
 
     // A stored attribute_marks: "0".."2" by binary comparison and a whole number in that
     // range gives that choice; anything else gives Speechmarks.
-    static int MarksChoice(const QString& stored);
+    static Marks marksChoice(const QString& stored);
 };

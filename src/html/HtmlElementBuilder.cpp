@@ -12,10 +12,10 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 void prepareSelection(QString& text, Prepare prepare) {
     if (prepare == Prepare::StripQuotes || prepare == Prepare::StripQuotesThenEscape) {
-        StripQuotes(text);
+        stripQuotes(text);
     }
     if (prepare == Prepare::Escape || prepare == Prepare::StripQuotesThenEscape) {
-        EscapeHtmlTokens(text);
+        escapeHtmlTokens(text);
     }
 }
 
@@ -47,19 +47,19 @@ bool spansLines(const QString& selection) {
 QString abbreviationTitle(QString& text, const FormatOptions& options,
                           const ExpansionLookup& lookup) {
     if (!options.commonAttributes) return QString();
-    StripQuotes(text);
+    stripQuotes(text);
     if (text.isEmpty() || !lookup) return QString();
     // Line breaks too: a key holding one would break the dictionary file.
     const QString expansion = lookup(text.trimmed());
     if (expansion.isEmpty()) return QString();
-    return QStringLiteral(" title=") + options.strMark() + expansion + options.strMark();
+    return QStringLiteral(" title=") + options.mark() + expansion + options.mark();
 }
 
 } // namespace
 
-QString ExpandTemplate(const char* text, const FormatOptions& options) {
+QString expandTemplate(const char* text, const FormatOptions& options) {
     const QString source = QString::fromUtf8(text);
-    const QString mark = options.strMark();
+    const QString mark = options.mark();
     QString result;
     bool skipping = false;
     for (const QChar c : source) {
@@ -77,12 +77,12 @@ QString ExpandTemplate(const char* text, const FormatOptions& options) {
     return result;
 }
 
-std::optional<QString> BuildElement(const HtmlElementItem& item, const QString& selection,
+std::optional<QString> buildElement(const HtmlElementItem& item, const QString& selection,
                                     const FormatOptions& options, const ExpansionLookup& lookup) {
-    const QString start = ExpandTemplate(item.start, options);
-    const QString end = ExpandTemplate(item.end, options);
+    const QString start = expandTemplate(item.start, options);
+    const QString end = expandTemplate(item.end, options);
     QString attributes =
-        options.commonAttributes ? ExpandTemplate(item.attributes, options) : QString();
+        options.commonAttributes ? expandTemplate(item.attributes, options) : QString();
     const bool useOffFlags = !options.endTags && item.flagsWithoutEndTags.selected >= 0;
     const ElementFlags& flags = useOffFlags ? item.flagsWithoutEndTags : item.flags;
     const int inlineFlags = selection.isEmpty() ? flags.empty : flags.selected;
@@ -95,49 +95,49 @@ std::optional<QString> BuildElement(const HtmlElementItem& item, const QString& 
     case ElementBuild::Inactive:
         return std::nullopt;
     case ElementBuild::Inline:
-        return WrapInline(start, end, text, inlineFlags, attributes);
+        return wrapInline(start, end, text, inlineFlags, attributes);
     case ElementBuild::LinesOrInline:
-        if (selection.isEmpty()) return WrapInline(start, end, text, 0, attributes);
-        return WrapLines(text, start, end, item.linesFlags, attributes);
+        if (selection.isEmpty()) return wrapInline(start, end, text, 0, attributes);
+        return wrapLines(text, start, end, item.linesFlags, attributes);
     case ElementBuild::List:
         if (selection.isEmpty())
-            return WrapInline(start, end, QString(), BreakBeforeEnd, QString());
+            return wrapInline(start, end, QString(), BreakBeforeEnd, QString());
         return start + u'>' + kCrLf +
-               WrapLines(text, ExpandTemplate(item.innerStart, options),
-                         ExpandTemplate(item.innerEnd, options), 0, QString()) +
+               wrapLines(text, expandTemplate(item.innerStart, options),
+                         expandTemplate(item.innerEnd, options), 0, QString()) +
                end + kCrLf;
     case ElementBuild::DefinitionList: {
-        const QString termStart = ExpandTemplate(item.innerStart, options);
-        const QString descriptionStart = ExpandTemplate(item.innerStart2, options);
+        const QString termStart = expandTemplate(item.innerStart, options);
+        const QString descriptionStart = expandTemplate(item.innerStart2, options);
         if (selection.isEmpty()) {
             // A skeleton: the term and description never get end tags here.
-            return WrapInline(start + u'>' + kCrLf + termStart,
+            return wrapInline(start + u'>' + kCrLf + termStart,
                               descriptionStart + u'>' + kCrLf + end, QString(), BreakBeforeEnd,
                               QString());
         }
         return start + u'>' + kCrLf +
-               WrapLinesAlternating(text, termStart, ExpandTemplate(item.innerEnd, options) + kCrLf,
+               wrapLinesAlternating(text, termStart, expandTemplate(item.innerEnd, options) + kCrLf,
                                     descriptionStart,
-                                    ExpandTemplate(item.innerEnd2, options) + kCrLf) +
+                                    expandTemplate(item.innerEnd2, options) + kCrLf) +
                end + kCrLf;
     }
     case ElementBuild::Hyperlink:
-        if (isAddressList(selection)) return addressLinks(selection, options.strMark());
-        return WrapInline(start, end, text, inlineFlags, attributes);
+        if (isAddressList(selection)) return addressLinks(selection, options.mark());
+        return wrapInline(start, end, text, inlineFlags, attributes);
     case ElementBuild::Abbreviation:
         attributes = abbreviationTitle(text, options, lookup);
-        return WrapInline(start, end, text, 0, attributes);
+        return wrapInline(start, end, text, 0, attributes);
     case ElementBuild::InlineCode:
         if (spansLines(selection)) {
-            return BuildElement(HtmlElementTables::Block()[HtmlElementTables::kBlockCodeSample],
+            return buildElement(HtmlElementTables::blockItems()[HtmlElementTables::kBlockCodeSample],
                                 selection, options, lookup);
         }
-        return WrapInline(start, end, text, inlineFlags, attributes);
+        return wrapInline(start, end, text, inlineFlags, attributes);
     }
     return std::nullopt;
 }
 
-std::optional<QString> BuildAutomaticTable(const QString& selection, const FormatOptions& options) {
+std::optional<QString> buildAutomaticTable(const QString& selection, const FormatOptions& options) {
     if (selection.isEmpty()) return std::nullopt;
     const QString rowStart = QStringLiteral("<tr>") + kCrLf;
     const QString rowEnd = options.endTags ? QStringLiteral("</tr>") + kCrLf : QString();
@@ -145,16 +145,16 @@ std::optional<QString> BuildAutomaticTable(const QString& selection, const Forma
     const QString cellEnd = options.endTags ? QStringLiteral("</td>") + kCrLf : kCrLf;
 
     QString text = selection;
-    CrLfToLf(text);
+    crLfToLf(text);
     QString result = QStringLiteral("<table>") + kCrLf;
     for (QString row : text.split(u'\n')) {
         QString unused;
-        TrimOuterWhitespace(row, unused, unused);
+        trimOuterWhitespace(row, unused, unused);
         if (row.isEmpty()) continue;
         result += rowStart;
         // Empty cells are left out, so later values move one column left.
         for (QString cell : row.split(u'\t')) {
-            TrimOuterWhitespace(cell, unused, unused);
+            trimOuterWhitespace(cell, unused, unused);
             if (cell.isEmpty()) continue;
             result += cellStart + cell + cellEnd;
         }

@@ -13,12 +13,12 @@
 using ExpansionLookup = std::function<QString(const QString& abbreviation)>;
 
 // The text that replaces the selection; nullopt for items that do nothing.
-std::optional<QString> BuildElement(const HtmlElementItem& item, const QString& selection,
+std::optional<QString> buildElement(const HtmlElementItem& item, const QString& selection,
                                     const FormatOptions& options,
                                     const ExpansionLookup& lookup = {});
 
 // Tab-separated lines as a table; nullopt for an empty selection.
-std::optional<QString> BuildAutomaticTable(const QString& selection, const FormatOptions& options);
+std::optional<QString> buildAutomaticTable(const QString& selection, const FormatOptions& options);
 
 // A tag or attribute template with its marks and optional end tags filled in.
-QString ExpandTemplate(const char* text, const FormatOptions& options);
+QString expandTemplate(const char* text, const FormatOptions& options);

@@ -1,10 +1,12 @@
 // The HTML element commands: look the item up in its table and run the builder in the frame.
 #include "html/HtmlElementCommands.h"
 
+#include "app/ProgramState.h"
+#include "app/Shell.h"
+#include "html/ExpansionDictionary.h"
 #include "html/FormatCommandFrame.h"
 #include "html/HtmlElementBuilder.h"
 #include "html/HtmlElementTables.h"
-#include "html/ExpansionDictionary.h"
 
 #include <span>
 
@@ -13,49 +15,50 @@ namespace {
 void runItem(Shell& shell, std::span<const HtmlElementItem> items, int index) {
     if (index < 0 || index >= static_cast<int>(items.size())) return;
     const HtmlElementItem& item = items[static_cast<size_t>(index)];
-    const ExpansionLookup lookup = [&shell](const QString& abbreviation) {
-        return LookupExpansion(shell, abbreviation);
+    const ExpansionDictionary dictionary(shell.state().dictionaryPath);
+    const ExpansionLookup lookup = [&shell, &dictionary](const QString& abbreviation) {
+        return dictionary.lookupExpansion(shell, abbreviation);
     };
-    RunFormatCommand(shell, [&](const QString& selection, const FormatOptions& options) {
-        return BuildElement(item, selection, options, lookup);
+    runFormatCommand(shell, [&](const QString& selection, const FormatOptions& options) {
+        return buildElement(item, selection, options, lookup);
     });
 }
 
 } // namespace
 
-void mnuFormatHtmlBlock_Click(Shell& shell, int index) {
-    runItem(shell, HtmlElementTables::Block(), index);
+void runBlockItem(Shell& shell, int index) {
+    runItem(shell, HtmlElementTables::blockItems(), index);
 }
-void mnuFormatHtmlHeading_Click(Shell& shell, int index) {
-    runItem(shell, HtmlElementTables::Heading(), index);
+void runHeadingItem(Shell& shell, int index) {
+    runItem(shell, HtmlElementTables::headingItems(), index);
 }
-void mnuFormatHtmlForm_Click(Shell& shell, int index) {
-    runItem(shell, HtmlElementTables::Form(), index);
+void runFormItem(Shell& shell, int index) {
+    runItem(shell, HtmlElementTables::formItems(), index);
 }
-void mnuFormatHtmlInput_Click(Shell& shell, int index) {
-    runItem(shell, HtmlElementTables::Input(), index);
+void runInputItem(Shell& shell, int index) {
+    runItem(shell, HtmlElementTables::inputItems(), index);
 }
-void mnuFormatHtmlSelect_Click(Shell& shell, int index) {
-    runItem(shell, HtmlElementTables::Select(), index);
+void runSelectItem(Shell& shell, int index) {
+    runItem(shell, HtmlElementTables::selectItems(), index);
 }
-void mnuFormatHtmlLabel_Click(Shell& shell, int index) {
-    runItem(shell, HtmlElementTables::Label(), index);
+void runLabelItem(Shell& shell, int index) {
+    runItem(shell, HtmlElementTables::labelItems(), index);
 }
-void mnuFormatHtmlInline_Click(Shell& shell, int index) {
-    runItem(shell, HtmlElementTables::Inline(), index);
+void runInlineItem(Shell& shell, int index) {
+    runItem(shell, HtmlElementTables::inlineItems(), index);
 }
-void mnuFormatHtmlList_Click(Shell& shell, int index) {
-    runItem(shell, HtmlElementTables::List(), index);
+void runListItem(Shell& shell, int index) {
+    runItem(shell, HtmlElementTables::listItems(), index);
 }
-void mnuFormatHtmlTable_Click(Shell& shell, int index) {
-    runItem(shell, HtmlElementTables::Table(), index);
+void runTableItem(Shell& shell, int index) {
+    runItem(shell, HtmlElementTables::tableItems(), index);
 }
-void mnuFormatHtmlTableSection_Click(Shell& shell, int index) {
-    runItem(shell, HtmlElementTables::TableSection(), index);
+void runTableSectionItem(Shell& shell, int index) {
+    runItem(shell, HtmlElementTables::tableSectionItems(), index);
 }
-void mnuFormatHtmlCustom_Click(Shell& shell, int index) {
-    runItem(shell, HtmlElementTables::Custom(), index);
+void runCustomItem(Shell& shell, int index) {
+    runItem(shell, HtmlElementTables::customItems(), index);
 }
-void mnuFormatHtmlTableAutomatic_Click(Shell& shell) {
-    RunFormatCommand(shell, BuildAutomaticTable);
+void runAutomaticTable(Shell& shell) {
+    runFormatCommand(shell, buildAutomaticTable);
 }

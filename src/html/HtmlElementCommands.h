@@ -4,15 +4,15 @@
 
 class Shell;
 
-void mnuFormatHtmlBlock_Click(Shell& shell, int index);
-void mnuFormatHtmlHeading_Click(Shell& shell, int index);
-void mnuFormatHtmlForm_Click(Shell& shell, int index);
-void mnuFormatHtmlInput_Click(Shell& shell, int index);
-void mnuFormatHtmlSelect_Click(Shell& shell, int index);
-void mnuFormatHtmlLabel_Click(Shell& shell, int index);
-void mnuFormatHtmlInline_Click(Shell& shell, int index);
-void mnuFormatHtmlList_Click(Shell& shell, int index);
-void mnuFormatHtmlTable_Click(Shell& shell, int index);
-void mnuFormatHtmlTableSection_Click(Shell& shell, int index);
-void mnuFormatHtmlCustom_Click(Shell& shell, int index);
-void mnuFormatHtmlTableAutomatic_Click(Shell& shell);
+void runBlockItem(Shell& shell, int index);
+void runHeadingItem(Shell& shell, int index);
+void runFormItem(Shell& shell, int index);
+void runInputItem(Shell& shell, int index);
+void runSelectItem(Shell& shell, int index);
+void runLabelItem(Shell& shell, int index);
+void runInlineItem(Shell& shell, int index);
+void runListItem(Shell& shell, int index);
+void runTableItem(Shell& shell, int index);
+void runTableSectionItem(Shell& shell, int index);
+void runCustomItem(Shell& shell, int index);
+void runAutomaticTable(Shell& shell);

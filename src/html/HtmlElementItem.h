@@ -4,9 +4,9 @@
 #pragma once
 
 enum class ElementBuild {
-    Inline,         // WrapInline with flags.selected or flags.empty
-    LinesOrInline,  // selection: WrapLines with linesFlags; no selection: WrapInline, flags 0
-    List,           // start/end around WrapLines of the inner pair; no selection: empty element
+    Inline,         // wrapInline with flags.selected or flags.empty
+    LinesOrInline,  // selection: wrapLines with linesFlags; no selection: wrapInline, flags 0
+    List,           // start/end around wrapLines of the inner pair; no selection: empty element
     DefinitionList, // start/end around alternating inner pairs
     Hyperlink,      // a list of addresses becomes links; otherwise Inline
     Abbreviation,   // title from the expansion dictionary

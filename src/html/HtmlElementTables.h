@@ -3,21 +3,23 @@
 
 #include "html/HtmlElementItem.h"
 
+#include <QtGlobal>
 #include <span>
 
 namespace HtmlElementTables {
-std::span<const HtmlElementItem> Block();
-std::span<const HtmlElementItem> Heading();
-std::span<const HtmlElementItem> Form();
-std::span<const HtmlElementItem> Input();
-std::span<const HtmlElementItem> Select();
-std::span<const HtmlElementItem> Label();
-std::span<const HtmlElementItem> Inline();
-std::span<const HtmlElementItem> List();
-std::span<const HtmlElementItem> Table();
-std::span<const HtmlElementItem> TableSection();
-std::span<const HtmlElementItem> Custom();
+std::span<const HtmlElementItem> blockItems();
+std::span<const HtmlElementItem> headingItems();
+std::span<const HtmlElementItem> formItems();
+std::span<const HtmlElementItem> inputItems();
+std::span<const HtmlElementItem> selectItems();
+std::span<const HtmlElementItem> labelItems();
+std::span<const HtmlElementItem> inlineItems();
+std::span<const HtmlElementItem> listItems();
+std::span<const HtmlElementItem> tableItems();
+std::span<const HtmlElementItem> tableSectionItems();
+std::span<const HtmlElementItem> customItems();
 
 inline constexpr int kBlockCodeSample = 2; // Inline Code hands multi-line selections to it
-inline constexpr const char* kTableAutomaticCaption = "&Automatic (<table><tr><td>)";
+inline constexpr const char* kTableAutomaticCaption =
+    QT_TRANSLATE_NOOP("FormatMenu", "&Automatic (<table><tr><td>)");
 } // namespace HtmlElementTables

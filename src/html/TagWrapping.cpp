@@ -75,33 +75,33 @@ void stripRun(QString& text, QChar mark, bool atStart) {
 
 } // namespace
 
-QString CrLfToLf(QString& text) {
+QString crLfToLf(QString& text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;
 }
 
-QString LfToCrLf(QString& text) {
+QString lfToCrLf(QString& text) {
     text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
     return text;
 }
 
-int CountTrailingLineFeeds(const QString& text) {
+int countTrailingLineFeeds(const QString& text) {
     int n = 0;
     while (n < text.size() && text[text.size() - 1 - n] == u'\n')
         ++n;
     return n;
 }
 
-QString SplitTrailingBreaks(QString& text) {
+QString splitTrailingBreaks(QString& text) {
     if (text.isEmpty()) return QString();
-    CrLfToLf(text);
-    const int n = CountTrailingLineFeeds(text);
+    crLfToLf(text);
+    const int n = countTrailingLineFeeds(text);
     text.chop(n);
-    LfToCrLf(text);
+    lfToCrLf(text);
     return kCrLf.repeated(n);
 }
 
-void TrimOuterWhitespace(QString& text, QString& leading, QString& trailing) {
+void trimOuterWhitespace(QString& text, QString& leading, QString& trailing) {
     if (text.isEmpty()) return;
     int start = 0;
     while (start < text.size() && isLeadingSpace(text[start]))
@@ -120,13 +120,13 @@ void TrimOuterWhitespace(QString& text, QString& leading, QString& trailing) {
     }
 }
 
-QString WrapInline(QString startTag, QString endTag, QString text, int flags,
+QString wrapInline(QString startTag, QString endTag, QString text, int flags,
                    const QString& attributes) {
     closeStartTag(startTag, attributes);
-    const QString breaks = SplitTrailingBreaks(text);
+    const QString breaks = splitTrailingBreaks(text);
     QString leading;
     QString trailing;
-    TrimOuterWhitespace(text, leading, trailing);
+    trimOuterWhitespace(text, leading, trailing);
     if (flags != 0) {
         leading.clear();
         trailing.clear();
@@ -135,10 +135,10 @@ QString WrapInline(QString startTag, QString endTag, QString text, int flags,
     return leading + startTag + text + endTag + trailing + breaks;
 }
 
-QString WrapLines(QString text, QString startTag, QString endTag, int flags,
+QString wrapLines(QString text, QString startTag, QString endTag, int flags,
                   const QString& attributes) {
     // The CRLF after every line stands in for the selection's own trailing breaks.
-    SplitTrailingBreaks(text);
+    splitTrailingBreaks(text);
     const QStringList lines = splitCollapsedLines(text);
     closeStartTag(startTag, attributes);
     endTag += kCrLf;
@@ -147,20 +147,20 @@ QString WrapLines(QString text, QString startTag, QString endTag, int flags,
     QString result;
     for (QString line : lines) {
         QString unused;
-        TrimOuterWhitespace(line, unused, unused);
+        trimOuterWhitespace(line, unused, unused);
         removeListMarker(line);
         if (line.isEmpty()) continue;
-        TrimOuterWhitespace(line, unused, unused);
+        trimOuterWhitespace(line, unused, unused);
         result += startTag + line + endTag;
     }
     return result;
 }
 
-QString WrapLinesAlternating(QString text, QString startTag1, const QString& endTag1,
+QString wrapLinesAlternating(QString text, QString startTag1, const QString& endTag1,
                              QString startTag2, const QString& endTag2) {
     startTag1 += u'>';
     startTag2 += u'>';
-    text.chop(CountTrailingLineFeeds(text));
+    text.chop(countTrailingLineFeeds(text));
     const QStringList lines = splitCollapsedLines(text);
 
     QString result;
@@ -168,17 +168,17 @@ QString WrapLinesAlternating(QString text, QString startTag1, const QString& end
         // A blank line still takes its turn, so the pairs follow the line index.
         QString line = lines[i];
         QString unused;
-        TrimOuterWhitespace(line, unused, unused);
+        trimOuterWhitespace(line, unused, unused);
         if (line.isEmpty()) continue;
         result += (i % 2 == 0) ? startTag1 + line + endTag1 : startTag2 + line + endTag2;
     }
     return result;
 }
 
-void StripQuotes(QString& text) {
+void stripQuotes(QString& text) {
     QString leading;
     QString trailing;
-    TrimOuterWhitespace(text, leading, trailing);
+    trimOuterWhitespace(text, leading, trailing);
 
     const QChar straightDouble = u'"';
     if (text.startsWith(straightDouble)) stripRun(text, straightDouble, true);
@@ -199,7 +199,7 @@ void StripQuotes(QString& text) {
     text = leading + text + trailing;
 }
 
-void EscapeHtmlTokens(QString& text) {
+void escapeHtmlTokens(QString& text) {
     text.replace(u'&', QLatin1String("&amp;"));
     text.replace(u'<', QLatin1String("&lt;"));
 }

@@ -10,38 +10,38 @@ enum WrapFlag : int {
     BreakAfterStart = 2,
     BreakBeforeEnd = 4,
     BreakAfterEnd = 8,
-    // Adds no break; any non-zero value only makes WrapInline drop the outer whitespace.
+    // Adds no break; any non-zero value only makes wrapInline drop the outer whitespace.
     DropOuterSpace = 16,
 };
 
 // startTag is open (no ">"); attributes each carry their leading space. Whitespace around the
 // text moves outside the element (flags 0) or is dropped (any flag); trailing breaks follow it.
-QString WrapInline(QString startTag, QString endTag, QString text, int flags,
+QString wrapInline(QString startTag, QString endTag, QString text, int flags,
                    const QString& attributes);
 
 // Wraps every non-blank line, dropping list markers; each end tag is followed by CRLF.
-QString WrapLines(QString text, QString startTag, QString endTag, int flags,
+QString wrapLines(QString text, QString startTag, QString endTag, int flags,
                   const QString& attributes);
 
 // Wraps lines alternately in the first and the second pair, by line index.
-QString WrapLinesAlternating(QString text, QString startTag1, const QString& endTag1,
+QString wrapLinesAlternating(QString text, QString startTag1, const QString& endTag1,
                              QString startTag2, const QString& endTag2);
 
 // Cuts the trailing line breaks off text (normalising the breaks left inside to CRLF) and
 // returns them as that many CRLFs.
-QString SplitTrailingBreaks(QString& text);
+QString splitTrailingBreaks(QString& text);
 
-int CountTrailingLineFeeds(const QString& text);
+int countTrailingLineFeeds(const QString& text);
 
-QString CrLfToLf(QString& text);
-QString LfToCrLf(QString& text);
+QString crLfToLf(QString& text);
+QString lfToCrLf(QString& text);
 
 // Removes leading space/tab/CR/LF and trailing space/tab; sets leading or trailing to one
 // space when it removed something there (never clears them).
-void TrimOuterWhitespace(QString& text, QString& leading, QString& trailing);
+void trimOuterWhitespace(QString& text, QString& leading, QString& trailing);
 
 // Removes straight and curly quotes around a text, keeping the outer whitespace as one space.
-void StripQuotes(QString& text);
+void stripQuotes(QString& text);
 
 // "&" to "&amp;", then "<" to "&lt;".
-void EscapeHtmlTokens(QString& text);
+void escapeHtmlTokens(QString& text);

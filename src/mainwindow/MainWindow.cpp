@@ -123,7 +123,7 @@ void MainWindow::buildMenus() {
     m_viewMenu->addAction(statusbar);
 
     // Format menu: the font and date items go before the authoring commands.
-    BuildFormatMenu(m_formatMenu, *this);
+    buildFormatMenu(m_formatMenu, *this);
 
     m_helpMenu->addAction(m_commands.add(
         plainCommand("mnuHelpAbout", tr("&About..."), QKeySequence(Qt::Key_F1), [this] { showAbout(); })));

@@ -5,7 +5,6 @@
 #include "app/SettingsFile.h"
 #include "documents/EditorFontSettings.h"
 #include "documents/FileCommands.h"
-#include "html/EntityTable.h"
 #include "html/FormatOptionCommands.h"
 #include "html/ExpansionDictionary.h"
 #include "platform/FileSystem.h"
@@ -29,8 +28,7 @@ void MainWindow::start(const QStringList& arguments) {
     {
         WaitCursor wait;
         hide();
-        InitDictionary(m_state, m_programFolder);
-        FillEntityTable(m_state);
+        m_state.dictionaryPath = ExpansionDictionary::locate(m_programFolder);
         m_state.settings.FillKeys();
         m_settingsPath = DataFilePath(m_programFolder, QStringLiteral("inkwright.ini"));
         if (LoadSettings(m_state.settings, m_settingsPath, *m_files)) {
@@ -38,7 +36,7 @@ void MainWindow::start(const QStringList& arguments) {
             applySettings();
         } else {
             takeFirstRunValues(false);
-            ApplyFormatOptions(*this);
+            applyFormatOptions(*this);
         }
 
         show();
@@ -95,7 +93,7 @@ void MainWindow::applySettings() {
     m_state.findText = t[find_text];
     m_state.replaceText = t[replace_text];
     // Find panel, go-to bar and sidebar: applied by their subsystems.
-    ApplyFormatOptions(*this);
+    applyFormatOptions(*this);
 
     auto number = [&](SettingKey k, int fallback) {
         return static_cast<int>(SettingText::toNumber(t[k], fallback));

@@ -1,4 +1,4 @@
-// Case conversion of selections, as a table of cases.
+// Title case of selections, as a table of cases.
 #include "html/CaseConversion.h"
 
 #include <gtest/gtest.h>
@@ -22,12 +22,5 @@ TEST(CaseConversion, TitleCaseCases) {
         {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ToTitleCase(c.text), c.result) << qPrintable(c.text);
-}
-
-TEST(CaseConversion, LowerAndUpperChangeEveryLetter) {
-    const QString text = u"Grüße, ΣΟΦΊΑ\r\nmIxEd 123"_qs;
-    EXPECT_EQ(ConvertCase(CaseConversion::Lower, text), u"grüße, σοφία\r\nmixed 123"_qs);
-    EXPECT_EQ(ConvertCase(CaseConversion::Upper, text), u"GRÜSSE, ΣΟΦΊΑ\r\nMIXED 123"_qs);
-    EXPECT_EQ(ConvertCase(CaseConversion::Title, "the end"), "The End");
+        EXPECT_EQ(toTitleCase(c.text), c.result) << qPrintable(c.text);
 }

@@ -23,7 +23,7 @@ class DictionaryTest : public ::testing::Test {
 
     void SetUp() override { ws.start(); }
     Shell& shell() { return ws.window(); }
-    QString file() { return ws.state().dictionaryFile; }
+    QString file() { return ws.state().dictionaryPath; }
     void writeFile(const QByteArray& bytes) {
         QFile f(file());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -34,24 +34,23 @@ class DictionaryTest : public ::testing::Test {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QStringList asked() const { return ws.prompts.texts(ScriptedPrompts::Kind::Input); }
+    QString lookup(const QString& abbreviation) {
+        return ExpansionDictionary(file()).lookupExpansion(shell(), abbreviation);
+    }
 };
 
 } // namespace
 
 TEST_F(DictionaryTest, FileLivesBesideAWritableProgram) {
     EXPECT_EQ(file(), ws.path("dictionary.ini"));
-    EXPECT_EQ(ws.state().dictionarySection, "Expansions");
-
-    ProgramState elsewhere;
-    InitDictionary(elsewhere, ws.path("no/such/folder"));
-    EXPECT_EQ(elsewhere.dictionaryFile,
+    EXPECT_EQ(ExpansionDictionary::locate(ws.path("no/such/folder")),
               QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
                   .filePath("dictionary.ini"));
 }
 
 TEST_F(DictionaryTest, FirstLookupAsksAndStoresTheAnswer) {
     ws.prompts.inputs = {QString("HyperText Markup Language")};
-    EXPECT_EQ(LookupExpansion(shell(), "HTML"), "HyperText Markup Language");
+    EXPECT_EQ(lookup("HTML"), "HyperText Markup Language");
     ASSERT_EQ(ws.prompts.calls.size(), 1u);
     EXPECT_EQ(ws.prompts.calls[0].kind, ScriptedPrompts::Kind::Input);
     EXPECT_EQ(ws.prompts.calls[0].text, "Enter full version of 'HTML':");
@@ -59,38 +58,38 @@ TEST_F(DictionaryTest, FirstLookupAsksAndStoresTheAnswer) {
     EXPECT_EQ(fileBytes(), "[Expansions]\r\nHTML=HyperText Markup Language\r\n");
 
     // Found again without a question, letter case and surrounding spaces ignored.
-    EXPECT_EQ(LookupExpansion(shell(), "html"), "HyperText Markup Language");
-    EXPECT_EQ(LookupExpansion(shell(), "  Html "), "HyperText Markup Language");
+    EXPECT_EQ(lookup("html"), "HyperText Markup Language");
+    EXPECT_EQ(lookup("  Html "), "HyperText Markup Language");
     EXPECT_EQ(asked().size(), 1);
 }
 
 TEST_F(DictionaryTest, SpacesAroundTheSelectionAreNotPartOfTheKey) {
     ws.prompts.inputs = {QString("  kept as typed = too ")};
-    EXPECT_EQ(LookupExpansion(shell(), " CSS "), "  kept as typed = too ");
+    EXPECT_EQ(lookup(" CSS "), "  kept as typed = too ");
     EXPECT_EQ(asked().at(0), "Enter full version of 'CSS':");
     EXPECT_EQ(fileBytes(), "[Expansions]\r\nCSS=  kept as typed = too \r\n");
-    EXPECT_EQ(LookupExpansion(shell(), "css"), "  kept as typed = too ");
+    EXPECT_EQ(lookup("css"), "  kept as typed = too ");
 }
 
 TEST_F(DictionaryTest, CancelOrEmptyAnswerStoresNothing) {
     ws.prompts.inputs = {std::nullopt, QString()};
-    EXPECT_EQ(LookupExpansion(shell(), "HTML"), QString());
-    EXPECT_EQ(LookupExpansion(shell(), "HTML"), QString());
+    EXPECT_EQ(lookup("HTML"), QString());
+    EXPECT_EQ(lookup("HTML"), QString());
     EXPECT_EQ(asked().size(), 2);
     EXPECT_FALSE(QFile::exists(file()));
 }
 
 TEST_F(DictionaryTest, FileChangesApplyToTheNextLookup) {
     writeFile("[Expansions]\r\nWWW=World Wide Web\r\nwww=the second wins\r\n");
-    EXPECT_EQ(LookupExpansion(shell(), "WWW"), "the second wins");
+    EXPECT_EQ(lookup("WWW"), "the second wins");
     writeFile("[Expansions]\r\nWWW=edited outside\r\n");
-    EXPECT_EQ(LookupExpansion(shell(), "WWW"), "edited outside");
+    EXPECT_EQ(lookup("WWW"), "edited outside");
     EXPECT_TRUE(asked().isEmpty());
 }
 
 TEST_F(DictionaryTest, FillExpansionsSplitsAtTheFirstEquals) {
-    ExpansionMap map;
-    FillExpansions(map, {"a=1", "B=x=y", "no equals", "=empty key", "A=2"});
+    ExpansionDictionary::Expansions map;
+    ExpansionDictionary::fillExpansions(map, {"a=1", "B=x=y", "no equals", "=empty key", "A=2"});
     EXPECT_EQ(map.value(QString("a").toCaseFolded()), "2");
     EXPECT_EQ(map.value(QString("b").toCaseFolded()), "x=y");
     EXPECT_EQ(map.size(), 3);
@@ -98,10 +97,10 @@ TEST_F(DictionaryTest, FillExpansionsSplitsAtTheFirstEquals) {
 
 TEST_F(DictionaryTest, UnicodeAbbreviationsMatchWithoutRegardToCase) {
     ws.prompts.inputs = {QString("Straße")};
-    EXPECT_EQ(LookupExpansion(shell(), "STR"), "Straße");
+    EXPECT_EQ(lookup("STR"), "Straße");
     ws.prompts.inputs = {QString("Ökonomie")};
-    EXPECT_EQ(LookupExpansion(shell(), "ÖK"), "Ökonomie");
-    EXPECT_EQ(LookupExpansion(shell(), "ök"), "Ökonomie");
+    EXPECT_EQ(lookup("ÖK"), "Ökonomie");
+    EXPECT_EQ(lookup("ök"), "Ökonomie");
     EXPECT_EQ(asked().size(), 2);
 }
 
@@ -112,19 +111,19 @@ TEST_F(DictionaryTest, NewAnswerKeepsEverythingAGarbageFileHeld) {
     ASSERT_TRUE(garbage.endsWith("keep=me\n"));
     writeFile(garbage);
     ws.prompts.inputs = {QString("Cascading Style Sheets")};
-    EXPECT_EQ(LookupExpansion(shell(), "CSS"), "Cascading Style Sheets");
+    EXPECT_EQ(lookup("CSS"), "Cascading Style Sheets");
     QByteArray expected = garbage;
     expected.insert(expected.indexOf("[Other]"), "CSS=Cascading Style Sheets\n");
     EXPECT_EQ(fileBytes(), expected);
-    EXPECT_EQ(LookupExpansion(shell(), "www"), "World Wide Web");
+    EXPECT_EQ(lookup("www"), "World Wide Web");
     EXPECT_EQ(asked().size(), 1);
 }
 
 TEST_F(DictionaryTest, AbbreviationThatCannotBeAKeyIsAnsweredButNotStored) {
     writeFile("[Expansions]\r\nWWW=World Wide Web\r\n");
     ws.prompts.inputs = {QString("two lines"), QString("equation")};
-    EXPECT_EQ(LookupExpansion(shell(), "A\r\n[Other]"), "two lines");
-    EXPECT_EQ(LookupExpansion(shell(), "E=mc2"), "equation");
+    EXPECT_EQ(lookup("A\r\n[Other]"), "two lines");
+    EXPECT_EQ(lookup("E=mc2"), "equation");
     EXPECT_EQ(fileBytes(), "[Expansions]\r\nWWW=World Wide Web\r\n");
 }
 
@@ -136,7 +135,7 @@ TEST_F(DictionaryTest, UnreadableFileAsksAndLeavesItAlone) {
         ASSERT_TRUE(f.resize(64 * 1024 * 1024));
     }
     ws.prompts.inputs = {QString("World Wide Web")};
-    EXPECT_EQ(LookupExpansion(shell(), "WWW"), "World Wide Web");
+    EXPECT_EQ(lookup("WWW"), "World Wide Web");
     EXPECT_EQ(asked().size(), 1);
     EXPECT_EQ(QFileInfo(file()).size(), 64 * 1024 * 1024);
 }
@@ -146,6 +145,6 @@ TEST_F(DictionaryTest, PromptGivesTheFocusBackToTheDocument) {
     DocumentBox* box = ws.document(slot)->box();
     box->clearFocus();
     ws.prompts.inputs = {std::nullopt};
-    EXPECT_EQ(LookupExpansion(shell(), "W3C"), QString());
+    EXPECT_EQ(lookup("W3C"), QString());
     EXPECT_TRUE(box->hasFocus());
 }

@@ -1,6 +1,9 @@
 // The entity and escape commands on real documents in a real main window.
 #include "support/TestWorkspace.h"
 
+#include "ShownCaption.h"
+#include "TextPicture.h"
+
 #include "app/ProgramState.h"
 #include "documents/Document.h"
 #include "documents/DocumentWindow.h"
@@ -59,7 +62,7 @@ TEST_F(EntityCommands, InsertItemsReplaceTheSelection) {
         load("a [sel] b", 2, 5);
         // Greater Than is hidden, so only the keyboard reaches it, through the handler.
         if (item.index == 2)
-            mnuFormatHtmlEntities_Click(ws.window(), 2);
+            insertEntity(ws.window(), 2);
         else
             run(QStringLiteral("mnuFormatHtmlEntities(%1)").arg(item.index));
         EXPECT_EQ(box->text(), "a " + QString::fromLatin1(item.inserts) + " b") << item.index;
@@ -188,4 +191,29 @@ TEST_F(EntityCommands, SubmenuLayout) {
     EXPECT_EQ(captions.at(17), "Angle &Brackets (&&lt; ... >)");
     EXPECT_EQ(captions.at(20), "-");
     EXPECT_EQ(captions.at(24), "Escape Selecte&d Characters");
+}
+
+// Each item shows, between its brackets, the text it writes; the surround items show theirs
+// around " ... ", which stands for a selection of two or more characters.
+TEST_F(EntityCommands, CaptionsShowWhatTheItemsWrite) {
+    QMenu* submenu = ws.window().commands().action("mnuFormatHTML(6)")->menu();
+    ASSERT_NE(submenu, nullptr);
+    int checked = 0;
+    int separators = 0;
+    for (QAction* a : submenu->actions()) {
+        // The escape items, after the second separator, write no fixed text.
+        if (a->isSeparator() && ++separators == 2) break;
+        if (a->isSeparator()) continue;
+        const QString shown = shownCaption(a->text());
+        const qsizetype open = shown.indexOf(u'(');
+        const QString between = shown.mid(open + 1, shown.lastIndexOf(u')') - open - 1);
+        SCOPED_TRACE(qPrintable(shown));
+        load("[ab]", 1, 2);
+        a->trigger();
+        EXPECT_EQ(box->text(), "[" + QString(between).replace(" ... ", "ab") + "]");
+        ++checked;
+    }
+    EXPECT_EQ(checked, 16 + 3);
+    EXPECT_EQ(shownCaption(ws.window().commands().action("mnuFormatHtmlEntities(163)")->text()),
+              "Pounds Sterling (&pound;)");
 }

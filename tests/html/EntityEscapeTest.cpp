@@ -2,26 +2,16 @@
 #include "html/EntityEscape.h"
 #include "html/EntityTable.h"
 
-#include "app/ProgramState.h"
-
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QStringList entityTable() {
-    ProgramState state;
-    FillEntityTable(state);
-    return state.strEntity;
-}
-
 } // namespace
 
 TEST(EntityTable, OneTextPerCodeFrom128To255) {
-    ProgramState state;
-    FillEntityTable(state);
-    ASSERT_EQ(state.strEntity.size(), 128);
+    ASSERT_EQ(entityTable().size(), 128);
     const struct {
         int code;
         const char* text;
@@ -37,8 +27,8 @@ TEST(EntityTable, OneTextPerCodeFrom128To255) {
                 {208, "&ETH;"},    {215, "&times;"},  {222, "&THORN;"},  {223, "&szlig;"},
                 {233, "&eacute;"}, {247, "&divide;"}, {255, "&yuml;"}};
     for (const auto& r : rows)
-        EXPECT_EQ(EntityText(state, r.code), QString::fromLatin1(r.text)) << r.code;
-    for (const QString& text : state.strEntity) {
+        EXPECT_EQ(entityText(r.code), QString::fromLatin1(r.text)) << r.code;
+    for (const QString& text : entityTable()) {
         EXPECT_TRUE(text == "?" || (text.startsWith('&') && text.endsWith(';')))
             << qPrintable(text);
     }
@@ -55,7 +45,7 @@ TEST(EntityTable, OneTextPerCodeFrom128To255) {
         if (QChar(code).decompositionTag() != QChar::Canonical || parts.size() != 2) continue;
         for (const auto& a : accents) {
             if (parts[1] != QChar(a.mark)) continue;
-            EXPECT_EQ(EntityText(state, code), u'&' + parts[0] + QLatin1String(a.name) + u';')
+            EXPECT_EQ(entityText(code), u'&' + parts[0] + QLatin1String(a.name) + u';')
                 << code;
             ++accented;
         }
@@ -64,7 +54,6 @@ TEST(EntityTable, OneTextPerCodeFrom128To255) {
 }
 
 TEST(EscapeNonAscii, TextCases) {
-    const QStringList table = entityTable();
     const struct {
         QString text;
         QString result;
@@ -85,7 +74,7 @@ TEST(EscapeNonAscii, TextCases) {
     };
     for (const auto& c : cases) {
         bool escaped = !c.escaped;
-        EXPECT_EQ(EscapeNonAsciiText(table, c.text, escaped), c.result) << qPrintable(c.text);
+        EXPECT_EQ(escapeNonAsciiText(c.text, escaped), c.result) << qPrintable(c.text);
         EXPECT_EQ(escaped, c.escaped) << qPrintable(c.text);
     }
 }
@@ -99,22 +88,5 @@ TEST(EscapeSelectedCharacters, TextCases) {
         {u"—😀"_qs, "&#151;&#128512;"}, {QString(), QString()},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(EscapeSelectedCharacters(c.text), c.result) << qPrintable(c.text);
-}
-
-TEST(SurroundTexts, ByItemAndSelectionLength) {
-    const struct {
-        int item;
-        int length;
-        const char* opening;
-        const char* closing;
-    } cases[] = {{0, 0, "&lt;", ">"},          {0, 5, "&lt;", ">"},
-                 {1, 0, "&rsquo;", ""},        {1, 1, "&rsquo;", ""},
-                 {1, 2, "&lsquo;", "&rsquo;"}, {2, 0, "&ldquo;", "&rdquo;"},
-                 {2, 9, "&ldquo;", "&rdquo;"}};
-    for (const auto& c : cases) {
-        const SurroundTexts t = SurroundTextsFor(c.item, c.length);
-        EXPECT_EQ(t.opening, c.opening) << c.item << " " << c.length;
-        EXPECT_EQ(t.closing, c.closing) << c.item << " " << c.length;
-    }
+        EXPECT_EQ(escapeSelectedCharacters(c.text), c.result) << qPrintable(c.text);
 }

@@ -1,8 +1,6 @@
 // Escaping one text box: selection or whole text, caret kept, unchanged text left unwritten.
 #include "html/EscapeDocument.h"
 
-#include "app/ProgramState.h"
-#include "html/EntityTable.h"
 #include "platform/MemoryTextBox.h"
 
 #include <gtest/gtest.h>
@@ -12,18 +10,14 @@ namespace {
 struct Box {
     MemoryTextBox box;
     int changes = 0;
-    QStringList table;
 
     Box(const QString& text, int start, int length) {
-        ProgramState state;
-        FillEntityTable(state);
-        table = state.strEntity;
         box.setText(text);
         box.setSelStart(start);
         box.setSelLength(length);
         box.onChange = [this] { ++changes; };
     }
-    bool escape() { return EscapeNonAsciiInBox(table, box); }
+    bool escape() { return escapeNonAsciiInBox(box); }
 };
 
 } // namespace

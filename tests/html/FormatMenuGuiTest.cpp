@@ -1,28 +1,27 @@
 // The Format menu's HTML items and options on a real main window with a real document.
+#include "ShownCaption.h"
 #include "TextPicture.h"
 #include "app/SettingsTable.h"
+#include "documents/Document.h"
 #include "documents/DocumentWindow.h"
 #include "html/HtmlElementCommands.h"
-#include "html/ExpansionDictionary.h"
 #include "platform/DocumentBox.h"
 #include "support/TestWorkspace.h"
 
 #include <QAction>
 #include <QMenu>
-#include "documents/Document.h"
-
 #include <gtest/gtest.h>
 
 namespace {
 
-QAction* Action(TestWorkspace& ws, const QString& name) {
+QAction* actionNamed(TestWorkspace& ws, const QString& name) {
     QAction* action = ws.window().commands().action(name);
     EXPECT_NE(action, nullptr) << name.toStdString();
     return action;
 }
 
 // A document holding "[" + selection + "]" with the selection selected.
-DocumentBox* DocumentWithSelection(TestWorkspace& ws, const QString& selection) {
+DocumentBox* documentWithSelection(TestWorkspace& ws, const QString& selection) {
     DocumentBox* box = ws.newDocument()->box();
     box->loadText("[" + selection + "]");
     box->setSelStart(1);
@@ -57,13 +56,13 @@ TEST(FormatMenuGui, EveryArrayWritesOverTheSelectionInOneUndoableEdit) {
     ws.start();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
-        const QString selection = Pic(c.selection);
-        DocumentBox* box = DocumentWithSelection(ws, selection);
+        const QString selection = pic(c.selection);
+        DocumentBox* box = documentWithSelection(ws, selection);
         const QString original = box->text();
-        QAction* item = Action(ws, c.action);
+        QAction* item = actionNamed(ws, c.action);
         ASSERT_NE(item, nullptr);
         item->trigger();
-        const QString expected = Pic(c.expected);
+        const QString expected = pic(c.expected);
         EXPECT_EQ(box->text(), "[" + expected + "]");
         EXPECT_EQ(box->selStart(), 1 + expected.size());
         EXPECT_EQ(box->selLength(), 0);
@@ -76,7 +75,7 @@ TEST(FormatMenuGui, EveryArrayWritesOverTheSelectionInOneUndoableEdit) {
 TEST(FormatMenuGui, LayoutOfTheFormatMenu) {
     TestWorkspace ws;
     ws.start();
-    QMenu* format = Action(ws, "mnuFormat")->menu();
+    QMenu* format = actionNamed(ws, "mnuFormat")->menu();
     ASSERT_NE(format, nullptr);
     QStringList captions;
     for (QAction* a : format->actions())
@@ -91,36 +90,52 @@ TEST(FormatMenuGui, LayoutOfTheFormatMenu) {
     EXPECT_EQ(captions.mid(captions.indexOf(tail[0]), tail.size()), tail);
 
     QStringList marks;
-    for (QAction* a : Action(ws, "mnuFormatAttributeMarksMenu")->menu()->actions())
+    for (QAction* a : actionNamed(ws, "mnuFormatAttributeMarksMenu")->menu()->actions())
         marks << a->text();
     EXPECT_EQ(marks, QStringList({"(&None)", "&Speechmarks", "&Quote Marks"}));
     // The Table submenu: its array, the sections, then the automatic table.
     QStringList table;
-    for (QAction* a : Action(ws, "mnuFormatHTML(4)")->menu()->actions()) {
+    for (QAction* a : actionNamed(ws, "mnuFormatHTML(4)")->menu()->actions()) {
         table << (a->isSeparator() ? "-" : a->text());
     }
     EXPECT_EQ(table.size(), 6 + 1 + 3 + 1 + 1);
     EXPECT_EQ(table.last(), "&Automatic (<table><tr><td>)");
 }
 
+// The element items write tags, so none of them shows an ampersand: each '&' is a mnemonic.
+TEST(FormatMenuGui, ElementCaptionsShowNoAmpersand) {
+    TestWorkspace ws;
+    ws.start();
+    int items = 0;
+    for (int i = 0; i <= 5; ++i) {
+        QMenu* submenu = actionNamed(ws, QStringLiteral("mnuFormatHTML(%1)").arg(i))->menu();
+        for (QAction* a : submenu->actions()) {
+            if (a->isSeparator()) continue;
+            EXPECT_FALSE(shownCaption(a->text()).contains(u'&')) << qPrintable(a->text());
+            ++items;
+        }
+    }
+    EXPECT_EQ(items, 67 + 1); // the arrays without separators, and the automatic table
+}
+
 TEST(FormatMenuGui, HtmlSubmenusNeedAnOpenDocument) {
     TestWorkspace ws;
     ws.start();
     for (int i = 0; i <= 5; ++i) {
-        EXPECT_FALSE(Action(ws, QStringLiteral("mnuFormatHTML(%1)").arg(i))->isEnabled()) << i;
+        EXPECT_FALSE(actionNamed(ws, QStringLiteral("mnuFormatHTML(%1)").arg(i))->isEnabled()) << i;
     }
     // Without a document the handlers do nothing, shortcut or not.
-    mnuFormatHtmlBlock_Click(ws.window(), 4);
-    mnuFormatHtmlTableAutomatic_Click(ws.window());
+    runBlockItem(ws.window(), 4);
+    runAutomaticTable(ws.window());
     ws.newDocument();
     for (int i = 0; i <= 5; ++i) {
-        EXPECT_TRUE(Action(ws, QStringLiteral("mnuFormatHTML(%1)").arg(i))->isEnabled()) << i;
+        EXPECT_TRUE(actionNamed(ws, QStringLiteral("mnuFormatHTML(%1)").arg(i))->isEnabled()) << i;
     }
-    EXPECT_FALSE(Action(ws, "mnuFormatHtmlCustom(5)")->isEnabled()); // "&Custom..." has no action
+    EXPECT_FALSE(actionNamed(ws, "mnuFormatHtmlCustom(5)")->isEnabled()); // "&Custom..." has no action
     // An index outside an array does nothing.
-    DocumentBox* box = DocumentWithSelection(ws, "x");
-    mnuFormatHtmlInline_Click(ws.window(), 99);
-    mnuFormatHtmlInline_Click(ws.window(), -1);
+    DocumentBox* box = documentWithSelection(ws, "x");
+    runInlineItem(ws.window(), 99);
+    runInlineItem(ws.window(), -1);
     EXPECT_EQ(box->text(), "[x]");
 }
 
@@ -128,10 +143,10 @@ TEST(FormatMenuGui, OptionItemsChangeTheNextCommandAndLandInTheSettingsFile) {
     TestWorkspace ws;
     ws.start();
     SettingsTable& settings = ws.state().settings;
-    QAction* endTags = Action(ws, "mnuFormatEndTags");
-    QAction* common = Action(ws, "mnuFormatCommonAttributes");
-    QAction* none = Action(ws, "mnuFormatAttributeMarks(0)");
-    QAction* speech = Action(ws, "mnuFormatAttributeMarks(1)");
+    QAction* endTags = actionNamed(ws, "mnuFormatEndTags");
+    QAction* common = actionNamed(ws, "mnuFormatCommonAttributes");
+    QAction* none = actionNamed(ws, "mnuFormatAttributeMarks(0)");
+    QAction* speech = actionNamed(ws, "mnuFormatAttributeMarks(1)");
     EXPECT_TRUE(endTags->isChecked());
     EXPECT_TRUE(common->isChecked());
     EXPECT_TRUE(speech->isChecked());
@@ -139,9 +154,9 @@ TEST(FormatMenuGui, OptionItemsChangeTheNextCommandAndLandInTheSettingsFile) {
     endTags->trigger();
     EXPECT_FALSE(endTags->isChecked());
     EXPECT_EQ(settings[end_tags], "0");
-    DocumentBox* box = DocumentWithSelection(ws, "x");
-    Action(ws, "mnuFormatHtmlBlock(4)")->trigger();
-    EXPECT_EQ(box->text(), Pic("[<p>x¶¶]"));
+    DocumentBox* box = documentWithSelection(ws, "x");
+    actionNamed(ws, "mnuFormatHtmlBlock(4)")->trigger();
+    EXPECT_EQ(box->text(), pic("[<p>x¶¶]"));
     endTags->trigger();
     EXPECT_TRUE(endTags->isChecked());
     EXPECT_EQ(settings[end_tags], "-1");
@@ -150,15 +165,15 @@ TEST(FormatMenuGui, OptionItemsChangeTheNextCommandAndLandInTheSettingsFile) {
     EXPECT_TRUE(none->isChecked());
     EXPECT_FALSE(speech->isChecked());
     EXPECT_EQ(settings[attribute_marks], "0");
-    box = DocumentWithSelection(ws, "");
-    Action(ws, "mnuFormatHtmlForm(1)")->trigger();
-    EXPECT_EQ(box->text(), Pic("[<form␣action=␣method=post>¶</form>]"));
+    box = documentWithSelection(ws, "");
+    actionNamed(ws, "mnuFormatHtmlForm(1)")->trigger();
+    EXPECT_EQ(box->text(), pic("[<form␣action=␣method=post>¶</form>]"));
 
     common->trigger();
     EXPECT_FALSE(common->isChecked());
     EXPECT_EQ(settings[common_attributes], "False");
-    box = DocumentWithSelection(ws, "");
-    Action(ws, "mnuFormatHtmlInline(8)")->trigger();
+    box = documentWithSelection(ws, "");
+    actionNamed(ws, "mnuFormatHtmlInline(8)")->trigger();
     EXPECT_EQ(box->text(), "[<img>]");
 
     // Three unsaved documents: the exit question, answered No.
@@ -175,31 +190,30 @@ TEST(FormatMenuGui, AbbreviationTitlesComeFromTheDictionary) {
     TestWorkspace ws;
     ws.writeFile("dictionary.ini", "[Expansions]\r\nHTML=HyperText Markup Language\r\n");
     ws.start();
-    InitDictionary(ws.state(), ws.folder());
 
-    DocumentBox* box = DocumentWithSelection(ws, "\"html\"");
-    Action(ws, "mnuFormatHtmlInline(0)")->trigger();
+    DocumentBox* box = documentWithSelection(ws, "\"html\"");
+    actionNamed(ws, "mnuFormatHtmlInline(0)")->trigger();
     EXPECT_EQ(box->text(), "[<abbr title=\"HyperText Markup Language\">html</abbr>]");
 
     // Unknown: asked for once, stored, and used as typed.
     ws.prompts.inputs.push_back(QStringLiteral("Cascading Style Sheets"));
-    box = DocumentWithSelection(ws, "CSS");
-    Action(ws, "mnuFormatHtmlInline(1)")->trigger();
+    box = documentWithSelection(ws, "CSS");
+    actionNamed(ws, "mnuFormatHtmlInline(1)")->trigger();
     EXPECT_EQ(box->text(), "[<acronym title=\"Cascading Style Sheets\">CSS</acronym>]");
     EXPECT_EQ(ws.prompts.texts(ScriptedPrompts::Kind::Input).size(), 1);
     EXPECT_TRUE(ws.readFile("dictionary.ini").contains("Cascading Style Sheets"));
 
     // A cancelled question leaves the element without a title.
     ws.prompts.inputs.push_back(std::nullopt);
-    box = DocumentWithSelection(ws, "XYZ");
-    Action(ws, "mnuFormatHtmlInline(0)")->trigger();
+    box = documentWithSelection(ws, "XYZ");
+    actionNamed(ws, "mnuFormatHtmlInline(0)")->trigger();
     EXPECT_EQ(box->text(), "[<abbr>XYZ</abbr>]");
 
     // Common Attributes off: no stripping, no lookup, no question.
-    Action(ws, "mnuFormatCommonAttributes")->trigger();
+    actionNamed(ws, "mnuFormatCommonAttributes")->trigger();
     const size_t asked = ws.prompts.calls.size();
-    box = DocumentWithSelection(ws, "\"NEW\"");
-    Action(ws, "mnuFormatHtmlInline(0)")->trigger();
+    box = documentWithSelection(ws, "\"NEW\"");
+    actionNamed(ws, "mnuFormatHtmlInline(0)")->trigger();
     EXPECT_EQ(box->text(), "[<abbr>\"NEW\"</abbr>]");
     EXPECT_EQ(ws.prompts.calls.size(), asked);
     EXPECT_FALSE(ws.prompts.anyUnexpected());
@@ -223,10 +237,10 @@ TEST(FormatMenuGui, StartUpAppliesTheStoredOptions) {
         TestWorkspace ws;
         if (c.file) ws.writeFile("inkwright.ini", QByteArray("Inkwright Settings\r\n") + c.file);
         ws.start();
-        EXPECT_EQ(Action(ws, "mnuFormatEndTags")->isChecked(), c.endTags);
-        EXPECT_EQ(Action(ws, "mnuFormatCommonAttributes")->isChecked(), c.common);
+        EXPECT_EQ(actionNamed(ws, "mnuFormatEndTags")->isChecked(), c.endTags);
+        EXPECT_EQ(actionNamed(ws, "mnuFormatCommonAttributes")->isChecked(), c.common);
         for (int k = 0; k < 3; ++k) {
-            EXPECT_EQ(Action(ws, QStringLiteral("mnuFormatAttributeMarks(%1)").arg(k))->isChecked(),
+            EXPECT_EQ(actionNamed(ws, QStringLiteral("mnuFormatAttributeMarks(%1)").arg(k))->isChecked(),
                       k == c.marks)
                 << k;
         }

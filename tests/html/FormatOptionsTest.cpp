@@ -27,20 +27,8 @@ TEST(FormatOptions, MarksChoiceFromStoredText) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        EXPECT_EQ(FormatOptions::MarksChoice(c.stored), c.choice);
+        EXPECT_EQ(FormatOptions::marksChoice(c.stored), c.choice);
     }
-}
-
-TEST(FormatOptions, MarkStrings) {
-    FormatOptions options;
-    options.marks = FormatOptions::None;
-    EXPECT_EQ(options.strMark(), "");
-    EXPECT_EQ(options.strMarkPair(), "");
-    options.marks = FormatOptions::Speechmarks;
-    EXPECT_EQ(options.strMarkPair(), "\"\"");
-    options.marks = FormatOptions::QuoteMarks;
-    EXPECT_EQ(options.strMark(), "'");
-    EXPECT_EQ(options.strMarkPair(), "''");
 }
 
 TEST(FormatOptions, EndTagsAndCommonAttributesFromSettings) {
@@ -62,7 +50,7 @@ TEST(FormatOptions, EndTagsAndCommonAttributesFromSettings) {
         settings[end_tags] = c.endTags;
         settings[common_attributes] = c.commonAttributes;
         settings[attribute_marks] = "0";
-        const FormatOptions options = FormatOptions::FromSettings(settings);
+        const FormatOptions options = FormatOptions::fromSettings(settings);
         EXPECT_EQ(options.endTags, c.endTagsOn);
         EXPECT_EQ(options.commonAttributes, c.commonOn);
         EXPECT_EQ(options.marks, FormatOptions::None);

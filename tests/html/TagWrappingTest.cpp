@@ -38,14 +38,14 @@ TEST(WrapInline, ExampleTable) {
     };
     for (const WrapCase& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(WrapInline(c.start, c.end, Pic(c.text), c.flags, QString()), Pic(c.expected));
+        EXPECT_EQ(wrapInline(c.start, c.end, pic(c.text), c.flags, QString()), pic(c.expected));
     }
 }
 
 TEST(WrapInline, AttributesGoBeforeTheClosingBracket) {
-    EXPECT_EQ(WrapInline("<a", "</a>", "x", 0, " href=\"\""), "<a href=\"\">x</a>");
+    EXPECT_EQ(wrapInline("<a", "</a>", "x", 0, " href=\"\""), "<a href=\"\">x</a>");
     // An empty start tag writes nothing before the text, not even ">".
-    EXPECT_EQ(WrapInline("", "</x>", "t", 0, QString()), "t</x>");
+    EXPECT_EQ(wrapInline("", "</x>", "t", 0, QString()), "t</x>");
 }
 
 TEST(WrapLines, ExampleTable) {
@@ -70,9 +70,9 @@ TEST(WrapLines, ExampleTable) {
     };
     for (const WrapCase& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(WrapLines(Pic(c.text), c.start, c.end, c.flags, QString()), Pic(c.expected));
+        EXPECT_EQ(wrapLines(pic(c.text), c.start, c.end, c.flags, QString()), pic(c.expected));
     }
-    EXPECT_EQ(WrapLines("a", "<input", "", 0, " x=1"), Pic("<input␣x=1>a¶"));
+    EXPECT_EQ(wrapLines("a", "<input", "", 0, " x=1"), pic("<input␣x=1>a¶"));
 }
 
 TEST(WrapLinesAlternating, PairsFollowTheLineIndex) {
@@ -91,8 +91,8 @@ TEST(WrapLinesAlternating, PairsFollowTheLineIndex) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(WrapLinesAlternating(Pic(c.text), "<dt", Pic("</dt>¶"), "<dd", Pic("</dd>¶")),
-                  Pic(c.expected));
+        EXPECT_EQ(wrapLinesAlternating(pic(c.text), "<dt", pic("</dt>¶"), "<dd", pic("</dd>¶")),
+                  pic(c.expected));
     }
 }
 
@@ -107,16 +107,16 @@ TEST(SplitTrailingBreaks, CutsAndReturnsTheBreaks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        QString text = Pic(c.text);
-        EXPECT_EQ(SplitTrailingBreaks(text), Pic(c.breaks));
-        EXPECT_EQ(text, Pic(c.rest));
+        QString text = pic(c.text);
+        EXPECT_EQ(splitTrailingBreaks(text), pic(c.breaks));
+        EXPECT_EQ(text, pic(c.rest));
     }
-    EXPECT_EQ(CountTrailingLineFeeds(Pic("a\n\r\n")), 1);
-    EXPECT_EQ(CountTrailingLineFeeds(Pic("a\n\n")), 2);
-    EXPECT_EQ(CountTrailingLineFeeds(QString()), 0);
-    QString mixed = Pic("a¶b\nc");
-    EXPECT_EQ(CrLfToLf(mixed), "a\nb\nc");
-    EXPECT_EQ(LfToCrLf(mixed), Pic("a¶b¶c"));
+    EXPECT_EQ(countTrailingLineFeeds(pic("a\n\r\n")), 1);
+    EXPECT_EQ(countTrailingLineFeeds(pic("a\n\n")), 2);
+    EXPECT_EQ(countTrailingLineFeeds(QString()), 0);
+    QString mixed = pic("a¶b\nc");
+    EXPECT_EQ(crLfToLf(mixed), "a\nb\nc");
+    EXPECT_EQ(lfToCrLf(mixed), pic("a¶b¶c"));
 }
 
 TEST(TrimOuterWhitespace, LineBreaksCountOnlyAtTheStart) {
@@ -131,13 +131,13 @@ TEST(TrimOuterWhitespace, LineBreaksCountOnlyAtTheStart) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        QString text = Pic(c.text);
+        QString text = pic(c.text);
         QString leading;
         QString trailing;
-        TrimOuterWhitespace(text, leading, trailing);
-        EXPECT_EQ(text, Pic(c.rest));
-        EXPECT_EQ(leading, Pic(c.leading));
-        EXPECT_EQ(trailing, Pic(c.trailing));
+        trimOuterWhitespace(text, leading, trailing);
+        EXPECT_EQ(text, pic(c.rest));
+        EXPECT_EQ(leading, pic(c.leading));
+        EXPECT_EQ(trailing, pic(c.trailing));
     }
 }
 
@@ -152,18 +152,18 @@ TEST(StripQuotes, RemovesMatchingOuterQuotes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        QString text = Pic(c.text);
-        StripQuotes(text);
-        EXPECT_EQ(text, Pic(c.expected));
+        QString text = pic(c.text);
+        stripQuotes(text);
+        EXPECT_EQ(text, pic(c.expected));
     }
 }
 
 TEST(EscapeHtmlTokens, EscapesAmpersandThenLessThan) {
     QString text = "a&b<c>\"'";
-    EscapeHtmlTokens(text);
+    escapeHtmlTokens(text);
     EXPECT_EQ(text, "a&amp;b&lt;c>\"'");
     QString entity = "&amp;";
-    EscapeHtmlTokens(entity);
+    escapeHtmlTokens(entity);
     EXPECT_EQ(entity, "&amp;amp;");
 }
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <ostream>
 
-inline QString Pic(const char* picture) {
+inline QString pic(const char* picture) {
     QString text = QString::fromUtf8(picture);
     text.replace(QChar(0x00B6), QLatin1String("\r\n"));
     text.replace(QChar(0x2423), QLatin1String(" "));
