@@ -235,7 +235,7 @@ void mdiMain::UpdateWindowList() {}
 void mdiMain::MarkActiveWindow() {}
 
 void mdiMain::mnuHelpAbout_Click() {
-    prompter.information(ProductInfo::kTitle + QStringLiteral(" v") + ProductInfo::VersionText(),
+    prompter.information(ProductInfo::kTitle + QStringLiteral(" v") + ProductInfo::versionText(),
                          ProductInfo::kComments + QStringLiteral("\n\n") + ProductInfo::kCredit +
                              QStringLiteral("\n") + ProductInfo::kWebAddress);
 }

@@ -116,7 +116,7 @@ void mdiMain::SaveSettings() {
     t[find_text] = programState.strFindText;
     t[replace_text] = programState.strReplaceText;
 
-    if (t.blnSettingsIncomplete) {
+    if (t.incomplete) {
         auto fill = [&](SettingKey k, const QString& value) {
             if (t[k].isEmpty()) t[k] = value;
         };
@@ -138,11 +138,11 @@ void mdiMain::SaveSettings() {
         fill(sidebar_visible, SettingText::fromBool(isSidebarShown()));
         fill(sidebar_mode, QStringLiteral("0"));
         for (const DialogDesign& d : kDialogDesigns) {
-            const int values[] = {d.lngTop, d.lngLeft, d.lngWidth, d.lngHeight, 0};
+            const int values[] = {d.top, d.left, d.width, d.height, 0};
             for (int i = 0; i < 5; ++i)
-                fill(static_cast<SettingKey>(d.top + i), QString::number(values[i]));
+                fill(static_cast<SettingKey>(d.firstKey + i), QString::number(values[i]));
         }
     }
     QString error;
-    WriteSettingsFile(t, strSettingsPath, *files, error);
+    writeSettingsFile(t, strSettingsPath, *files, error);
 }

@@ -45,7 +45,7 @@ void mdiMain::FillTables() {
                         QStringLiteral("HH:mm:ss")};
     s.strIsoFormat = QStringLiteral("yyyy-mm-dd") + "T" + QStringLiteral("HH:mm:ss");
     FillEntityTable(s);
-    s.settings.FillKeys();
+    s.settings.fillKeys();
 }
 
 void mdiMain::Load(const QStringList& arguments) {
@@ -53,8 +53,8 @@ void mdiMain::Load(const QStringList& arguments) {
         WaitCursor wait;
         hide();
         FillTables();
-        strSettingsPath = DataFilePath(strProgramFolder, QStringLiteral("inkwright.ini"));
-        if (LoadSettings(programState.settings, strSettingsPath, *files)) {
+        strSettingsPath = dataFilePath(strProgramFolder, QStringLiteral("inkwright.ini"));
+        if (loadSettings(programState.settings, strSettingsPath, *files)) {
             TakeFirstRunValues(true);
             ApplySettings();
         } else {

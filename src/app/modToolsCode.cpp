@@ -36,7 +36,7 @@ void enable(Shell& shell, const char* name, bool on) {
 
 void modToolsCode::UpdateSizePanel(Shell& shell, QLabel& sizePanel) {
     const TextBox* box = shell.activeTextBox();
-    sizePanel.setText(SizePanelText(box != nullptr, box ? box->length() : 0));
+    sizePanel.setText(sizePanelText(box != nullptr, box ? box->length() : 0));
 }
 
 void modToolsCode::UpdateEditCommands(Shell& shell, bool clipboardHasText) {

@@ -35,7 +35,7 @@ QString trimSpaces(const QString& text) {
 } // namespace
 
 void InitDictionary(ProgramState& state, const QString& programFolder) {
-    state.dictionaryFile = DataFilePath(programFolder, kFileName);
+    state.dictionaryFile = dataFilePath(programFolder, kFileName);
     state.dictionarySection = kSection;
 }
 

@@ -5,15 +5,15 @@
 
 TEST(SettingsTable, KeysInTableOrder) {
     SettingsTable t;
-    t.FillKeys();
-    EXPECT_EQ(t.entries[main_top].strKey, "main_top=");
-    EXPECT_EQ(t.entries[main_customstring].strKey, "main_customstring=");
-    EXPECT_EQ(t.entries[find_height].strKey, "find_height=");
-    EXPECT_EQ(t.entries[multiopen_sourcepath].strKey, "multiopen_sourcepath=");
-    EXPECT_EQ(t.entries[sidebar_mode].strKey, "sidebar_mode=");
+    t.fillKeys();
+    EXPECT_EQ(t.entries[main_top].key, "main_top=");
+    EXPECT_EQ(t.entries[main_customstring].key, "main_customstring=");
+    EXPECT_EQ(t.entries[find_height].key, "find_height=");
+    EXPECT_EQ(t.entries[multiopen_sourcepath].key, "multiopen_sourcepath=");
+    EXPECT_EQ(t.entries[sidebar_mode].key, "sidebar_mode=");
     for (const auto& e : t.entries) {
-        EXPECT_TRUE(e.strKey.endsWith('=')) << e.strKey.toStdString();
-        EXPECT_TRUE(e.strValue.isEmpty());
+        EXPECT_TRUE(e.key.endsWith('=')) << e.key.toStdString();
+        EXPECT_TRUE(e.value.isEmpty());
     }
 }
 
@@ -26,8 +26,8 @@ TEST(SettingsTable, RequiredColumn) {
                                    find_state, goto_state, multiclose_top, replace_top,
                                    settings_top, window_state, multiopen_sourcepath,
                                    recent_filelist};
-    for (auto k : required) EXPECT_TRUE(IsRequiredSetting(k)) << k;
-    for (auto k : optional) EXPECT_FALSE(IsRequiredSetting(k)) << k;
+    for (auto k : required) EXPECT_TRUE(isRequiredSetting(k)) << k;
+    for (auto k : optional) EXPECT_FALSE(isRequiredSetting(k)) << k;
 }
 
 TEST(SettingText, Conversions) {
@@ -73,6 +73,6 @@ TEST(SettingsTable, ReadableValues) {
         {main_top, "", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(IsReadableSetting(c.key, QString::fromLatin1(c.value)), c.readable)
+        EXPECT_EQ(isReadableSetting(c.key, QString::fromLatin1(c.value)), c.readable)
             << c.key << " " << c.value;
 }

@@ -6,4 +6,4 @@
 
 // programFolder/fileName when that file exists and is writable, or does not exist and the
 // folder is writable; otherwise the per-user configuration folder's file (created on demand).
-QString DataFilePath(const QString& programFolder, const QString& fileName);
+QString dataFilePath(const QString& programFolder, const QString& fileName);

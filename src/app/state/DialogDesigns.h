@@ -5,8 +5,8 @@
 #include "app/state/SettingsTable.h"
 
 struct DialogDesign {
-    SettingKey top; // first of its five keys: top, left, width, height, state
-    int lngTop, lngLeft, lngWidth, lngHeight; // twips
+    SettingKey firstKey; // first of its five keys: top, left, width, height, state
+    int top, left, width, height; // twips
 };
 
 inline constexpr DialogDesign kDialogDesigns[] = {

@@ -12,7 +12,7 @@ inline const QString kComments =
     QStringLiteral("A flexible editor for working with many text files at once.");
 inline const QString kCredit = QStringLiteral("Inkwright is written by its developers and users.");
 inline const QString kWebAddress = QStringLiteral("https://example.org/inkwright");
-inline QString VersionText() {
+inline QString versionText() {
     return QString::number(kMajor) + '.' + QString::number(kMinor) + '.' +
            QString::number(kRevision);
 }

@@ -31,15 +31,14 @@ constexpr const char* kKeys[SettingCount] = {
 
 } // namespace
 
-void SettingsTable::FillKeys() {
+void SettingsTable::fillKeys() {
     for (int i = 0; i < SettingCount; ++i) {
-        entries[i].lngPos = 0;
-        entries[i].strKey = QString::fromLatin1(kKeys[i]);
-        entries[i].strValue.clear();
+        entries[i].key = QString::fromLatin1(kKeys[i]);
+        entries[i].value.clear();
     }
 }
 
-bool IsRequiredSetting(SettingKey key) {
+bool isRequiredSetting(SettingKey key) {
     if (key <= main_formatoption) return true;
     if (key >= font_bold && key <= find_mode) return true;
     if (key >= date_top && key <= date_state) return true;
@@ -86,7 +85,7 @@ constexpr double kSmallestNumber = -2147483648.0;
 
 } // namespace
 
-bool IsReadableSetting(SettingKey key, const QString& value) {
+bool isReadableSetting(SettingKey key, const QString& value) {
     if (value.isEmpty()) return true;
     bool ok = false;
     switch (FormOf(key)) {

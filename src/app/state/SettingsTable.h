@@ -29,28 +29,27 @@ enum SettingKey : int {
 static_assert(SettingCount == 102);
 
 struct SettingsEntry {
-    int lngPos = 0; // working field of the loader
-    QString strKey; // "main_top="
-    QString strValue;
+    QString key; // "main_top="
+    QString value;
 };
 
 struct SettingsTable {
     std::array<SettingsEntry, SettingCount> entries;
-    bool blnSettingsIncomplete = false;
+    bool incomplete = false;
 
     // Start-up step: the keys in table order, values empty.
-    void FillKeys();
+    void fillKeys();
 
-    QString& operator[](SettingKey k) { return entries[k].strValue; }
-    const QString& operator[](SettingKey k) const { return entries[k].strValue; }
+    QString& operator[](SettingKey k) { return entries[k].value; }
+    const QString& operator[](SettingKey k) const { return entries[k].value; }
 };
 
 // Whether an empty value of the entry makes the file count as incomplete.
-bool IsRequiredSetting(SettingKey key);
+bool isRequiredSetting(SettingKey key);
 
 // Whether the entry's owner can read the value (a number where a number belongs, a Boolean
 // where a Boolean belongs); free-text entries read anything.
-bool IsReadableSetting(SettingKey key, const QString& value);
+bool isReadableSetting(SettingKey key, const QString& value);
 
 // Value conversions shared by every owner of an entry.
 namespace SettingText {
