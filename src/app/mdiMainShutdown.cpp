@@ -1,8 +1,8 @@
 // The close request, the final sequence and the settings written back.
 #include "app/mdiMain.h"
 
-#include "app/state/DialogDesigns.h"
 #include "app/state/SettingsFile.h"
+#include "app/state/SettingsSchema.h"
 #include "documents/DocumentTable.h"
 #include "documents/EditorFontSettings.h"
 #include "documents/frmFile.h"
@@ -116,33 +116,7 @@ void mdiMain::SaveSettings() {
     t[find_text] = programState.strFindText;
     t[replace_text] = programState.strReplaceText;
 
-    if (t.incomplete) {
-        auto fill = [&](SettingKey k, const QString& value) {
-            if (t[k].isEmpty()) t[k] = value;
-        };
-        for (SettingKey k : {main_dateformat, main_timeformat, main_bothformat,
-                             main_formatoption, find_mode, filters_top, filters_left,
-                             filters_width, filters_height, filters_state, find_top, find_left,
-                             find_width, file_wordwrap, multiopen_subfolders, sort_items})
-            fill(k, QStringLiteral("0"));
-        const EditorFont f = fontDialogFont;
-        SettingsTable fontValues;
-        StoreEditorFont(fontValues, f);
-        for (SettingKey k : {font_bold, font_color, font_name, font_size, font_italic,
-                             font_strikethru, font_underline})
-            fill(k, fontValues[k]);
-        fill(end_tags, QStringLiteral("1"));
-        fill(attribute_marks, QStringLiteral("1"));
-        fill(common_attributes, QStringLiteral("True"));
-        fill(sidebar_width, QStringLiteral("3000"));
-        fill(sidebar_visible, SettingText::fromBool(isSidebarShown()));
-        fill(sidebar_mode, QStringLiteral("0"));
-        for (const DialogDesign& d : kDialogDesigns) {
-            const int values[] = {d.top, d.left, d.width, d.height, 0};
-            for (int i = 0; i < 5; ++i)
-                fill(static_cast<SettingKey>(d.firstKey + i), QString::number(values[i]));
-        }
-    }
+    fillIncompleteSettings(t, fontDialogFont, isSidebarShown());
     QString error;
     writeSettingsFile(t, strSettingsPath, *files, error);
 }

@@ -3,6 +3,7 @@
 
 #include "app/state/DataFileLocation.h"
 #include "app/state/SettingsFile.h"
+#include "app/state/SettingsSchema.h"
 #include "documents/EditorFontSettings.h"
 #include "documents/modFile.h"
 #include "html/EntityTable.h"
@@ -78,24 +79,7 @@ void mdiMain::Load(const QStringList& arguments) {
 // The values a first run starts with; a loaded file that lacks one of them, or holds a value
 // its owner cannot read, gets it too, so that no key at all starts exactly like a first run.
 void mdiMain::TakeFirstRunValues(bool onlyEmpty) {
-    SettingsTable& t = programState.settings;
-    SettingsTable defaults;
-    defaults[main_dateformat] = QStringLiteral("1");
-    defaults[main_timeformat] = QStringLiteral("1");
-    defaults[main_bothformat] = QStringLiteral("0");
-    defaults[main_formatoption] = QStringLiteral("0");
-    defaults[main_customstring] = QStringLiteral("YYYY-MM-DD");
-    StoreEditorFont(defaults, EditorFont{});
-    defaults[end_tags] = QStringLiteral("1");
-    defaults[attribute_marks] = QStringLiteral("1");
-    defaults[sidebar_width] = QStringLiteral("3000");
-    defaults[sidebar_visible] = QStringLiteral("0");
-    defaults[sidebar_mode] = QStringLiteral("False");
-    defaults[find_height] = QStringLiteral("1200");
-    for (int i = 0; i < SettingCount; ++i) {
-        const auto k = static_cast<SettingKey>(i);
-        if (!defaults[k].isEmpty() && (!onlyEmpty || t[k].isEmpty())) t[k] = defaults[k];
-    }
+    applyFirstRunValues(programState.settings, onlyEmpty);
     if (onlyEmpty) return;
     fontDialogFont = EditorFont{};
     rctPlacement = QRect(Twips::toPixels(kDesignLeft), Twips::toPixels(kDesignTop),

@@ -2,6 +2,7 @@
 #include "app/state/SettingsFile.h"
 
 #include "app/state/ProductInfo.h"
+#include "app/state/SettingsSchema.h"
 #include "platform/FileSystem.h"
 
 #include <QStringList>

@@ -1,5 +1,5 @@
 // The program's 102 settings entries in their fixed order, with the text conversions every
-// owner uses to read and write its values.
+// owner uses to read and write its values. SettingsSchema.h says what each key holds.
 #pragma once
 
 #include <QString>
@@ -44,16 +44,9 @@ struct SettingsTable {
     const QString& operator[](SettingKey k) const { return entries[k].value; }
 };
 
-// Whether an empty value of the entry makes the file count as incomplete.
-bool isRequiredSetting(SettingKey key);
-
-// Whether the entry's owner can read the value (a number where a number belongs, a Boolean
-// where a Boolean belongs); free-text entries read anything.
-bool isReadableSetting(SettingKey key, const QString& value);
-
 // Value conversions shared by every owner of an entry.
 namespace SettingText {
-// "True"/"False" in any case, or a number (0 false); nullopt-like: ok=false when unreadable.
+// "True"/"False" in any case, or a number (0 false); ok=false when unreadable.
 bool toBool(const QString& text, bool fallback, bool* ok = nullptr);
 QString fromBool(bool value); // "True" / "False"
 double toNumber(const QString& text, double fallback, bool* ok = nullptr);
