@@ -1,6 +1,6 @@
-// Any settings text must parse without a crash, and the file written from the result must
-// read back to the same values unless a value holds a key's text (which the search-by-key
-// format cannot keep apart).
+// Fuzzes the settings reader: no crash, and the file written from the result reads back.
+// The same values come back unless a value holds a key's text, which the search-by-key
+// format cannot keep apart.
 #include "app/state/SettingsFile.h"
 
 #include <QDateTime>

@@ -1,5 +1,4 @@
-// Reading and writing the settings file: the round trip, the search-by-key rules and files the
-// program did not write.
+// The settings file: round trip, search-by-key rules and files the program did not write.
 #include "app/state/SettingsFile.h"
 
 #include <QDateTime>

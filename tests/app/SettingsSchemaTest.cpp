@@ -1,5 +1,4 @@
-// What each settings key holds: readable values, first-run values and the fill of an
-// incomplete file.
+// What each settings key holds: readable values, first-run values, an incomplete file's fill.
 #include "app/state/SettingsSchema.h"
 
 #include "documents/EditorFontSettings.h"
@@ -33,7 +32,11 @@ constexpr SettingKey kFontKeys[] = {font_bold,   font_color,      font_name,    
 // What the owners can read: numbers in the signed 32-bit range, whole integers, window states,
 // Booleans; free text anything.
 TEST(SettingsSchema, ReadableValues) {
-    struct Case { SettingKey key; const char* value; bool readable; };
+    struct Case {
+        SettingKey key;
+        const char* value;
+        bool readable;
+    };
     const Case cases[] = {
         {font_color, "-2147483648", true}, // 0x80000000: the first system colour
         {font_color, "-2147483640", true},
@@ -63,7 +66,8 @@ TEST(SettingsSchema, EveryDefaultIsReadableByItsOwner) {
         applyFirstRunValues(t, false);
         for (int i = 0; i < SettingCount; ++i) {
             const auto k = static_cast<SettingKey>(i);
-            EXPECT_TRUE(isReadableSetting(k, t[k])) << "first run " << t.entries[k].key.toStdString();
+            EXPECT_TRUE(isReadableSetting(k, t[k]))
+                << "first run " << t.entries[k].key.toStdString();
         }
         t = fresh();
         t.incomplete = true;
@@ -112,6 +116,7 @@ TEST(SettingsSchema, AnIncompleteTableIsFilledOnlyWhereEmpty) {
     // The font entries read back as the font dialog's font, exactly as the font settings store it.
     SettingsTable stored = fresh();
     StoreEditorFont(stored, chosenFont());
-    for (SettingKey k : kFontKeys) EXPECT_EQ(t[k], stored[k]) << t.entries[k].key.toStdString();
+    for (SettingKey k : kFontKeys)
+        EXPECT_EQ(t[k], stored[k]) << t.entries[k].key.toStdString();
     EXPECT_EQ(EditorFontFromSettings(t), chosenFont());
 }

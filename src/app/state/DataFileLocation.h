@@ -1,5 +1,5 @@
-// Where the settings file and the dictionary live: beside the program for portable use, else in
-// the user's configuration folder.
+// Where the settings file and the dictionary live.
+// Beside the program for portable use, else in the user's configuration folder.
 #pragma once
 
 #include <QString>

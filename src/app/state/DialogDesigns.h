@@ -1,5 +1,5 @@
-// The designed placement of the dialogs that keep their geometry in the settings: where they
-// open while the settings are incomplete, and what an incomplete file is filled with.
+// The designed placement of the dialogs that keep their geometry in the settings.
+// Where they open while the settings are incomplete, and what an incomplete file is filled with.
 #pragma once
 
 #include "app/state/SettingsTable.h"

@@ -1,5 +1,4 @@
-// Reading the settings file by searching for each key in table order, and writing it back in
-// its fixed layout.
+// Reading the settings file by searching for each key in table order, and writing it back.
 #pragma once
 
 #include "app/state/SettingsTable.h"

@@ -1,5 +1,4 @@
-// The settings keys' table: each key's text, kind, whether it is required, its first-run value
-// and its fill value for an incomplete file.
+// The settings keys' table: per key its text, kind, required flag, first-run and fill values.
 #include "app/state/SettingsSchema.h"
 
 #include "app/state/DialogDesigns.h"
@@ -24,7 +23,9 @@ struct Row {
 };
 
 constexpr DefaultValue none{};
-constexpr DefaultValue text(const char* value) { return {Source::Text, value}; }
+constexpr DefaultValue text(const char* value) {
+    return {Source::Text, value};
+}
 // The entry's part of the font: the design font at a first run, the font dialog's on exit.
 constexpr DefaultValue font{Source::Font};
 constexpr DefaultValue sidebarShown{Source::SidebarShown};
@@ -34,6 +35,7 @@ constexpr bool required = true;
 constexpr bool optional = false;
 using enum SettingKind;
 
+// Key, its text in the file, kind, required, first-run value, fill value.
 constexpr Row kRows[SettingCount] = {
     {main_top, "main_top=", Number, required, none, none},
     {main_left, "main_left=", Number, required, none, none},
@@ -204,11 +206,17 @@ QString valueOf(const DefaultValue& v, SettingKey key, const EditorFont& f, bool
 
 } // namespace
 
-QString settingKeyText(SettingKey key) { return QString::fromLatin1(kRows[key].key); }
+QString settingKeyText(SettingKey key) {
+    return QString::fromLatin1(kRows[key].key);
+}
 
-SettingKind settingKind(SettingKey key) { return kRows[key].kind; }
+SettingKind settingKind(SettingKey key) {
+    return kRows[key].kind;
+}
 
-bool isRequiredSetting(SettingKey key) { return kRows[key].required; }
+bool isRequiredSetting(SettingKey key) {
+    return kRows[key].required;
+}
 
 bool isReadableSetting(SettingKey key, const QString& value) {
     if (value.isEmpty()) return true;
@@ -244,8 +252,7 @@ void applyFirstRunValues(SettingsTable& table, bool onlyEmpty) {
     }
 }
 
-void fillIncompleteSettings(SettingsTable& table, const EditorFont& dialogFont,
-                            bool sidebarShown) {
+void fillIncompleteSettings(SettingsTable& table, const EditorFont& dialogFont, bool sidebarShown) {
     if (!table.incomplete) return;
     for (int i = 0; i < SettingCount; ++i) {
         const auto key = static_cast<SettingKey>(i);

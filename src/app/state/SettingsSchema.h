@@ -1,5 +1,4 @@
-// What each settings key holds: its kind of value, whether it may be empty, the value a first
-// run gives it and the value an incomplete file is filled with on exit.
+// What each settings key holds, and the values a first run and an incomplete file get.
 #pragma once
 
 #include "app/state/SettingsTable.h"
@@ -32,5 +31,4 @@ void applyFirstRunValues(SettingsTable& table, bool onlyEmpty);
 // On exit from an incomplete file: its empty entries get their fill values, so that the file
 // written is complete. The font entries take the font dialog's font, "sidebar_visible" whether
 // the sidebar shows. A complete table is left as it is.
-void fillIncompleteSettings(SettingsTable& table, const EditorFont& dialogFont,
-                            bool sidebarShown);
+void fillIncompleteSettings(SettingsTable& table, const EditorFont& dialogFont, bool sidebarShown);

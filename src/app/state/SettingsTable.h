@@ -1,5 +1,5 @@
-// The program's 102 settings entries in their fixed order, with the text conversions every
-// owner uses to read and write its values. SettingsSchema.h says what each key holds.
+// The 102 settings entries in their fixed order, and the text conversions of their values.
+// SettingsSchema.h says what each key holds.
 #pragma once
 
 #include <QString>
