@@ -1,6 +1,6 @@
-// Any settings text must parse without a crash, and the file written from the result must
-// read back to the same values unless a value holds a key's text (which the search-by-key
-// format cannot keep apart).
+// Fuzzes the settings reader: no crash, and the file written from the result reads back.
+// The same values come back unless a value holds a key's text, which the search-by-key
+// format cannot keep apart.
 #include "app/SettingsFile.h"
 
 #include <QDateTime>
@@ -8,11 +8,11 @@
 
 namespace {
 
-bool AnyValueHoldsAKey(const SettingsTable& t) {
+bool anyValueHoldsAKey(const SettingsTable& t) {
     for (const auto& e : t.entries) {
-        if (e.strValue.contains(QStringLiteral("------------------"))) return true;
+        if (e.value.contains(QStringLiteral("------------------"))) return true;
         for (const auto& k : t.entries)
-            if (e.strValue.contains(k.strKey, Qt::CaseInsensitive)) return true;
+            if (e.value.contains(k.key, Qt::CaseInsensitive)) return true;
     }
     return false;
 }
@@ -22,14 +22,14 @@ bool AnyValueHoldsAKey(const SettingsTable& t) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), int(size));
     SettingsTable table;
-    table.FillKeys();
-    ParseSettings(table, text);
-    if (AnyValueHoldsAKey(table)) return 0;
+    table.fillKeys();
+    parseSettings(table, text);
+    if (anyValueHoldsAKey(table)) return 0;
 
     SettingsTable again;
-    again.FillKeys();
-    ParseSettings(again, SettingsFileText(table, QDateTime(QDate(2000, 1, 1), QTime(0, 0))));
+    again.fillKeys();
+    parseSettings(again, settingsFileText(table, QDateTime(QDate(2000, 1, 1), QTime(0, 0))));
     for (int i = 0; i < SettingCount; ++i)
-        if (again.entries[i].strValue != table.entries[i].strValue) std::abort();
+        if (again.entries[i].value != table.entries[i].value) std::abort();
     return 0;
 }

@@ -18,7 +18,7 @@ double roundTo(double x, int places) {
 
 } // namespace
 
-QString FormatByteSize(double x) {
+QString formatByteSize(double x) {
     QString unit;
     double number = x;
     if (x < 1024.0) {
@@ -52,8 +52,8 @@ QString FormatByteSize(double x) {
     return text + unit;
 }
 
-QString SizePanelText(bool anyDocumentOpen, qsizetype length) {
+QString sizePanelText(bool anyDocumentOpen, qsizetype length) {
     if (!anyDocumentOpen) return QStringLiteral("(No file)");
     if (length == 1) return QStringLiteral("1 byte");
-    return FormatByteSize(double(length));
+    return formatByteSize(double(length));
 }

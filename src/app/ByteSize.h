@@ -4,6 +4,6 @@
 #include <QString>
 
 // "500 bytes", "1.5 kB", "121 kB", "1.18 MB": three significant digits above a kilobyte.
-QString FormatByteSize(double count);
+QString formatByteSize(double count);
 // The size panel for a document of that many characters ("1 byte" for one), or "(No file)".
-QString SizePanelText(bool anyDocumentOpen, qsizetype length);
+QString sizePanelText(bool anyDocumentOpen, qsizetype length);

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-QString DataFilePath(const QString& programFolder, const QString& fileName) {
+QString dataFilePath(const QString& programFolder, const QString& fileName) {
     const QString beside = QDir(programFolder).filePath(fileName);
     const QFileInfo file(beside);
     if (file.exists() ? file.isFile() && file.isWritable() : QFileInfo(programFolder).isWritable())

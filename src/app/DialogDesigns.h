@@ -1,12 +1,12 @@
-// The designed placement of the dialogs that keep their geometry in the settings: where they
-// open while the settings are incomplete, and what an incomplete file is filled with.
+// The designed placement of the dialogs that keep their geometry in the settings.
+// Where they open while the settings are incomplete, and what an incomplete file is filled with.
 #pragma once
 
 #include "app/SettingsTable.h"
 
 struct DialogDesign {
-    SettingKey top; // first of its five keys: top, left, width, height, state
-    int lngTop, lngLeft, lngWidth, lngHeight; // twips
+    SettingKey firstKey; // first of its five keys: top, left, width, height, state
+    int top, left, width, height; // twips
 };
 
 inline constexpr DialogDesign kDialogDesigns[] = {

@@ -3,7 +3,7 @@
 
 #include "platform/TextBox.h"
 
-int LineStartPosition(const TextBox& box, int line) {
+int lineStartPosition(const TextBox& box, int line) {
     if (box.isEmpty()) return 1;
     if (line <= 1) return 0;
     const QString text = box.text();

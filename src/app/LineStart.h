@@ -5,4 +5,4 @@ class TextBox;
 
 // The 0-based position where the 1-based line starts; lines beyond the last give the start
 // of the last line, and an empty text gives 1.
-int LineStartPosition(const TextBox& box, int line);
+int lineStartPosition(const TextBox& box, int line);

@@ -2,6 +2,7 @@
 #include "app/SettingsFile.h"
 
 #include "app/ProductInfo.h"
+#include "app/SettingsSchema.h"
 #include "platform/FileSystem.h"
 
 #include <QStringList>
@@ -14,7 +15,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 // The value ends at the line break just before the next key. A hand-edited file may use LF or
 // CR alone, so the break is dropped whatever its form.
-QString ValueBefore(const QString& text, int start, int end) {
+QString valueBefore(const QString& text, int start, int end) {
     if (end < start) return {};
     if (end - start >= 2 && text.mid(end - 2, 2) == kCrLf) end -= 2;
     else if (end > start && (text[end - 1] == '\n' || text[end - 1] == '\r')) end -= 1;
@@ -22,7 +23,7 @@ QString ValueBefore(const QString& text, int start, int end) {
 }
 
 // A value with no next key to end it runs to the end of its line.
-QString ValueToLineEnd(const QString& text, int start) {
+QString valueToLineEnd(const QString& text, int start) {
     int end = start;
     while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
     return text.mid(start, end - start);
@@ -30,53 +31,52 @@ QString ValueToLineEnd(const QString& text, int start) {
 
 } // namespace
 
-void ParseSettings(SettingsTable& table, const QString& text) {
+void parseSettings(SettingsTable& table, const QString& text) {
     auto& e = table.entries;
     for (int i = 0; i < SettingCount; ++i) {
-        const int found = text.indexOf(e[i].strKey, 0, Qt::CaseInsensitive);
+        const int found = text.indexOf(e[i].key, 0, Qt::CaseInsensitive);
         if (found < 0) {
-            table.blnSettingsIncomplete = true;
+            table.incomplete = true;
             continue;
         }
-        e[i].lngPos = found + e[i].strKey.size();
+        const int start = found + e[i].key.size();
         const int end = i + 1 < SettingCount
-                            ? text.indexOf(e[i + 1].strKey, e[i].lngPos, Qt::CaseInsensitive)
-                            : text.indexOf(kRule, e[i].lngPos, Qt::CaseInsensitive);
-        QString value = end >= 0 ? ValueBefore(text, e[i].lngPos, end)
-                                 : ValueToLineEnd(text, e[i].lngPos);
+                            ? text.indexOf(e[i + 1].key, start, Qt::CaseInsensitive)
+                            : text.indexOf(kRule, start, Qt::CaseInsensitive);
+        QString value = end >= 0 ? valueBefore(text, start, end) : valueToLineEnd(text, start);
         const auto key = static_cast<SettingKey>(i);
-        if (!IsReadableSetting(key, value)) value.clear();
-        e[i].strValue = value;
-        if (value.isEmpty() && IsRequiredSetting(key)) table.blnSettingsIncomplete = true;
+        if (!isReadableSetting(key, value)) value.clear();
+        e[i].value = value;
+        if (value.isEmpty() && isRequiredSetting(key)) table.incomplete = true;
     }
 }
 
-bool LoadSettings(SettingsTable& table, const QString& path, const FileSystem& fs) {
+bool loadSettings(SettingsTable& table, const QString& path, const FileSystem& fs) {
     if (!fs.fileExists(path)) {
-        table.blnSettingsIncomplete = true;
+        table.incomplete = true;
         return false;
     }
     FileContents contents;
     QString error;
     if (fs.fileSize(path) > kMaxSettingsFileSize || !fs.readFile(path, contents, error)) {
         // Not a file this program wrote: start as on a first run.
-        table.blnSettingsIncomplete = true;
+        table.incomplete = true;
         return false;
     }
-    ParseSettings(table, contents.text);
+    parseSettings(table, contents.text);
     return true;
 }
 
-QString SettingsFileText(const SettingsTable& table, const QDateTime& written) {
+QString settingsFileText(const SettingsTable& table, const QDateTime& written) {
     QStringList lines{kHeader, kRule};
-    for (const auto& entry : table.entries) lines << entry.strKey + entry.strValue;
+    for (const auto& entry : table.entries) lines << entry.key + entry.value;
     lines << kRule << ProductInfo::kCredit << ProductInfo::kWebAddress
           << written.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
     return lines.join(kCrLf);
 }
 
-bool WriteSettingsFile(const SettingsTable& table, const QString& path, const FileSystem& fs,
+bool writeSettingsFile(const SettingsTable& table, const QString& path, const FileSystem& fs,
                        QString& error) {
-    return fs.writeFile(path, SettingsFileText(table, QDateTime::currentDateTime()),
+    return fs.writeFile(path, settingsFileText(table, QDateTime::currentDateTime()),
                         TextEncoding::Utf8, error);
 }

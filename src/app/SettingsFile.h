@@ -1,5 +1,4 @@
-// Reading the settings file by searching for each key in table order, and writing it back in
-// its fixed layout.
+// Reading the settings file by searching for each key in table order, and writing it back.
 #pragma once
 
 #include "app/SettingsTable.h"
@@ -12,16 +11,16 @@ class FileSystem;
 // Files this large are not settings files; they start the program with defaults.
 constexpr qint64 kMaxSettingsFileSize = 4 * 1024 * 1024;
 
-// Fills the values found in text; sets blnSettingsIncomplete for a missing key, an empty
+// Fills the values found in text; sets incomplete for a missing key, an empty
 // required value or a value the key's owner cannot read (which is then left empty).
-void ParseSettings(SettingsTable& table, const QString& text);
+void parseSettings(SettingsTable& table, const QString& text);
 
 // Reads the file at path into the table. False when no file exists (the table is untouched).
-bool LoadSettings(SettingsTable& table, const QString& path, const FileSystem& fs);
+bool loadSettings(SettingsTable& table, const QString& path, const FileSystem& fs);
 
 // The file as written: header, the 102 lines, footer, time stamp; CR LF between lines.
-QString SettingsFileText(const SettingsTable& table, const QDateTime& written);
+QString settingsFileText(const SettingsTable& table, const QDateTime& written);
 
 // Writes the file atomically; false with a reason when that fails.
-bool WriteSettingsFile(const SettingsTable& table, const QString& path, const FileSystem& fs,
+bool writeSettingsFile(const SettingsTable& table, const QString& path, const FileSystem& fs,
                        QString& error);

@@ -1,5 +1,5 @@
-// The program's 102 settings entries in their fixed order, with the text conversions every
-// owner uses to read and write its values.
+// The 102 settings entries in their fixed order, and the text conversions of their values.
+// SettingsSchema.h says what each key holds.
 #pragma once
 
 #include <QString>
@@ -29,32 +29,24 @@ enum SettingKey : int {
 static_assert(SettingCount == 102);
 
 struct SettingsEntry {
-    int lngPos = 0; // working field of the loader
-    QString strKey; // "main_top="
-    QString strValue;
+    QString key; // "main_top="
+    QString value;
 };
 
 struct SettingsTable {
     std::array<SettingsEntry, SettingCount> entries;
-    bool blnSettingsIncomplete = false;
+    bool incomplete = false;
 
     // Start-up step: the keys in table order, values empty.
-    void FillKeys();
+    void fillKeys();
 
-    QString& operator[](SettingKey k) { return entries[k].strValue; }
-    const QString& operator[](SettingKey k) const { return entries[k].strValue; }
+    QString& operator[](SettingKey k) { return entries[k].value; }
+    const QString& operator[](SettingKey k) const { return entries[k].value; }
 };
-
-// Whether an empty value of the entry makes the file count as incomplete.
-bool IsRequiredSetting(SettingKey key);
-
-// Whether the entry's owner can read the value (a number where a number belongs, a Boolean
-// where a Boolean belongs); free-text entries read anything.
-bool IsReadableSetting(SettingKey key, const QString& value);
 
 // Value conversions shared by every owner of an entry.
 namespace SettingText {
-// "True"/"False" in any case, or a number (0 false); nullopt-like: ok=false when unreadable.
+// "True"/"False" in any case, or a number (0 false); ok=false when unreadable.
 bool toBool(const QString& text, bool fallback, bool* ok = nullptr);
 QString fromBool(bool value); // "True" / "False"
 double toNumber(const QString& text, double fallback, bool* ok = nullptr);

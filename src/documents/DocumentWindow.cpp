@@ -6,7 +6,7 @@
 #include "app/StatusText.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
-#include "documents/EditorFontSettings.h"
+#include "app/EditorFontSettings.h"
 #include "documents/FileCommands.h"
 #include "documents/FileDropTarget.h"
 #include "platform/DocumentBox.h"

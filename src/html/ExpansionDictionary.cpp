@@ -28,7 +28,7 @@ QString trimSpaces(const QString& text) {
 } // namespace
 
 QString ExpansionDictionary::locate(const QString& programFolder) {
-    return DataFilePath(programFolder, kFileName);
+    return dataFilePath(programFolder, kFileName);
 }
 
 ExpansionDictionary::ExpansionDictionary(const QString& fileName) : m_file(fileName) {}

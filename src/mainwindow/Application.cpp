@@ -9,7 +9,7 @@
 
 void SetApplicationInfo() {
     QApplication::setApplicationName(QStringLiteral("inkwright"));
-    QApplication::setApplicationVersion(ProductInfo::VersionText());
+    QApplication::setApplicationVersion(ProductInfo::versionText());
 }
 
 int RunInkwright(int argc, char** argv) {

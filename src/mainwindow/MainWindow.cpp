@@ -235,7 +235,7 @@ void MainWindow::updateDocumentCommands() {
 
 void MainWindow::updateSizePanel() {
     const TextBox* box = activeTextBox();
-    m_sizePanel->setText(SizePanelText(box != nullptr, box ? box->length() : 0));
+    m_sizePanel->setText(::sizePanelText(box != nullptr, box ? box->length() : 0));
 }
 
 void MainWindow::updateEditCommands() {
@@ -276,7 +276,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::showAbout() {
-    m_prompts.information(ProductInfo::kTitle + QStringLiteral(" v") + ProductInfo::VersionText(),
+    m_prompts.information(ProductInfo::kTitle + QStringLiteral(" v") + ProductInfo::versionText(),
                           ProductInfo::kComments + QStringLiteral("\n\n") + ProductInfo::kCredit +
                               QStringLiteral("\n") + ProductInfo::kWebAddress);
 }

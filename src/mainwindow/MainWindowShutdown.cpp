@@ -1,11 +1,10 @@
 // The close request, the final sequence and the settings written back.
 #include "mainwindow/MainWindow.h"
 
-#include "app/DialogDesigns.h"
 #include "app/SettingsFile.h"
+#include "app/SettingsSchema.h"
 #include "app/StatusText.h"
 #include "documents/Document.h"
-#include "documents/EditorFontSettings.h"
 #include "documents/DocumentWindow.h"
 #include "documents/FileCommands.h"
 #include "platform/FileSystem.h"
@@ -113,35 +112,9 @@ void MainWindow::saveSettings() {
     t[find_text] = m_state.findText;
     t[replace_text] = m_state.replaceText;
 
-    if (t.blnSettingsIncomplete) {
-        auto fill = [&](SettingKey k, const QString& value) {
-            if (t[k].isEmpty()) t[k] = value;
-        };
-        for (SettingKey k : {main_dateformat, main_timeformat, main_bothformat,
-                             main_formatoption, find_mode, filters_top, filters_left,
-                             filters_width, filters_height, filters_state, find_top, find_left,
-                             find_width, file_wordwrap, multiopen_subfolders, sort_items})
-            fill(k, QStringLiteral("0"));
-        const EditorFont f = m_fontDialogFont;
-        SettingsTable fontValues;
-        storeEditorFont(fontValues, f);
-        for (SettingKey k : {font_bold, font_color, font_name, font_size, font_italic,
-                             font_strikethru, font_underline})
-            fill(k, fontValues[k]);
-        fill(end_tags, QStringLiteral("1"));
-        fill(attribute_marks, QStringLiteral("1"));
-        fill(common_attributes, QStringLiteral("True"));
-        fill(sidebar_width, QStringLiteral("3000"));
-        fill(sidebar_visible, SettingText::fromBool(isSidebarShown()));
-        fill(sidebar_mode, QStringLiteral("0"));
-        for (const DialogDesign& d : kDialogDesigns) {
-            const int values[] = {d.lngTop, d.lngLeft, d.lngWidth, d.lngHeight, 0};
-            for (int i = 0; i < 5; ++i)
-                fill(static_cast<SettingKey>(d.top + i), QString::number(values[i]));
-        }
-    }
+    fillIncompleteSettings(t, m_fontDialogFont, isSidebarShown());
     QString error;
     // Settings that cannot be written are not lost without a word.
-    if (!WriteSettingsFile(t, m_settingsPath, *m_files, error))
+    if (!writeSettingsFile(t, m_settingsPath, *m_files, error))
         m_prompts.error(tr("The settings could not be saved to '%1': %2").arg(m_settingsPath, error));
 }

@@ -3,7 +3,8 @@
 
 #include "app/DataFileLocation.h"
 #include "app/SettingsFile.h"
-#include "documents/EditorFontSettings.h"
+#include "app/SettingsSchema.h"
+#include "app/EditorFontSettings.h"
 #include "documents/FileCommands.h"
 #include "html/FormatOptionCommands.h"
 #include "html/ExpansionDictionary.h"
@@ -29,9 +30,9 @@ void MainWindow::start(const QStringList& arguments) {
         WaitCursor wait;
         hide();
         m_state.dictionaryPath = ExpansionDictionary::locate(m_programFolder);
-        m_state.settings.FillKeys();
-        m_settingsPath = DataFilePath(m_programFolder, QStringLiteral("inkwright.ini"));
-        if (LoadSettings(m_state.settings, m_settingsPath, *m_files)) {
+        m_state.settings.fillKeys();
+        m_settingsPath = dataFilePath(m_programFolder, QStringLiteral("inkwright.ini"));
+        if (loadSettings(m_state.settings, m_settingsPath, *m_files)) {
             takeFirstRunValues(true);
             applySettings();
         } else {
@@ -55,24 +56,7 @@ void MainWindow::start(const QStringList& arguments) {
 // The values a first run starts with; a loaded file that lacks one of them, or holds a value
 // its owner cannot read, gets it too, so that no key at all starts exactly like a first run.
 void MainWindow::takeFirstRunValues(bool onlyEmpty) {
-    SettingsTable& t = m_state.settings;
-    SettingsTable defaults;
-    defaults[main_dateformat] = QStringLiteral("1");
-    defaults[main_timeformat] = QStringLiteral("1");
-    defaults[main_bothformat] = QStringLiteral("0");
-    defaults[main_formatoption] = QStringLiteral("0");
-    defaults[main_customstring] = QStringLiteral("YYYY-MM-DD");
-    storeEditorFont(defaults, EditorFont{});
-    defaults[end_tags] = QStringLiteral("1");
-    defaults[attribute_marks] = QStringLiteral("1");
-    defaults[sidebar_width] = QStringLiteral("3000");
-    defaults[sidebar_visible] = QStringLiteral("0");
-    defaults[sidebar_mode] = QStringLiteral("False");
-    defaults[find_height] = QStringLiteral("1200");
-    for (int i = 0; i < SettingCount; ++i) {
-        const auto k = static_cast<SettingKey>(i);
-        if (!defaults[k].isEmpty() && (!onlyEmpty || t[k].isEmpty())) t[k] = defaults[k];
-    }
+    applyFirstRunValues(m_state.settings, onlyEmpty);
     if (onlyEmpty) return;
     m_fontDialogFont = EditorFont{};
     m_placement = QRect(Twips::toPixels(kDesignLeft), Twips::toPixels(kDesignTop),

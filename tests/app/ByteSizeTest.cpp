@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(FormatByteSize, Examples) {
+TEST(ByteSize, Examples) {
     const struct {
         double count;
         const char* text;
@@ -26,21 +26,21 @@ TEST(FormatByteSize, Examples) {
         {107374182400.0, "100 GB"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FormatByteSize(c.count), QString::fromLatin1(c.text)) << c.count;
+        EXPECT_EQ(formatByteSize(c.count), QString::fromLatin1(c.text)) << c.count;
     }
 }
 
-TEST(FormatByteSize, RoundsHalfToEven) {
+TEST(ByteSize, RoundsHalfToEven) {
     // Exact halves after the first rounding go to the even neighbour.
-    EXPECT_EQ(FormatByteSize(1024 * 12.25), "12.2 kB");
-    EXPECT_EQ(FormatByteSize(1024 * 100.5), "100 kB");
-    EXPECT_EQ(FormatByteSize(1024 * 101.5), "102 kB");
+    EXPECT_EQ(formatByteSize(1024 * 12.25), "12.2 kB");
+    EXPECT_EQ(formatByteSize(1024 * 100.5), "100 kB");
+    EXPECT_EQ(formatByteSize(1024 * 101.5), "102 kB");
 }
 
-TEST(SizePanelText, OneByteIsSingular) {
-    EXPECT_EQ(SizePanelText(false, 0), "(No file)");
-    EXPECT_EQ(SizePanelText(true, 0), "0 bytes");
-    EXPECT_EQ(SizePanelText(true, 1), "1 byte");
-    EXPECT_EQ(SizePanelText(true, 2), "2 bytes");
-    EXPECT_EQ(SizePanelText(true, 2048), "2.00 kB");
+TEST(SizePanel, OneByteIsSingular) {
+    EXPECT_EQ(sizePanelText(false, 0), "(No file)");
+    EXPECT_EQ(sizePanelText(true, 0), "0 bytes");
+    EXPECT_EQ(sizePanelText(true, 1), "1 byte");
+    EXPECT_EQ(sizePanelText(true, 2), "2 bytes");
+    EXPECT_EQ(sizePanelText(true, 2048), "2.00 kB");
 }

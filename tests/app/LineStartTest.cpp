@@ -34,7 +34,7 @@ class TextOnlyBox : public TextBox {
 
 } // namespace
 
-TEST(LineStartPosition, Table) {
+TEST(LineStart, Table) {
     const struct {
         const char* text;
         int line;
@@ -57,6 +57,6 @@ TEST(LineStartPosition, Table) {
     };
     for (const auto& c : cases) {
         TextOnlyBox box(QString::fromLatin1(c.text));
-        EXPECT_EQ(LineStartPosition(box, c.line), c.start) << c.text << " line " << c.line;
+        EXPECT_EQ(lineStartPosition(box, c.line), c.start) << c.text << " line " << c.line;
     }
 }

@@ -1,5 +1,4 @@
-// Reading and writing the settings file: the round trip, the search-by-key rules and files the
-// program did not write.
+// The settings file: round trip, search-by-key rules and files the program did not write.
 #include "app/SettingsFile.h"
 
 #include <QDateTime>
@@ -8,16 +7,16 @@
 
 namespace {
 
-SettingsTable Fresh() {
+SettingsTable fresh() {
     SettingsTable t;
-    t.FillKeys();
+    t.fillKeys();
     return t;
 }
 
 // A complete table as a run would leave it.
-SettingsTable Complete() {
-    SettingsTable t = Fresh();
-    for (int i = 0; i < SettingCount; ++i) t.entries[i].strValue = QString::number(i % 3);
+SettingsTable complete() {
+    SettingsTable t = fresh();
+    for (int i = 0; i < SettingCount; ++i) t.entries[i].value = QString::number(i % 3);
     t[main_toolbar] = "True";
     t[font_name] = "DejaVu Sans Mono";
     t[find_text] = "first line\r\nsecond line";
@@ -26,16 +25,16 @@ SettingsTable Complete() {
     return t;
 }
 
-SettingsTable Parsed(const QString& text) {
-    SettingsTable t = Fresh();
-    ParseSettings(t, text);
+SettingsTable parsed(const QString& text) {
+    SettingsTable t = fresh();
+    parseSettings(t, text);
     return t;
 }
 
 } // namespace
 
 TEST(SettingsFile, LayoutIsHeaderKeysFooterAndStamp) {
-    const QString text = SettingsFileText(Complete(), QDateTime(QDate(2007, 3, 1), QTime(17, 5, 9)));
+    const QString text = settingsFileText(complete(), QDateTime(QDate(2007, 3, 1), QTime(17, 5, 9)));
     const QStringList lines = text.split("\r\n");
     // 2 header + 102 keys + find_text's and replace_text's extra lines + 3 footer + stamp.
     ASSERT_EQ(lines.size(), 2 + 102 + 2 + 4);
@@ -48,39 +47,39 @@ TEST(SettingsFile, LayoutIsHeaderKeysFooterAndStamp) {
 }
 
 TEST(SettingsFile, RoundTripKeepsEveryValue) {
-    const SettingsTable written = Complete();
-    SettingsTable read = Parsed(SettingsFileText(written, QDateTime::currentDateTime()));
+    const SettingsTable written = complete();
+    SettingsTable read = parsed(settingsFileText(written, QDateTime::currentDateTime()));
     for (int i = 0; i < SettingCount; ++i)
-        EXPECT_EQ(read.entries[i].strValue, written.entries[i].strValue) << i;
-    EXPECT_FALSE(read.blnSettingsIncomplete);
+        EXPECT_EQ(read.entries[i].value, written.entries[i].value) << i;
+    EXPECT_FALSE(read.incomplete);
 }
 
 TEST(SettingsFile, SearchRules) {
-    QString text = SettingsFileText(Complete(), QDateTime::currentDateTime());
+    QString text = settingsFileText(complete(), QDateTime::currentDateTime());
 
     // Keys in capitals are found.
-    SettingsTable upper = Parsed(QString(text).replace("main_top=", "MAIN_TOP="));
+    SettingsTable upper = parsed(QString(text).replace("main_top=", "MAIN_TOP="));
     EXPECT_EQ(upper[main_top], "0");
 
     // A stray line joins the value above it.
-    SettingsTable stray = Parsed(QString(text).replace("font_bold=", "a stray line\r\nfont_bold="));
+    SettingsTable stray = parsed(QString(text).replace("font_bold=", "a stray line\r\nfont_bold="));
     EXPECT_EQ(stray[main_customstring], "0\r\na stray line");
 
     // First occurrence wins: a find text holding a later key ends there.
-    SettingsTable t = Complete();
+    SettingsTable t = complete();
     t[find_text] = "look for replace_text=this";
-    SettingsTable early = Parsed(SettingsFileText(t, QDateTime::currentDateTime()));
+    SettingsTable early = parsed(settingsFileText(t, QDateTime::currentDateTime()));
     EXPECT_EQ(early[find_text], "look for ");
     EXPECT_TRUE(early[replace_text].startsWith("this"));
 
     // A hand-edited file with LF line ends keeps whole values.
-    SettingsTable lf = Parsed(QString(text).replace("\r\n", "\n"));
+    SettingsTable lf = parsed(QString(text).replace("\r\n", "\n"));
     EXPECT_EQ(lf[font_name], "DejaVu Sans Mono");
     EXPECT_EQ(lf[sidebar_mode], "2");
 }
 
 TEST(SettingsFile, IncompleteWhenRequiredValuesAreMissing) {
-    const QString text = SettingsFileText(Complete(), QDateTime::currentDateTime());
+    const QString text = settingsFileText(complete(), QDateTime::currentDateTime());
     struct Case { const char* name; QString from; QString to; bool incomplete; };
     const Case cases[] = {
         {"empty optional value", "main_customstring=0", "main_customstring=", false},
@@ -93,15 +92,15 @@ TEST(SettingsFile, IncompleteWhenRequiredValuesAreMissing) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(text.contains(c.from)) << c.name;
-        const SettingsTable t = Parsed(QString(text).replace(c.from, c.to));
-        EXPECT_EQ(t.blnSettingsIncomplete, c.incomplete) << c.name;
+        const SettingsTable t = parsed(QString(text).replace(c.from, c.to));
+        EXPECT_EQ(t.incomplete, c.incomplete) << c.name;
     }
     // An unreadable value reads as empty, so its owner takes the default.
-    EXPECT_EQ(Parsed(QString(text).replace("main_top=0", "main_top=left"))[main_top], "");
+    EXPECT_EQ(parsed(QString(text).replace("main_top=0", "main_top=left"))[main_top], "");
 }
 
 TEST(SettingsFile, HostileTextNeverCrashes) {
-    const QString good = SettingsFileText(Complete(), QDateTime::currentDateTime());
+    const QString good = settingsFileText(complete(), QDateTime::currentDateTime());
     QRandomGenerator rng(42);
     for (int round = 0; round < 200; ++round) {
         QString text;
@@ -113,15 +112,15 @@ TEST(SettingsFile, HostileTextNeverCrashes) {
             text = good.left(rng.bounded(good.size()));
             break;
         case 2: // keys without values, shuffled
-            for (int i = 0; i < 300; ++i) text += Fresh().entries[rng.bounded(SettingCount)].strKey;
+            for (int i = 0; i < 300; ++i) text += fresh().entries[rng.bounded(SettingCount)].key;
             break;
         case 3: // the footer before the last key
             text = "------------------" + good;
             break;
         }
-        SettingsTable t = Parsed(text);
-        for (const auto& e : t.entries) EXPECT_LE(e.strValue.size(), text.size());
+        SettingsTable t = parsed(text);
+        for (const auto& e : t.entries) EXPECT_LE(e.value.size(), text.size());
     }
     // No key at all reads like a first run.
-    EXPECT_TRUE(Parsed("nothing of ours here").blnSettingsIncomplete);
+    EXPECT_TRUE(parsed("nothing of ours here").incomplete);
 }

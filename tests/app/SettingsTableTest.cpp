@@ -5,29 +5,23 @@
 
 TEST(SettingsTable, KeysInTableOrder) {
     SettingsTable t;
-    t.FillKeys();
-    EXPECT_EQ(t.entries[main_top].strKey, "main_top=");
-    EXPECT_EQ(t.entries[main_customstring].strKey, "main_customstring=");
-    EXPECT_EQ(t.entries[find_height].strKey, "find_height=");
-    EXPECT_EQ(t.entries[multiopen_sourcepath].strKey, "multiopen_sourcepath=");
-    EXPECT_EQ(t.entries[sidebar_mode].strKey, "sidebar_mode=");
+    t.fillKeys();
+    EXPECT_EQ(t.entries[main_top].key, "main_top=");
+    EXPECT_EQ(t.entries[main_customstring].key, "main_customstring=");
+    EXPECT_EQ(t.entries[find_height].key, "find_height=");
+    EXPECT_EQ(t.entries[multiopen_sourcepath].key, "multiopen_sourcepath=");
+    EXPECT_EQ(t.entries[sidebar_mode].key, "sidebar_mode=");
     for (const auto& e : t.entries) {
-        EXPECT_TRUE(e.strKey.endsWith('=')) << e.strKey.toStdString();
-        EXPECT_TRUE(e.strValue.isEmpty());
+        EXPECT_TRUE(e.key.endsWith('=')) << e.key.toStdString();
+        EXPECT_TRUE(e.value.isEmpty());
     }
-}
-
-TEST(SettingsTable, RequiredColumn) {
-    const SettingKey required[] = {main_top, main_formatoption, font_bold, find_mode, date_state,
-                                   find_height, multiopen_top, multisave_state, recent_top,
-                                   recent_state, file_wordwrap, common_attributes, sidebar_mode};
-    const SettingKey optional[] = {main_customstring, find_text, replace_text, paths_mode,
-                                   filters_selected, applyto_top, convert_state, filters_top,
-                                   find_state, goto_state, multiclose_top, replace_top,
-                                   settings_top, window_state, multiopen_sourcepath,
-                                   recent_filelist};
-    for (auto k : required) EXPECT_TRUE(IsRequiredSetting(k)) << k;
-    for (auto k : optional) EXPECT_FALSE(IsRequiredSetting(k)) << k;
+    // The loader finds a key by searching for its text: no key may hold another one.
+    for (const auto& a : t.entries)
+        for (const auto& b : t.entries)
+            if (&a != &b) {
+                EXPECT_FALSE(a.key.contains(b.key, Qt::CaseInsensitive))
+                    << a.key.toStdString() << " holds " << b.key.toStdString();
+            }
 }
 
 TEST(SettingText, Conversions) {
@@ -49,30 +43,4 @@ TEST(SettingText, Conversions) {
     bool ok = true;
     EXPECT_EQ(SettingText::toNumber("1e400", 7, &ok), 7);
     EXPECT_FALSE(ok);
-}
-
-// What the owners can read: numbers in the signed 32-bit range, whole integers, window states,
-// Booleans; free text anything.
-TEST(SettingsTable, ReadableValues) {
-    struct Case { SettingKey key; const char* value; bool readable; };
-    const Case cases[] = {
-        {font_color, "-2147483648", true}, // 0x80000000: the first system colour
-        {font_color, "-2147483640", true},
-        {font_color, "2147483647", true},
-        {font_color, "2147483648", false},
-        {font_color, "-2147483649", false},
-        {main_top, "1e300", false},
-        {main_top, "-15", true},
-        {main_dateformat, "3", true},
-        {main_dateformat, "1.5", false},
-        {main_state, "2", true},
-        {main_state, "3", false},
-        {main_toolbar, "tRUE", true},
-        {main_toolbar, "perhaps", false},
-        {font_name, "anything at all", true},
-        {main_top, "", true},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(IsReadableSetting(c.key, QString::fromLatin1(c.value)), c.readable)
-            << c.key << " " << c.value;
 }

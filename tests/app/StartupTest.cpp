@@ -29,8 +29,8 @@ QStringList MenuTitles(MainWindow& w) {
 // The settings file's values by key.
 SettingsTable StoredSettings(const TestWorkspace& ws) {
     SettingsTable t;
-    t.FillKeys();
-    ParseSettings(t, QString::fromUtf8(ws.readFile("inkwright.ini")));
+    t.fillKeys();
+    parseSettings(t, QString::fromUtf8(ws.readFile("inkwright.ini")));
     return t;
 }
 
@@ -53,7 +53,7 @@ TEST(Startup, FirstRunShowsTheEmptyWindowAndExitWritesEveryKey) {
     ASSERT_FALSE(bytes.isEmpty());
     EXPECT_TRUE(bytes.startsWith("Inkwright Settings\r\n------------------\r\nmain_top="));
     const SettingsTable t = StoredSettings(ws);
-    EXPECT_FALSE(t.blnSettingsIncomplete) << "a first run must write a complete file";
+    EXPECT_FALSE(t.incomplete) << "a first run must write a complete file";
     EXPECT_EQ(t[main_toolbar], "True");
     EXPECT_EQ(t[main_statusbar], "True");
     EXPECT_EQ(t[main_state], "0");
@@ -113,7 +113,7 @@ TEST(Startup, HostileSettingsFilesStartLikeAFirstRun) {
         EXPECT_GE(w.width(), 100);
         EXPECT_LE(w.width(), 20000);
         ASSERT_TRUE(ws.exit());
-        EXPECT_FALSE(StoredSettings(ws).blnSettingsIncomplete);
+        EXPECT_FALSE(StoredSettings(ws).incomplete);
     }
 }
 

@@ -46,7 +46,7 @@ TEST(FormatOptions, EndTagsAndCommonAttributesFromSettings) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.endTags) + "/" + c.commonAttributes);
         SettingsTable settings;
-        settings.FillKeys();
+        settings.fillKeys();
         settings[end_tags] = c.endTags;
         settings[common_attributes] = c.commonAttributes;
         settings[attribute_marks] = "0";

@@ -1,5 +1,5 @@
 // The editor font as the seven font settings hold it.
-#include "documents/EditorFontSettings.h"
+#include "app/EditorFontSettings.h"
 
 #include <cmath>
 
