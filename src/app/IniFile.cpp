@@ -22,48 +22,48 @@ int asInt16(int n) {
 } // namespace
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) const {
-    ProfileFile::WriteString(section, key, value, m_fileName);
+    ProfileFile::writeString(section, key, value, m_fileName);
 }
 
 QString IniFile::getString(const QString& section, const QString& key) const {
     QString buffer;
-    const int n = ProfileFile::GetString(section, key, QString(), buffer, kStringBuffer, m_fileName);
+    const int n = ProfileFile::getString(section, key, QString(), buffer, kStringBuffer, m_fileName);
     return buffer.left(n);
 }
 
 void IniFile::deleteString(const QString& section, const QString& key) const {
-    ProfileFile::WriteString(section, key, std::nullopt, m_fileName);
+    ProfileFile::writeString(section, key, std::nullopt, m_fileName);
 }
 
 QStringList IniFile::getSections() const {
     QString buffer;
-    const int n = asInt16(ProfileFile::GetSectionNames(buffer, kSectionsBuffer, m_fileName));
+    const int n = asInt16(ProfileFile::getSectionNames(buffer, kSectionsBuffer, m_fileName));
     if (n <= 0) return {};
     return buffer.left(n).split(QChar(0));
 }
 
 QStringList IniFile::getSectionStrings(const QString& section) const {
     QString buffer;
-    const int n = ProfileFile::GetSection(section, buffer, kSectionStringsBuffer, m_fileName);
+    const int n = ProfileFile::getSection(section, buffer, kSectionStringsBuffer, m_fileName);
     if (n <= 0) return {};
     return buffer.left(n - 1).split(QChar(0));
 }
 
 void IniFile::deleteSection(const QString& section) const {
-    ProfileFile::WriteString(section, std::nullopt, std::nullopt, m_fileName);
+    ProfileFile::writeString(section, std::nullopt, std::nullopt, m_fileName);
 }
 
 void IniFile::makeSection(const QString& section) const {
-    ProfileFile::WriteSection(section, QString(), m_fileName);
+    ProfileFile::writeSection(section, QString(), m_fileName);
 }
 
 // Copies as many lines as the copy buffer holds; true when the whole section was copied.
 bool IniFile::copyWholeSection(const QString& section, const QString& newSection) const {
     QString buffer;
-    const int n = asInt16(ProfileFile::GetSection(section, buffer, kCopyBuffer, m_fileName));
-    if (!ProfileFile::WriteSection(newSection, buffer.left(qMax(0, n)), m_fileName)) return false;
+    const int n = asInt16(ProfileFile::getSection(section, buffer, kCopyBuffer, m_fileName));
+    if (!ProfileFile::writeSection(newSection, buffer.left(qMax(0, n)), m_fileName)) return false;
     QString whole;
-    return ProfileFile::GetSection(section, whole, INT_MAX, m_fileName) == n;
+    return ProfileFile::getSection(section, whole, INT_MAX, m_fileName) == n;
 }
 
 void IniFile::copySection(const QString& section, const QString& newSection) const {

@@ -24,7 +24,7 @@ public:
     virtual CommandTable& commands() = 0;
     virtual DocumentManager& documents() = 0;
     virtual QWidget* mainWidget() = 0;
-    virtual QMdiArea* mdiArea() = 0;
+    virtual QMdiArea* documentArea() = 0;
 
     // Status panel 1.
     virtual void setStatusText(const QString& text) = 0;

@@ -54,7 +54,7 @@ DocumentWindow::DocumentWindow(Shell& shell) : m_shell(shell) {
 }
 
 Document* DocumentWindow::open(Shell& shell, bool maximised) {
-    QMdiArea* area = shell.mdiArea();
+    QMdiArea* area = shell.documentArea();
     auto* window = new DocumentWindow(shell);
     QMdiSubWindow* frame = area->addSubWindow(window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
@@ -88,7 +88,7 @@ Document* DocumentWindow::open(Shell& shell, bool maximised) {
 }
 
 void DocumentWindow::giveNormalSize() {
-    QMdiArea* area = m_shell.mdiArea();
+    QMdiArea* area = m_shell.documentArea();
     if (!m_frame || !area || m_sized) return;
     m_sized = true;
     const QSize size = normalSize(area);
@@ -99,7 +99,7 @@ void DocumentWindow::giveNormalSize() {
 }
 
 void maximiseActiveDocument(Shell& shell) {
-    if (QMdiSubWindow* frame = shell.mdiArea()->currentSubWindow(); frame && !frame->isMaximized())
+    if (QMdiSubWindow* frame = shell.documentArea()->currentSubWindow(); frame && !frame->isMaximized())
         frame->showMaximized();
 }
 
@@ -208,7 +208,7 @@ void DocumentWindow::closeEvent(QCloseEvent* event) {
 // The document used before the closed one takes over, in the state the closed one had, as the
 // user expects after closing a window.
 void DocumentWindow::activateLastUsedDocument(bool maximised) {
-    QMdiArea* area = m_shell.mdiArea();
+    QMdiArea* area = m_shell.documentArea();
     if (!area || m_shell.state().isBusy()) return;
     const QList<QMdiSubWindow*> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
     for (auto it = history.crbegin(); it != history.crend(); ++it) {

@@ -96,7 +96,7 @@ Document* FileCommands::loadFile(Shell& shell, const QString& path, Document* in
     Document* document = into ? into : DocumentWindow::open(shell, !s.isBusy());
     DocumentBox* box = document->box();
     // UTF-8 goes into the box as it is; anything else through its one-to-one decoding.
-    if (IsExactUtf8(bytes)) {
+    if (isExactUtf8(bytes)) {
         document->setEncoding(TextEncoding::Utf8);
         box->loadUtf8(bytes);
     } else {

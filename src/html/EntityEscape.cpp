@@ -20,7 +20,7 @@ char32_t codePointAt(const QString& text, qsizetype i, int& units) {
 
 // Windows-1252 code of a code point, -1 outside the code page.
 int cp1252Code(char32_t cp) {
-    return cp > 0xFFFF ? -1 : Windows1252Code(QChar(char16_t(cp)));
+    return cp > 0xFFFF ? -1 : windows1252Code(QChar(char16_t(cp)));
 }
 
 QString reference(char32_t code) {

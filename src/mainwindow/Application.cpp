@@ -7,14 +7,14 @@
 
 #include <QApplication>
 
-void SetApplicationInfo() {
+void setApplicationInfo() {
     QApplication::setApplicationName(QStringLiteral("inkwright"));
     QApplication::setApplicationVersion(ProductInfo::versionText());
 }
 
-int RunInkwright(int argc, char** argv) {
+int runInkwright(int argc, char** argv) {
     QApplication app(argc, argv);
-    SetApplicationInfo();
+    setApplicationInfo();
 
     QtPrompts prompts;
     MainWindow window(QApplication::applicationDirPath(), prompts);

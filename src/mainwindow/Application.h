@@ -3,6 +3,6 @@
 
 // The program's name and version for the platform; no display name, which the Linux platforms
 // would append to every window caption that does not end with it.
-void SetApplicationInfo();
+void setApplicationInfo();
 
-int RunInkwright(int argc, char** argv);
+int runInkwright(int argc, char** argv);

@@ -53,7 +53,7 @@ public:
     CommandTable& commands() override { return m_commands; }
     DocumentManager& documents() override { return m_documents; }
     QWidget* mainWidget() override { return this; }
-    QMdiArea* mdiArea() override { return m_area; }
+    QMdiArea* documentArea() override { return m_area; }
     void setStatusText(const QString& text) override;
     QString statusText() const override;
     TextBox* activeTextBox() override;

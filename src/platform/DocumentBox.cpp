@@ -50,7 +50,7 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
     // counts the characters from the start of the text, on every keystroke.
     sci(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
     sci(SCI_INDICSETSTYLE, kStrikeIndicator, INDIC_STRIKE);
-    KeepPlainTextKeys(*standardCommands());
+    keepPlainTextKeys(*standardCommands());
     DocumentBoxAccessible::install();
     applyStyle();
 
@@ -240,7 +240,7 @@ void DocumentBox::setEditorFont(const EditorFont& font) {
 }
 
 void DocumentBox::applyStyle() {
-    const QColor fore = ColorFromNumber(m_font.color, palette());
+    const QColor fore = colorFromNumber(m_font.color, palette());
     const QByteArray name = m_font.name.toUtf8();
     SendScintilla(SCI_STYLESETFONT, static_cast<uintptr_t>(STYLE_DEFAULT), name.constData());
     sci(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT,

@@ -58,7 +58,7 @@ constexpr std::array kKept{
 };
 } // namespace
 
-void KeepPlainTextKeys(QsciCommandSet& commands) {
+void keepPlainTextKeys(QsciCommandSet& commands) {
     for (QsciCommand* command : commands.commands()) {
         if (std::find(kKept.begin(), kKept.end(), command->command()) == kKept.end()) {
             command->setKey(0);

@@ -4,4 +4,4 @@
 class QsciCommandSet;
 
 // Removes the keys of every command a plain-text box lacks (line cut, case changes, zoom...).
-void KeepPlainTextKeys(QsciCommandSet& commands);
+void keepPlainTextKeys(QsciCommandSet& commands);

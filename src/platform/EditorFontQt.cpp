@@ -1,7 +1,7 @@
 // The editor font as a QFont and back; the colour is not part of a QFont and travels apart.
 #include "platform/EditorFontQt.h"
 
-QFont ToQFont(const EditorFont& font) {
+QFont toQFont(const EditorFont& font) {
     QFont qfont(font.name);
     if (font.size > 0) {
         qfont.setPointSizeF(font.size);
@@ -13,7 +13,7 @@ QFont ToQFont(const EditorFont& font) {
     return qfont;
 }
 
-EditorFont FromQFont(const QFont& qfont, std::int32_t color) {
+EditorFont fromQFont(const QFont& qfont, std::int32_t color) {
     EditorFont font;
     font.name = qfont.family();
     font.size = qfont.pointSizeF();

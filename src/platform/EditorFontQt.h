@@ -5,6 +5,6 @@
 
 #include <QFont>
 
-QFont ToQFont(const EditorFont& font);
+QFont toQFont(const EditorFont& font);
 // The font's six other values with the given colour number.
-EditorFont FromQFont(const QFont& font, std::int32_t color);
+EditorFont fromQFont(const QFont& font, std::int32_t color);

@@ -157,9 +157,9 @@ void PlainTextBox::setSelText(const QString& text) {
 
 void PlainTextBox::setEditorFont(const EditorFont& font) {
     m_font = font;
-    setFont(ToQFont(font));
+    setFont(toQFont(font));
     QPalette colours = palette();
-    colours.setColor(QPalette::Text, ColorFromNumber(font.color, colours));
+    colours.setColor(QPalette::Text, colorFromNumber(font.color, colours));
     setPalette(colours);
 }
 

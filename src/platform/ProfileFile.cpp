@@ -24,7 +24,7 @@ int fillNulList(const QStringList& items, QString& buffer, int bufferSize) {
 
 namespace ProfileFile {
 
-int GetString(const QString& section, const QString& key, const QString& defaultValue,
+int getString(const QString& section, const QString& key, const QString& defaultValue,
               QString& buffer, int bufferSize, const QString& path) {
     ProfileLines file;
     std::optional<QString> value;
@@ -33,7 +33,7 @@ int GetString(const QString& section, const QString& key, const QString& default
     return int(buffer.size());
 }
 
-bool WriteString(const QString& section, const std::optional<QString>& key,
+bool writeString(const QString& section, const std::optional<QString>& key,
                  const std::optional<QString>& value, const QString& path) {
     ProfileLines file;
     const auto loaded = file.load(path);
@@ -48,7 +48,7 @@ bool WriteString(const QString& section, const std::optional<QString>& key,
     return changed && file.save(path);
 }
 
-int GetSection(const QString& section, QString& buffer, int bufferSize, const QString& path) {
+int getSection(const QString& section, QString& buffer, int bufferSize, const QString& path) {
     ProfileLines file;
     QStringList lines;
     if (file.load(path) == ProfileLines::LoadResult::Loaded)
@@ -56,7 +56,7 @@ int GetSection(const QString& section, QString& buffer, int bufferSize, const QS
     return fillNulList(lines, buffer, bufferSize);
 }
 
-bool WriteSection(const QString& section, const QString& lines, const QString& path) {
+bool writeSection(const QString& section, const QString& lines, const QString& path) {
     ProfileLines file;
     if (file.load(path) == ProfileLines::LoadResult::Failed) return false;
     // The list ends at the first empty item (the double NUL).
@@ -68,7 +68,7 @@ bool WriteSection(const QString& section, const QString& lines, const QString& p
     return file.replaceSection(section, items) && file.save(path);
 }
 
-int GetSectionNames(QString& buffer, int bufferSize, const QString& path) {
+int getSectionNames(QString& buffer, int bufferSize, const QString& path) {
     ProfileLines file;
     QStringList names;
     if (file.load(path) == ProfileLines::LoadResult::Loaded) names = file.sectionNames();

@@ -10,23 +10,23 @@ namespace ProfileFile {
 
 // The value of key in section, cut to bufferSize - 1 characters, or defaultValue when the file,
 // section or key is missing. Returns the number of characters put in buffer.
-int GetString(const QString& section, const QString& key, const QString& defaultValue,
+int getString(const QString& section, const QString& key, const QString& defaultValue,
               QString& buffer, int bufferSize, const QString& path);
 
 // Sets key to value; no value removes the key; no key removes the whole section.
-bool WriteString(const QString& section, const std::optional<QString>& key,
+bool writeString(const QString& section, const std::optional<QString>& key,
                  const std::optional<QString>& value, const QString& path);
 
 // The section's lines, each followed by NUL, the whole ended by a second NUL. Only whole lines
 // that fit the buffer are copied. Returns the count without the final NUL (0: missing or empty).
-int GetSection(const QString& section, QString& buffer, int bufferSize, const QString& path);
+int getSection(const QString& section, QString& buffer, int bufferSize, const QString& path);
 
 // Replaces the section's lines by the NUL-separated list in lines (ended by a second NUL);
 // an empty list leaves the section present and empty.
-bool WriteSection(const QString& section, const QString& lines, const QString& path);
+bool writeSection(const QString& section, const QString& lines, const QString& path);
 
 // Each section name followed by NUL, the whole ended by a second NUL, whole names only.
 // Returns the count without the final NUL.
-int GetSectionNames(QString& buffer, int bufferSize, const QString& path);
+int getSectionNames(QString& buffer, int bufferSize, const QString& path);
 
 } // namespace ProfileFile

@@ -86,8 +86,8 @@ std::optional<QString> QtPrompts::saveFile(const FileDialogRequest& request) {
 
 std::optional<EditorFont> QtPrompts::chooseFont(const EditorFont& start) {
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, ToQFont(start), m_parent);
-    return ok ? std::optional<EditorFont>(FromQFont(font, start.color)) : std::nullopt;
+    const QFont font = QFontDialog::getFont(&ok, toQFont(start), m_parent);
+    return ok ? std::optional<EditorFont>(fromQFont(font, start.color)) : std::nullopt;
 }
 
 std::optional<QString> QtPrompts::chooseFolder(const QString& caption, const QString& start) {

@@ -36,7 +36,7 @@ constexpr std::array<QPalette::ColorRole, 25> kRoles{
 };
 } // namespace
 
-QColor ColorFromNumber(std::int32_t number, const QPalette& palette) {
+QColor colorFromNumber(std::int32_t number, const QPalette& palette) {
     const auto bits = static_cast<std::uint32_t>(number);
     if ((bits & 0xFF000000u) == 0x80000000u) {
         const std::uint32_t index = bits & 0x00FFFFFFu;
@@ -45,6 +45,6 @@ QColor ColorFromNumber(std::int32_t number, const QPalette& palette) {
     return QColor(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
 }
 
-std::int32_t NumberFromColor(const QColor& color) {
+std::int32_t numberFromColor(const QColor& color) {
     return std::int32_t(color.red() | (color.green() << 8) | (color.blue() << 16));
 }

@@ -6,6 +6,6 @@
 
 class QPalette;
 
-QColor ColorFromNumber(std::int32_t number, const QPalette& palette);
+QColor colorFromNumber(std::int32_t number, const QPalette& palette);
 // Always an explicit 0x00BBGGRR number.
-std::int32_t NumberFromColor(const QColor& color);
+std::int32_t numberFromColor(const QColor& color);

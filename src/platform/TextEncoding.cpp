@@ -7,10 +7,10 @@
 
 // Qt's validator refuses overlong forms, surrogates and code points past U+10FFFF, so what it
 // accepts decodes and encodes back unchanged.
-bool IsExactUtf8(const QByteArray& bytes) { return QByteArrayView(bytes).isValidUtf8(); }
+bool isExactUtf8(const QByteArray& bytes) { return QByteArrayView(bytes).isValidUtf8(); }
 
 QString decodeBytes(const QByteArray& bytes, TextEncoding& encoding) {
-    if (IsExactUtf8(bytes)) {
+    if (isExactUtf8(bytes)) {
         encoding = TextEncoding::Utf8;
         QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
         return utf8.decode(bytes);
@@ -19,7 +19,7 @@ QString decodeBytes(const QByteArray& bytes, TextEncoding& encoding) {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (const char byte : bytes) {
-        *out++ = Windows1252Char(static_cast<unsigned char>(byte));
+        *out++ = windows1252Char(static_cast<unsigned char>(byte));
     }
     return text;
 }
@@ -29,7 +29,7 @@ QByteArray encodeText(const QString& text, TextEncoding& encoding) {
         QByteArray bytes(text.size(), '\0');
         char* out = bytes.data();
         for (const QChar c : text) {
-            const int code = Windows1252Code(c);
+            const int code = windows1252Code(c);
             if (code < 0) {
                 encoding = TextEncoding::Utf8; // nothing may be lost
                 return text.toUtf8();

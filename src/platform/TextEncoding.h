@@ -10,7 +10,7 @@ enum class TextEncoding {
 };
 
 // Whether the bytes are UTF-8 that decodes and encodes back to the very same bytes.
-bool IsExactUtf8(const QByteArray& bytes);
+bool isExactUtf8(const QByteArray& bytes);
 // Valid UTF-8 decodes as UTF-8, anything else byte for byte as Windows-1252.
 QString decodeBytes(const QByteArray& bytes, TextEncoding& encoding);
 // Encodes in the given encoding; a Windows-1252 text holding a character outside it

@@ -12,11 +12,11 @@ constexpr std::array<char16_t, 32> kHigh{
 };
 } // namespace
 
-QChar Windows1252Char(unsigned char byte) {
+QChar windows1252Char(unsigned char byte) {
     return byte >= 0x80 && byte < 0xA0 ? QChar(kHigh[byte - 0x80]) : QChar(byte);
 }
 
-int Windows1252Code(QChar c) {
+int windows1252Code(QChar c) {
     const char16_t u = c.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
         return u;

@@ -43,7 +43,7 @@ TEST(DocumentWindow, ANewOrReopenedDocumentAfterACloseShowsItsText) {
     ASSERT_TRUE(Click(w, "mnuFileOpen"));
     ExpectBoxShown(Active(ws));
     EXPECT_EQ(Active(ws)->box()->text(), "a.txt");
-    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1) << "no hidden windows are kept";
+    EXPECT_EQ(w.documentArea()->subWindowList().size(), 1) << "no hidden windows are kept";
 }
 
 TEST(DocumentWindow, ClosingTheActiveMaximisedDocumentLeavesTheNextMaximised) {

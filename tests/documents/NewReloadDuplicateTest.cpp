@@ -142,7 +142,7 @@ TEST(Duplicate, CopiesAreNumberedPastOpenAndStoredCopies) {
 
     // Again from the original while the first copy is open.
     ws.document(1)->window()->subWindow()->showMaximized();
-    w.mdiArea()->setActiveSubWindow(ws.document(1)->window()->subWindow());
+    w.documentArea()->setActiveSubWindow(ws.document(1)->window()->subWindow());
     ASSERT_EQ(ws.active()->slot(), 1);
     ASSERT_TRUE(Click(w, "mnuFileDuplicate"));
     EXPECT_EQ(Active(ws)->name(), web + "Copy (2) of index.html");

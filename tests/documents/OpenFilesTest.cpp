@@ -172,7 +172,7 @@ TEST(OpenFiles, DroppedFilesOpenOnEveryTarget) {
     QMimeData remote;
     remote.setUrls({QUrl("https://example.org/a.txt")});
 
-    QWidget* targets[] = {w.mdiArea()->viewport(), w.toolBar(), w.statusBar(), ws.document(slot)->window(),
+    QWidget* targets[] = {w.documentArea()->viewport(), w.toolBar(), w.statusBar(), ws.document(slot)->window(),
                           ws.document(slot)->box()->viewport()};
     int opened = 1;
     for (QWidget* target : targets) {
@@ -186,7 +186,7 @@ TEST(OpenFiles, DroppedFilesOpenOnEveryTarget) {
         EXPECT_EQ(w.statusText(), "File opened.");
         EXPECT_EQ(Active(ws)->name(), a);
     }
-    for (QWidget* target : {w.mdiArea()->viewport(), static_cast<QWidget*>(w.toolBar())})
+    for (QWidget* target : {w.documentArea()->viewport(), static_cast<QWidget*>(w.toolBar())})
         EXPECT_FALSE(drop(target, text));
     EXPECT_EQ(ws.documents().count(), opened);
 }

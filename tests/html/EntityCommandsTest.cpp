@@ -158,7 +158,7 @@ TEST_F(EntityCommands, EscapeAllFilesWorksThroughEveryOpenDocument) {
     for (int s : {slot, second, third})
         ws.document(s)->markSaved();
     // The first document is the active one and has nothing to escape.
-    ws.window().mdiArea()->setActiveSubWindow(ws.document(slot)->window()->subWindow());
+    ws.window().documentArea()->setActiveSubWindow(ws.document(slot)->window()->subWindow());
     run("mnuFormatHtmlEntitiesEscape(2)");
     EXPECT_EQ(box->text(), "plain ascii");
     EXPECT_EQ(other->text(), u"ü [&uuml;] ü"_qs);

@@ -31,13 +31,13 @@ class ProfileFileTest : public ::testing::Test {
     }
     QString get(const QString& sec, const QString& key, int bufferSize = 4096) {
         QString buffer;
-        const int n = ProfileFile::GetString(sec, key, "(none)", buffer, bufferSize, path);
+        const int n = ProfileFile::getString(sec, key, "(none)", buffer, bufferSize, path);
         EXPECT_EQ(n, buffer.size());
         return buffer;
     }
     QString section(const QString& sec, int bufferSize = 65535) {
         QString buffer;
-        const int n = ProfileFile::GetSection(sec, buffer, bufferSize, path);
+        const int n = ProfileFile::getSection(sec, buffer, bufferSize, path);
         return buffer.left(n);
     }
 };
@@ -47,10 +47,10 @@ class ProfileFileTest : public ::testing::Test {
 TEST_F(ProfileFileTest, WriteCreatesFileSectionAndKeyWithCrLf) {
     EXPECT_EQ(get("Expansions", "WWW"), "(none)");
     EXPECT_TRUE(
-        ProfileFile::WriteString("Expansions", QString("WWW"), QString("World Wide Web"), path));
+        ProfileFile::writeString("Expansions", QString("WWW"), QString("World Wide Web"), path));
     EXPECT_EQ(bytes(), "[Expansions]\r\nWWW=World Wide Web\r\n");
-    EXPECT_TRUE(ProfileFile::WriteString("Expansions", QString("CSS"), QString("Style"), path));
-    EXPECT_TRUE(ProfileFile::WriteString("Other", QString("k"), QString("v"), path));
+    EXPECT_TRUE(ProfileFile::writeString("Expansions", QString("CSS"), QString("Style"), path));
+    EXPECT_TRUE(ProfileFile::writeString("Other", QString("k"), QString("v"), path));
     EXPECT_EQ(bytes(), "[Expansions]\r\nWWW=World Wide Web\r\nCSS=Style\r\n[Other]\r\nk=v\r\n");
 }
 
@@ -58,7 +58,7 @@ TEST_F(ProfileFileTest, NamesMatchWithoutRegardToCase) {
     writeBytes("[Expansions]\nWWW = World Wide Web\n[other]\nx=1\n");
     EXPECT_EQ(get("EXPANSIONS", "www"), "World Wide Web");
     EXPECT_EQ(get("Other", "X"), "1");
-    EXPECT_TRUE(ProfileFile::WriteString("expansions", QString("Www"), QString("Web"), path));
+    EXPECT_TRUE(ProfileFile::writeString("expansions", QString("Www"), QString("Web"), path));
     EXPECT_EQ(bytes(), "[Expansions]\nWww=Web\n[other]\nx=1\n");
     EXPECT_EQ(get("Expansions", "missing"), "(none)");
     EXPECT_EQ(get("Missing", "x"), "(none)");
@@ -66,35 +66,35 @@ TEST_F(ProfileFileTest, NamesMatchWithoutRegardToCase) {
 
 TEST_F(ProfileFileTest, NoValueRemovesKeyAndNoKeyRemovesSection) {
     writeBytes("[A]\r\na=1\r\nb=2\r\n[B]\r\nc=3\r\n");
-    EXPECT_TRUE(ProfileFile::WriteString("a", QString("A"), std::nullopt, path));
+    EXPECT_TRUE(ProfileFile::writeString("a", QString("A"), std::nullopt, path));
     EXPECT_EQ(bytes(), "[A]\r\nb=2\r\n[B]\r\nc=3\r\n");
-    EXPECT_TRUE(ProfileFile::WriteString("a", std::nullopt, std::nullopt, path));
+    EXPECT_TRUE(ProfileFile::writeString("a", std::nullopt, std::nullopt, path));
     EXPECT_EQ(bytes(), "[B]\r\nc=3\r\n");
     // Removing what is not there writes nothing and creates no file.
     const QString other = dir.filePath("none.ini");
-    EXPECT_FALSE(ProfileFile::WriteString("A", QString("a"), std::nullopt, other));
-    EXPECT_FALSE(ProfileFile::WriteString("A", std::nullopt, std::nullopt, other));
+    EXPECT_FALSE(ProfileFile::writeString("A", QString("a"), std::nullopt, other));
+    EXPECT_FALSE(ProfileFile::writeString("A", std::nullopt, std::nullopt, other));
     EXPECT_FALSE(QFile::exists(other));
 }
 
 TEST_F(ProfileFileTest, SectionTextAndNamesAreNulSeparated) {
     writeBytes("top=ignored\r\n[A]\r\na=1\r\n\r\nb=x=y\r\n  \r\n[B]\r\n[C]\r\nc\r\n");
     QString buffer;
-    EXPECT_EQ(ProfileFile::GetSection("A", buffer, 65535, path), 10);
+    EXPECT_EQ(ProfileFile::getSection("A", buffer, 65535, path), 10);
     EXPECT_EQ(buffer, QString::fromLatin1("a=1\0b=x=y\0\0", 11));
-    EXPECT_EQ(ProfileFile::GetSection("B", buffer, 65535, path), 0);
+    EXPECT_EQ(ProfileFile::getSection("B", buffer, 65535, path), 0);
     EXPECT_EQ(section("C"), QString::fromLatin1("c\0", 2));
-    EXPECT_EQ(ProfileFile::GetSectionNames(buffer, 4096, path), 6);
+    EXPECT_EQ(ProfileFile::getSectionNames(buffer, 4096, path), 6);
     EXPECT_EQ(buffer, QString::fromLatin1("A\0B\0C\0\0", 7));
 }
 
 TEST_F(ProfileFileTest, WriteSectionReplacesItsLines) {
     writeBytes("[A]\r\nold=1\r\nstray line\r\n\r\n[B]\r\nb=2\r\n");
-    EXPECT_TRUE(ProfileFile::WriteSection("a", QString::fromLatin1("x=1\0y=2\0\0", 9), path));
+    EXPECT_TRUE(ProfileFile::writeSection("a", QString::fromLatin1("x=1\0y=2\0\0", 9), path));
     EXPECT_EQ(bytes(), "[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\nb=2\r\n");
-    EXPECT_TRUE(ProfileFile::WriteSection("B", QString(), path));
+    EXPECT_TRUE(ProfileFile::writeSection("B", QString(), path));
     EXPECT_EQ(bytes(), "[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\n");
-    EXPECT_TRUE(ProfileFile::WriteSection("New", QString::fromLatin1("n=1\0\0", 5), path));
+    EXPECT_TRUE(ProfileFile::writeSection("New", QString::fromLatin1("n=1\0\0", 5), path));
     EXPECT_EQ(bytes(), "[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\n[New]\r\nn=1\r\n");
 }
 
@@ -119,11 +119,11 @@ TEST_F(ProfileFileTest, UnwritableNamesAndValuesChangeNothing) {
                  {"A", "", "v"},    {"A", "[B]", "v"},        {"x]y", "k", "v"},
                  {"", "k", "v"},    {"A\nB", "k", "v"}};
     for (const auto& c : cases) {
-        EXPECT_FALSE(ProfileFile::WriteString(c.sec, QString(c.key), QString(c.value), path))
+        EXPECT_FALSE(ProfileFile::writeString(c.sec, QString(c.key), QString(c.value), path))
             << c.sec << " " << c.key;
     }
-    EXPECT_FALSE(ProfileFile::WriteString("A", QString("k"), QString("nul") + QChar(0), path));
-    EXPECT_FALSE(ProfileFile::WriteSection("A", QString::fromLatin1("[B]\0\0", 5), path));
+    EXPECT_FALSE(ProfileFile::writeString("A", QString("k"), QString("nul") + QChar(0), path));
+    EXPECT_FALSE(ProfileFile::writeSection("A", QString::fromLatin1("[B]\0\0", 5), path));
     EXPECT_EQ(bytes(), "[A]\na=1\n");
 }
 
@@ -134,14 +134,14 @@ TEST_F(ProfileFileTest, GarbageIsKeptByteForByteAroundAWrite) {
     writeBytes(garbage);
     EXPECT_EQ(get("Expansions", "last"), "no break");
     EXPECT_EQ(get("Expansions", "nul"), "(none)");
-    EXPECT_TRUE(ProfileFile::WriteString("Expansions", QString("HTML"), QString("Markup"), path));
+    EXPECT_TRUE(ProfileFile::writeString("Expansions", QString("HTML"), QString("Markup"), path));
     EXPECT_EQ(bytes(), garbage + "\nHTML=Markup\n");
-    EXPECT_TRUE(ProfileFile::WriteString("Expansions", QString("LAST"), QString("x"), path));
+    EXPECT_TRUE(ProfileFile::writeString("Expansions", QString("LAST"), QString("x"), path));
     EXPECT_EQ(bytes(), garbage.left(garbage.size() - 13) + "LAST=x\nHTML=Markup\n");
 }
 
 TEST_F(ProfileFileTest, UnicodeRoundTripsInUtf8) {
-    EXPECT_TRUE(ProfileFile::WriteString("Expansions", QString("Ünï"), QString("ça — 中文"), path));
+    EXPECT_TRUE(ProfileFile::writeString("Expansions", QString("Ünï"), QString("ça — 中文"), path));
     EXPECT_EQ(bytes(), QString("[Expansions]\r\nÜnï=ça — 中文\r\n").toUtf8());
     EXPECT_EQ(get("expansions", "ünï"), "ça — 中文");
 }
@@ -156,15 +156,15 @@ TEST_F(ProfileFileTest, FilesItCannotReadAreLeftAlone) {
     }
     EXPECT_EQ(get("A", "a"), "(none)");
     EXPECT_EQ(section("A"), QString());
-    EXPECT_FALSE(ProfileFile::WriteString("A", QString("b"), QString("2"), path));
+    EXPECT_FALSE(ProfileFile::writeString("A", QString("b"), QString("2"), path));
     EXPECT_EQ(QFileInfo(path).size(), ProfileLines::kMaxFileBytes + 1);
 
     // A folder where the file should be.
     const QString folder = dir.filePath("folder.ini");
     ASSERT_TRUE(QDir().mkdir(folder));
     QString buffer;
-    EXPECT_EQ(ProfileFile::GetSectionNames(buffer, 4096, folder), 0);
-    EXPECT_FALSE(ProfileFile::WriteString("A", QString("b"), QString("2"), folder));
+    EXPECT_EQ(ProfileFile::getSectionNames(buffer, 4096, folder), 0);
+    EXPECT_FALSE(ProfileFile::writeString("A", QString("b"), QString("2"), folder));
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
@@ -172,7 +172,7 @@ TEST_F(ProfileFileTest, WriteKeepsPermissions) {
     writeBytes("[A]\na=1\n");
     const auto perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     ASSERT_TRUE(QFile::setPermissions(path, perms));
-    EXPECT_TRUE(ProfileFile::WriteString("A", QString("a"), QString("2"), path));
+    EXPECT_TRUE(ProfileFile::writeString("A", QString("a"), QString("2"), path));
     EXPECT_EQ(QFile::permissions(path) & 0x7077, perms);
     EXPECT_EQ(bytes(), "[A]\na=2\n");
 }

@@ -78,10 +78,10 @@ TEST(Windows1252, CodesOfCharacters) {
         {0x2192, -1},   {0x0100, -1},   {0xD83D, -1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Windows1252Code(QChar(c.character)), c.code) << int(c.character);
+        EXPECT_EQ(windows1252Code(QChar(c.character)), c.code) << int(c.character);
     }
     for (int b = 0; b < 256; ++b) {
-        EXPECT_EQ(Windows1252Code(Windows1252Char(static_cast<unsigned char>(b))), b);
+        EXPECT_EQ(windows1252Code(windows1252Char(static_cast<unsigned char>(b))), b);
     }
 }
 
