@@ -3,7 +3,11 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("ByteSize", text); }
 
 // Shortest decimal form with up to 15 significant digits.
 QString numberText(double x) {
@@ -22,21 +26,21 @@ QString formatByteSize(double x) {
     QString unit;
     double number = x;
     if (x < 1024.0) {
-        unit = QStringLiteral(" bytes");
+        unit = tr(" bytes");
     } else if (x < 1048576.0) {
-        unit = QStringLiteral(" kB");
+        unit = tr(" kB");
         number = roundTo(x / 1024.0, 2);
     } else if (x < 1073741824.0) {
-        unit = QStringLiteral(" MB");
+        unit = tr(" MB");
         number = x / 1048576.0;
     } else {
-        unit = QStringLiteral(" GB");
+        unit = tr(" GB");
         number = x / 1073741824.0;
     }
     QString text = numberText(number);
     const qsizetype point = text.indexOf(QChar('.')) + 1; // 1-based, 0 when there is none
     if (point == 0) {
-        if (unit != QStringLiteral(" bytes")) {
+        if (unit != tr(" bytes")) {
             if (text.size() == 1)
                 text += QStringLiteral(".00");
             else if (text.size() == 2)
@@ -53,7 +57,7 @@ QString formatByteSize(double x) {
 }
 
 QString sizePanelText(bool anyDocumentOpen, qsizetype length) {
-    if (!anyDocumentOpen) return QStringLiteral("(No file)");
-    if (length == 1) return QStringLiteral("1 byte");
+    if (!anyDocumentOpen) return tr("(No file)");
+    if (length == 1) return tr("1 byte");
     return formatByteSize(double(length));
 }

@@ -1,59 +1,63 @@
 // Message texts with their counts filled in.
 #include "app/StatusText.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("StatusText", text); }
 
 QString countResult(int count, const QString& verb) {
     switch (count) {
     case 0:
-        return QStringLiteral("No files %1.").arg(verb);
+        return tr("No files %1.").arg(verb);
     case 1:
-        return QStringLiteral("File %1.").arg(verb);
+        return tr("File %1.").arg(verb);
     case 2:
-        return QStringLiteral("Both files %1.").arg(verb);
+        return tr("Both files %1.").arg(verb);
     default:
-        return QStringLiteral("All %1 files %2.").arg(count).arg(verb);
+        return tr("All %1 files %2.").arg(count).arg(verb);
     }
 }
 
 } // namespace
 
 QString StatusText::opened(int count) {
-    return countResult(count, QStringLiteral("opened"));
+    return countResult(count, tr("opened"));
 }
 
 QString StatusText::saved(int count) {
-    return countResult(count, QStringLiteral("saved"));
+    return countResult(count, tr("saved"));
 }
 
 QString StatusText::closedAll(int before, int after) {
-    if (after == 0) return QStringLiteral("All files closed");
-    if (after == before) return QStringLiteral("No files closed");
-    if (before - after == 1) return QStringLiteral("1 file closed");
-    return QStringLiteral("%1 files closed").arg(before - after);
+    if (after == 0) return tr("All files closed");
+    if (after == before) return tr("No files closed");
+    if (before - after == 1) return tr("1 file closed");
+    return tr("%1 files closed").arg(before - after);
 }
 
 QString StatusText::progress(const char* verb, int k, int n) {
-    return QStringLiteral("%1 file %2 of %3").arg(QLatin1String(verb)).arg(k).arg(n);
+    return tr("%1 file %2 of %3").arg(QLatin1String(verb)).arg(k).arg(n);
 }
 
 QString StatusText::closingProgress(int k, int n) {
-    return QStringLiteral("Closing file: %1 of %2").arg(k).arg(n);
+    return tr("Closing file: %1 of %2").arg(k).arg(n);
 }
 
 QString StatusText::selection(int length) {
-    if (length == 1) return QStringLiteral("1 byte selected");
-    return QStringLiteral("%1 bytes selected").arg(length);
+    if (length == 1) return tr("1 byte selected");
+    return tr("%1 bytes selected").arg(length);
 }
 
 QString StatusText::saveStopped(int saved, int total, const QString& fileName,
                                 const QString& error) {
-    return QStringLiteral("%1 of %2 files saved. ").arg(saved).arg(total) +
+    return tr("%1 of %2 files saved. ").arg(saved).arg(total) +
            couldNotSave(fileName, error);
 }
 
 QString StatusText::couldNotSave(const QString& fileName, const QString& error) {
-    return QStringLiteral("Could not save '") + fileName + QStringLiteral("': ") + error;
+    return tr("Could not save '") + fileName + tr("': ") + error;
 }
 
 QString StatusText::untitledName(int number) {
@@ -61,9 +65,9 @@ QString StatusText::untitledName(int number) {
 }
 
 QString StatusText::saveChangesQuestion(const QString& fileName) {
-    return QStringLiteral("Save changes to ") + fileName + QChar('?');
+    return tr("Save changes to ") + fileName + QChar('?');
 }
 
 QString StatusText::unsavedFilesQuestion(int count) {
-    return QStringLiteral("There are %1 unsaved files. Would you like to save them?").arg(count);
+    return tr("There are %1 unsaved files. Would you like to save them?").arg(count);
 }

@@ -3,6 +3,14 @@
 
 #include <QLocale>
 
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("SaveConflict", text); }
+
+} // namespace
+
 bool isConflicted(const QDateTime& modified, const QDateTime& lastAction) {
     if (!lastAction.isValid() || !modified.isValid()) return false;
     return modified.addSecs(-kConflictToleranceSeconds) > lastAction;
@@ -17,8 +25,8 @@ QString generalDateTime(const QDateTime& when) {
 QString conflictQuestionText(const QString& fileName, const QDateTime& lastAction,
                              const QDateTime& modified, const QDateTime& now) {
     const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("Overwrite the conflicted file, ") + fileName + QChar('?') + crlf + crlf +
-           QStringLiteral("Previous action: ") + generalDateTime(lastAction) + crlf +
-           QStringLiteral("File modified: ") + generalDateTime(modified) + crlf +
-           QStringLiteral("Current action: ") + generalDateTime(now);
+    return tr("Overwrite the conflicted file, ") + fileName + QChar('?') + crlf + crlf +
+           tr("Previous action: ") + generalDateTime(lastAction) + crlf +
+           tr("File modified: ") + generalDateTime(modified) + crlf +
+           tr("Current action: ") + generalDateTime(now);
 }
