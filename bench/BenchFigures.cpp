@@ -1,10 +1,10 @@
 // The figures: each runs Inkwright's own path or the bare toolkit baseline on the same data.
 #include "BenchSupport.h"
 
-#include "mainwindow/MainWindow.h"
-#include "documents/DocumentWindow.h"
 #include "documents/Document.h"
+#include "documents/DocumentWindow.h"
 #include "documents/FileCommands.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/DocumentBox.h"
 #include "platform/ScriptedPrompts.h"
 
@@ -43,9 +43,8 @@ struct BareFrame {
         window.setCentralWidget(area);
         // The same buttons with the style's pictures as Inkwright's toolbar.
         QToolBar* toolbar = window.addToolBar(QStringLiteral("Toolbar"));
-        for (QStyle::StandardPixmap icon :
-             {QStyle::SP_FileIcon, QStyle::SP_DialogOpenButton, QStyle::SP_DialogSaveButton,
-              QStyle::SP_DriveHDIcon})
+        for (QStyle::StandardPixmap icon : {QStyle::SP_FileIcon, QStyle::SP_DialogOpenButton,
+                                            QStyle::SP_DialogSaveButton, QStyle::SP_DriveHDIcon})
             toolbar->addAction(window.style()->standardIcon(icon), QStringLiteral("Button"));
         window.statusBar()->showMessage(QStringLiteral("Ready"));
         window.resize(800, 600);
@@ -73,7 +72,8 @@ Measurement OpenMany(const QString& side, const QStringList& paths) {
     if (side == "bare") {
         BareFrame frame;
         return Measure([&] {
-            for (const QString& p : paths) frame.open(p);
+            for (const QString& p : paths)
+                frame.open(p);
         });
     }
     Editor editor;
@@ -132,7 +132,10 @@ Measurement SaveAll(const QString& side, const QStringList& paths) {
 
 Measurement Startup(const QString& side) {
     if (side == "bare") {
-        return Measure([] { BareFrame frame; Bench::settle(); });
+        return Measure([] {
+            BareFrame frame;
+            Bench::settle();
+        });
     }
     QTemporaryDir folder;
     ScriptedPrompts prompts;

@@ -11,8 +11,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: inkwright_bench FIGURE inkwright|bare DATA_FOLDER\n");
         return 2;
     }
-    const Measurement m = RunFigure(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
-                                    QString::fromLocal8Bit(argv[3]));
+    const Measurement m =
+        RunFigure(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
+                  QString::fromLocal8Bit(argv[3]));
     std::printf("%.3f %lld\n", m.ms, static_cast<long long>(m.rssKb));
     return 0;
 }

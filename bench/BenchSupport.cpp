@@ -26,8 +26,8 @@ double nowMs() {
 }
 
 QByteArray htmlText(qint64 bytes, int seed) {
-    static const char* words[] = {"lorem", "ipsum", "dolor", "sit", "amet", "editor", "markup",
-                                  "script", "config", "value", "section", "window"};
+    static const char* words[] = {"lorem",  "ipsum",  "dolor",  "sit",   "amet",    "editor",
+                                  "markup", "script", "config", "value", "section", "window"};
     QRandomGenerator rng(seed);
     QByteArray out;
     out.reserve(bytes + 128);
@@ -48,7 +48,8 @@ QStringList writeFiles(const QString& folder, int count, qint64 bytes) {
     QDir().mkpath(folder);
     QStringList paths;
     for (int i = 0; i < count; ++i) {
-        const QString path = QDir(folder).filePath(QStringLiteral("page%1.html").arg(i, 4, 10, QChar('0')));
+        const QString path =
+            QDir(folder).filePath(QStringLiteral("page%1.html").arg(i, 4, 10, QChar('0')));
         if (!QFile::exists(path)) {
             QFile f(path);
             if (f.open(QIODevice::WriteOnly)) f.write(htmlText(bytes, i));
@@ -59,7 +60,8 @@ QStringList writeFiles(const QString& folder, int count, qint64 bytes) {
 }
 
 void settle() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
 }
 
 } // namespace Bench

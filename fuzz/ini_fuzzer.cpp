@@ -18,13 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ProfileLines ini;
     if (ini.load(path) != ProfileLines::LoadResult::Loaded) return 0;
     const QStringList names = ini.sectionNames();
-    for (const QString& name : names) (void)ini.sectionLines(name);
+    for (const QString& name : names)
+        (void)ini.sectionLines(name);
     (void)ini.value(QStringLiteral("Expansions"), QStringLiteral("abbr"));
 
     const auto before = ini.sectionLines(QStringLiteral("Other"));
-    if (!ini.setValue(QStringLiteral("Expansions"), QStringLiteral("fuzzkey"), QStringLiteral("a value")))
+    if (!ini.setValue(QStringLiteral("Expansions"), QStringLiteral("fuzzkey"),
+                      QStringLiteral("a value")))
         std::abort();
-    if (ini.value(QStringLiteral("Expansions"), QStringLiteral("FUZZKEY")) != QStringLiteral("a value"))
+    if (ini.value(QStringLiteral("Expansions"), QStringLiteral("FUZZKEY")) !=
+        QStringLiteral("a value"))
         std::abort();
     if (ini.sectionLines(QStringLiteral("Other")) != before) std::abort();
     return 0;

@@ -7,7 +7,9 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ByteSize", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("ByteSize", text);
+}
 
 // Shortest decimal form with up to 15 significant digits.
 QString numberText(double x) {

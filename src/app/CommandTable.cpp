@@ -46,9 +46,13 @@ QAction* CommandTable::action(const QString& id) const {
     return it->action;
 }
 
-bool CommandTable::contains(const QString& id) const { return m_entries.contains(id); }
+bool CommandTable::contains(const QString& id) const {
+    return m_entries.contains(id);
+}
 
-QStringList CommandTable::ids() const { return m_order; }
+QStringList CommandTable::ids() const {
+    return m_order;
+}
 
 Availability CommandTable::availability(const QString& id) const {
     const auto it = m_entries.constFind(id);

@@ -51,7 +51,7 @@ struct Command {
 };
 
 class CommandTable {
-public:
+  public:
     // The actions belong to window, so their shortcuts work wherever its focus is.
     explicit CommandTable(QWidget* window);
 
@@ -71,7 +71,7 @@ public:
     void update(const CommandFacts& facts, std::initializer_list<Availability> rules);
     static bool isAvailable(Availability availability, const CommandFacts& facts);
 
-private:
+  private:
     struct Entry {
         QAction* action;
         Availability availability;

@@ -5,7 +5,7 @@
 #include "app/SettingsTable.h"
 
 struct DialogDesign {
-    SettingKey firstKey; // first of its five keys: top, left, width, height, state
+    SettingKey firstKey;          // first of its five keys: top, left, width, height, state
     int top, left, width, height; // twips
 };
 

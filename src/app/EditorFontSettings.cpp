@@ -9,7 +9,7 @@ EditorFont editorFontFromSettings(const SettingsTable& t) {
     f.bold = SettingText::toBool(t[font_bold], d.bold);
     const double color = SettingText::toNumber(t[font_color], d.color);
     f.color = color >= -2147483648.0 && color <= 2147483647.0 ? static_cast<std::int32_t>(color)
-                                                             : d.color;
+                                                              : d.color;
     f.name = t[font_name].trimmed().isEmpty() ? d.name : t[font_name];
     const double size = SettingText::toNumber(t[font_size], d.size);
     f.size = size >= 1 && size <= 1638 ? size : d.size;

@@ -27,7 +27,8 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
 
 QString IniFile::getString(const QString& section, const QString& key) const {
     QString buffer;
-    const int n = ProfileFile::getString(section, key, QString(), buffer, kStringBuffer, m_fileName);
+    const int n =
+        ProfileFile::getString(section, key, QString(), buffer, kStringBuffer, m_fileName);
     return buffer.left(n);
 }
 

@@ -9,7 +9,7 @@
 class TextBox;
 
 class ProgramState {
-public:
+  public:
     SettingsTable settings;
 
     // The find panel's box that last had the focus while the panel holds it.
@@ -25,7 +25,7 @@ public:
     // The program rewrites texts or fonts: document windows ignore activation and changes.
     bool isChangingText() const { return m_changingText; }
 
-private:
+  private:
     friend class BusyGuard;
     friend class ChangingTextGuard;
     bool m_busy = false;
@@ -35,7 +35,7 @@ private:
 // Sets the busy flag for its lifetime (or clears it, with on false) and restores the previous
 // value at its end, also when the work ends early.
 class BusyGuard {
-public:
+  public:
     explicit BusyGuard(ProgramState& state, bool on = true)
         : m_state(state), m_previous(state.m_busy) {
         m_state.m_busy = on;
@@ -44,14 +44,14 @@ public:
     BusyGuard(const BusyGuard&) = delete;
     BusyGuard& operator=(const BusyGuard&) = delete;
 
-private:
+  private:
     ProgramState& m_state;
     bool m_previous;
 };
 
 // The same for the changing-text flag.
 class ChangingTextGuard {
-public:
+  public:
     explicit ChangingTextGuard(ProgramState& state, bool on = true)
         : m_state(state), m_previous(state.m_changingText) {
         m_state.m_changingText = on;
@@ -60,7 +60,7 @@ public:
     ChangingTextGuard(const ChangingTextGuard&) = delete;
     ChangingTextGuard& operator=(const ChangingTextGuard&) = delete;
 
-private:
+  private:
     ProgramState& m_state;
     bool m_previous;
 };

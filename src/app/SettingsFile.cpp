@@ -17,15 +17,18 @@ const QString kCrLf = QStringLiteral("\r\n");
 // CR alone, so the break is dropped whatever its form.
 QString valueBefore(const QString& text, int start, int end) {
     if (end < start) return {};
-    if (end - start >= 2 && text.mid(end - 2, 2) == kCrLf) end -= 2;
-    else if (end > start && (text[end - 1] == '\n' || text[end - 1] == '\r')) end -= 1;
+    if (end - start >= 2 && text.mid(end - 2, 2) == kCrLf)
+        end -= 2;
+    else if (end > start && (text[end - 1] == '\n' || text[end - 1] == '\r'))
+        end -= 1;
     return text.mid(start, end - start);
 }
 
 // A value with no next key to end it runs to the end of its line.
 QString valueToLineEnd(const QString& text, int start) {
     int end = start;
-    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+        ++end;
     return text.mid(start, end - start);
 }
 
@@ -69,7 +72,8 @@ bool loadSettings(SettingsTable& table, const QString& path, const FileSystem& f
 
 QString settingsFileText(const SettingsTable& table, const QDateTime& written) {
     QStringList lines{kHeader, kRule};
-    for (const auto& entry : table.entries) lines << entry.key + entry.value;
+    for (const auto& entry : table.entries)
+        lines << entry.key + entry.value;
     lines << kRule << ProductInfo::kCredit << ProductInfo::kWebAddress
           << written.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
     return lines.join(kCrLf);

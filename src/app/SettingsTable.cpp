@@ -24,14 +24,18 @@ bool toBool(const QString& text, bool fallback, bool* ok) {
         result = false;
     } else {
         const double n = t.toDouble(&valid);
-        if (valid && std::isfinite(n)) result = n != 0;
-        else valid = false;
+        if (valid && std::isfinite(n))
+            result = n != 0;
+        else
+            valid = false;
     }
     if (ok) *ok = valid;
     return valid ? result : fallback;
 }
 
-QString fromBool(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+QString fromBool(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 double toNumber(const QString& text, double fallback, bool* ok) {
     bool valid = false;
@@ -41,6 +45,8 @@ double toNumber(const QString& text, double fallback, bool* ok) {
     return valid ? n : fallback;
 }
 
-QString fromNumber(double value) { return QString::number(value, 'g', 15); }
+QString fromNumber(double value) {
+    return QString::number(value, 'g', 15);
+}
 
 } // namespace SettingText

@@ -15,7 +15,7 @@ class QWidget;
 class TextBox;
 
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
 
     virtual ProgramState& state() = 0;

@@ -5,7 +5,9 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("StatusText", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("StatusText", text);
+}
 
 QString countResult(int count, const QString& verb) {
     switch (count) {
@@ -52,8 +54,7 @@ QString StatusText::selection(int length) {
 
 QString StatusText::saveStopped(int saved, int total, const QString& fileName,
                                 const QString& error) {
-    return tr("%1 of %2 files saved. ").arg(saved).arg(total) +
-           couldNotSave(fileName, error);
+    return tr("%1 of %2 files saved. ").arg(saved).arg(total) + couldNotSave(fileName, error);
 }
 
 QString StatusText::couldNotSave(const QString& fileName, const QString& error) {

@@ -16,7 +16,9 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("FileCommands", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("FileCommands", text);
+}
 
 // Asks whether to save the document; false when the user cancelled, or when a save the user
 // asked for did not happen, so that no change is lost on the way.

@@ -16,8 +16,10 @@ Document::~Document() {
     // The frame and everything in it go with the document, so its text is freed.
     if (m_window) {
         m_window->detach();
-        if (QMdiSubWindow* frame = m_window->subWindow()) frame->deleteLater();
-        else m_window->deleteLater();
+        if (QMdiSubWindow* frame = m_window->subWindow())
+            frame->deleteLater();
+        else
+            m_window->deleteLater();
     }
 }
 
@@ -28,13 +30,21 @@ void Document::setName(const QString& name) {
     Q_EMIT renamed(this);
 }
 
-QString Document::fileName() const { return fileNameOf(m_name); }
+QString Document::fileName() const {
+    return fileNameOf(m_name);
+}
 
-bool Document::hasFolder() const { return m_name.contains(QLatin1Char('/')); }
+bool Document::hasFolder() const {
+    return m_name.contains(QLatin1Char('/'));
+}
 
-DocumentWindow* Document::window() const { return m_window; }
+DocumentWindow* Document::window() const {
+    return m_window;
+}
 
-DocumentBox* Document::box() const { return m_window ? m_window->box() : nullptr; }
+DocumentBox* Document::box() const {
+    return m_window ? m_window->box() : nullptr;
+}
 
 bool Document::isSaved() const {
     const DocumentBox* b = box();

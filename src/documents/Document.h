@@ -14,7 +14,7 @@ class DocumentWindow;
 
 class Document : public QObject {
     Q_OBJECT
-public:
+  public:
     Document(int slot, DocumentWindow* window);
     ~Document() override;
 
@@ -50,11 +50,11 @@ public:
     DocumentWindow* window() const;
     DocumentBox* box() const;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void renamed(Document* document);
     void savedChanged(Document* document);
 
-private:
+  private:
     void boxModificationChanged();
 
     int m_slot;

@@ -35,7 +35,8 @@ void DocumentManager::remove(Document* document) {
 }
 
 void DocumentManager::removeAll() {
-    for (Document* document : all()) remove(document);
+    for (Document* document : all())
+        remove(document);
 }
 
 Document* DocumentManager::bySlot(int slot) const {
@@ -64,7 +65,8 @@ int DocumentManager::freeSlot() const {
 
 int DocumentManager::position(int slot) const {
     int n = 0;
-    for (int i = 1; i <= slot && i <= highestSlot(); ++i) n += bySlot(i) != nullptr;
+    for (int i = 1; i <= slot && i <= highestSlot(); ++i)
+        n += bySlot(i) != nullptr;
     return n;
 }
 

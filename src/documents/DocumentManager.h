@@ -11,7 +11,7 @@ class DocumentWindow;
 
 class DocumentManager : public QObject {
     Q_OBJECT
-public:
+  public:
     DocumentManager();
     ~DocumentManager() override;
 
@@ -45,14 +45,14 @@ public:
     // The number of the next "Untitled(n).txt"; counts up for the whole session.
     int takeUntitledNumber() { return ++m_untitled; }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void added(Document* document);
     void removed(int slot);
     void activeChanged(Document* document); // null when none is left
     void renamed(Document* document);
     void savedChanged(Document* document);
 
-private:
+  private:
     int highestSlot() const { return int(m_slots.size()) - 1; }
     void onSavedChanged(Document* document);
 

@@ -1,12 +1,12 @@
 // The document window: its text box's events and the border lines around it.
 #include "documents/DocumentWindow.h"
 
+#include "app/EditorFontSettings.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "app/StatusText.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
-#include "app/EditorFontSettings.h"
 #include "documents/FileCommands.h"
 #include "documents/FileDropTarget.h"
 #include "platform/DocumentBox.h"
@@ -60,9 +60,11 @@ Document* DocumentWindow::open(Shell& shell, bool maximised) {
     frame->setAttribute(Qt::WA_DeleteOnClose);
     // The frame's own menu would claim Ctrl+W, which is File > Close.
     if (QMenu* menu = frame->systemMenu())
-        for (QAction* a : menu->actions()) a->setShortcut(QKeySequence());
+        for (QAction* a : menu->actions())
+            a->setShortcut(QKeySequence());
     window->m_frame = frame;
-    connect(frame, &QMdiSubWindow::windowStateChanged, window, [window] { window->syncFrameTitle(); });
+    connect(frame, &QMdiSubWindow::windowStateChanged, window,
+            [window] { window->syncFrameTitle(); });
     // A bulk open shows its windows at their small default size, which is cheap to paint, and
     // gives them their usable size when they are first restored.
     // Restoring one window shows the others in their normal state too.
@@ -81,8 +83,10 @@ Document* DocumentWindow::open(Shell& shell, bool maximised) {
     window->m_box->setEditorFont(editorFontFromSettings(shell.state().settings));
     window->m_box->setSelStart(0);
 
-    if (maximised) frame->showMaximized();
-    else frame->show();
+    if (maximised)
+        frame->showMaximized();
+    else
+        frame->show();
     area->setActiveSubWindow(frame);
     return document;
 }
@@ -99,7 +103,8 @@ void DocumentWindow::giveNormalSize() {
 }
 
 void maximiseActiveDocument(Shell& shell) {
-    if (QMdiSubWindow* frame = shell.documentArea()->currentSubWindow(); frame && !frame->isMaximized())
+    if (QMdiSubWindow* frame = shell.documentArea()->currentSubWindow();
+        frame && !frame->isMaximized())
         frame->showMaximized();
 }
 
@@ -169,7 +174,8 @@ void DocumentWindow::layoutBox() {
     int left = 0;
     int top = 0;
     const bool maximised = !m_frame || m_frame->isMaximized();
-    for (auto* line : m_borders) line->hide();
+    for (auto* line : m_borders)
+        line->hide();
     if (maximised) {
         m_borders[0]->setGeometry(0, 0, w, px);
         m_borders[0]->show();

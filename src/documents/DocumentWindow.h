@@ -15,7 +15,7 @@ class Shell;
 
 class DocumentWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     // A new document with its window in the lowest free slot, shown and active. A bulk open
     // passes maximised false and maximises the last window once (maximiseActiveDocument):
     // every maximise of a new frame restores the previous one, at a cost that grows with the
@@ -39,11 +39,11 @@ public:
     // Lays out the borders and the text box for the current client size.
     void layoutBox();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     explicit DocumentWindow(Shell& shell);
     void textChanged();
     void selectionChanged();

@@ -25,10 +25,10 @@ using namespace FileCommands;
 
 const FileCommand kFileCommands[] = {
     {"mnuFileNew", QT_TRANSLATE_NOOP("FileMenu", "&New"), "Ctrl+N", Availability::Always,
-     newDocument, "document-new", QStyle::SP_FileIcon, QT_TRANSLATE_NOOP("FileMenu", "New (Ctrl+N)")},
-    {"mnuFileOpen", QT_TRANSLATE_NOOP("FileMenu", "&Open..."), "Ctrl+O", Availability::Always,
-     open, "document-open", QStyle::SP_DialogOpenButton,
-     QT_TRANSLATE_NOOP("FileMenu", "Open (Ctrl+O)")},
+     newDocument, "document-new", QStyle::SP_FileIcon,
+     QT_TRANSLATE_NOOP("FileMenu", "New (Ctrl+N)")},
+    {"mnuFileOpen", QT_TRANSLATE_NOOP("FileMenu", "&Open..."), "Ctrl+O", Availability::Always, open,
+     "document-open", QStyle::SP_DialogOpenButton, QT_TRANSLATE_NOOP("FileMenu", "Open (Ctrl+O)")},
     {"mnuFileReload", QT_TRANSLATE_NOOP("FileMenu", "&Reload"), "Ctrl+R", Availability::Document,
      reload},
     {"mnuFileDuplicate", QT_TRANSLATE_NOOP("FileMenu", "&Duplicate"), "Ctrl+D",

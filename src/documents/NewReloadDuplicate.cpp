@@ -17,7 +17,9 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("FileCommands", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("FileCommands", text);
+}
 
 } // namespace
 
@@ -98,7 +100,8 @@ void FileCommands::duplicate(Shell& shell) {
         const QString name = original->name();
         shell.setStatusText(tr("Duplicating file: ") + name);
         QStringList openNames;
-        for (const Document* d : documents.all()) openNames.append(d->name());
+        for (const Document* d : documents.all())
+            openNames.append(d->name());
         QStringList folderFiles;
         if (original->hasFolder()) {
             const FileSystem& fs = shell.fileSystem();

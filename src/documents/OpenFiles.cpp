@@ -127,7 +127,8 @@ void FileCommands::open(Shell& shell) {
     request.title = QCoreApplication::translate("FileCommands", "Open File");
     request.filters = fileDialogFilters();
     request.filterIndex = 4;
-    if (const Document* active = shell.documents().active()) request.folder = folderOf(active->name());
+    if (const Document* active = shell.documents().active())
+        request.folder = folderOf(active->name());
     QStringList chosen;
     {
         BusyGuard busy(shell.state());

@@ -7,7 +7,9 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("SaveConflict", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("SaveConflict", text);
+}
 
 } // namespace
 
@@ -26,7 +28,6 @@ QString conflictQuestionText(const QString& fileName, const QDateTime& lastActio
                              const QDateTime& modified, const QDateTime& now) {
     const QString crlf = QStringLiteral("\r\n");
     return tr("Overwrite the conflicted file, ") + fileName + QChar('?') + crlf + crlf +
-           tr("Previous action: ") + generalDateTime(lastAction) + crlf +
-           tr("File modified: ") + generalDateTime(modified) + crlf +
-           tr("Current action: ") + generalDateTime(now);
+           tr("Previous action: ") + generalDateTime(lastAction) + crlf + tr("File modified: ") +
+           generalDateTime(modified) + crlf + tr("Current action: ") + generalDateTime(now);
 }

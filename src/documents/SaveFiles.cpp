@@ -180,7 +180,9 @@ FileCommands::Conflict FileCommands::checkForConflicts(Shell& shell, const QStri
         WaitCursor arrow(Qt::ArrowCursor);
         const Answer a = shell.prompts().question(
             conflictQuestionText(fs.fileName(path), last, modified, QDateTime::currentDateTime()));
-        result = a == Answer::Yes ? Conflict::None : a == Answer::No ? Conflict::Skip : Conflict::Stop;
+        result = a == Answer::Yes  ? Conflict::None
+                 : a == Answer::No ? Conflict::Skip
+                                   : Conflict::Stop;
     }
     focusActiveBox(shell);
     return result;
@@ -195,4 +197,6 @@ void FileCommands::saveAs(Shell& shell) {
         shell.updateSaveCommands();
 }
 
-void FileCommands::saveAll(Shell& shell) { saveAllDocuments(shell); }
+void FileCommands::saveAll(Shell& shell) {
+    saveAllDocuments(shell);
+}

@@ -34,7 +34,8 @@ void runCaseItem(Shell& shell, int index) {
 void addCaseConversionItems(QMenu* menu, Shell& shell) {
     for (int i = 0; i < kItems; ++i) {
         QAction* action = menu->addAction(QCoreApplication::translate("CaseMenu", kCaptions[i]));
-        QObject::connect(action, &QAction::triggered, action, [&shell, i] { runCaseItem(shell, i); });
+        QObject::connect(action, &QAction::triggered, action,
+                         [&shell, i] { runCaseItem(shell, i); });
         shell.commands().addAction(QStringLiteral("mnuFormatCaseTo(%1)").arg(i), action,
                                    Availability::Document);
     }

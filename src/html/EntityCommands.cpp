@@ -21,7 +21,8 @@ bool escapeAllDocuments(Shell& shell) {
     {
         // Document windows ignore their change events while the program rewrites several texts.
         ChangingTextGuard changing(shell.state());
-        for (TextBox* box : shell.documentTextBoxes()) escaped = escapeNonAsciiInBox(*box) || escaped;
+        for (TextBox* box : shell.documentTextBoxes())
+            escaped = escapeNonAsciiInBox(*box) || escaped;
     }
     shell.updateSaveCommands();
     return escaped;

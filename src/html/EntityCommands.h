@@ -3,7 +3,6 @@
 
 class Shell;
 
-
 // Inserts the entity of the item (its index is the character's code point, except 0, 1, 2).
 void insertEntity(Shell& shell, int index);
 // 0 angle brackets, 1 quote marks, 2 speechmarks around the selection.

@@ -13,7 +13,12 @@ struct EntityItem {
 
 // Indexes of the surround and escape items, as the menus and the keyboard pass them.
 enum class SurroundItem { AngleBrackets = 0, QuoteMarks = 1, Speechmarks = 2 };
-enum class EscapeItem { HtmlTokens = 0, NonAscii = 1, NonAsciiAllFiles = 2, SelectedCharacters = 3 };
+enum class EscapeItem {
+    HtmlTokens = 0,
+    NonAscii = 1,
+    NonAsciiAllFiles = 2,
+    SelectedCharacters = 3
+};
 
 namespace EntityMenuTables {
 std::span<const EntityItem> entities();

@@ -50,13 +50,16 @@ const HtmlSubmenu kHtmlSubmenus[] = {
       {"mnuFormatHtmlInput", T::inputItems, runInputItem},
       {"mnuFormatHtmlSelect", T::selectItems, runSelectItem},
       {"mnuFormatHtmlLabel", T::labelItems, runLabelItem}}},
-    {QT_TRANSLATE_NOOP("FormatMenu", "&Inline HTML"), {{"mnuFormatHtmlInline", T::inlineItems, runInlineItem}}},
-    {QT_TRANSLATE_NOOP("FormatMenu", "&List HTML"), {{"mnuFormatHtmlList", T::listItems, runListItem}}},
+    {QT_TRANSLATE_NOOP("FormatMenu", "&Inline HTML"),
+     {{"mnuFormatHtmlInline", T::inlineItems, runInlineItem}}},
+    {QT_TRANSLATE_NOOP("FormatMenu", "&List HTML"),
+     {{"mnuFormatHtmlList", T::listItems, runListItem}}},
     {QT_TRANSLATE_NOOP("FormatMenu", "&Table HTML"),
      {{"mnuFormatHtmlTable", T::tableItems, runTableItem},
       {"mnuFormatHtmlTableSection", T::tableSectionItems, runTableSectionItem},
       {"mnuFormatHtmlTableAutomatic", nullptr, automaticClick, T::kTableAutomaticCaption}}},
-    {QT_TRANSLATE_NOOP("FormatMenu", "Custo&m HTML"), {{"mnuFormatHtmlCustom", T::customItems, runCustomItem}}},
+    {QT_TRANSLATE_NOOP("FormatMenu", "Custo&m HTML"),
+     {{"mnuFormatHtmlCustom", T::customItems, runCustomItem}}},
 };
 
 // Item k is FormatOptions::Marks k.
@@ -86,10 +89,9 @@ void addPart(QMenu* menu, Shell& shell, const MenuPart& part) {
             menu->addSeparator();
             continue;
         }
-        addCommand(menu, shell, QStringLiteral("%1(%2)").arg(name).arg(i), item.caption,
-                   part.click, i,
-                   item.build == ElementBuild::Inactive ? Availability::Never
-                                                        : Availability::Always);
+        addCommand(
+            menu, shell, QStringLiteral("%1(%2)").arg(name).arg(i), item.caption, part.click, i,
+            item.build == ElementBuild::Inactive ? Availability::Never : Availability::Always);
     }
 }
 
@@ -110,16 +112,19 @@ void addHtmlSubmenus(QMenu* format, Shell& shell) {
 
 void addOptions(QMenu* format, Shell& shell) {
     QMenu* marks = format->addMenu(QCoreApplication::translate("FormatMenu", "Attribute Mar&ks"));
-    shell.commands().addSubmenu(FormatOptionNames::kAttributeMarksMenu, marks, Availability::Always);
+    shell.commands().addSubmenu(FormatOptionNames::kAttributeMarksMenu, marks,
+                                Availability::Always);
     auto* group = new QActionGroup(marks);
     for (int k = 0; k < 3; ++k) {
-        QAction* item = marks->addAction(QCoreApplication::translate("FormatMenu", kMarksCaptions[k]));
+        QAction* item =
+            marks->addAction(QCoreApplication::translate("FormatMenu", kMarksCaptions[k]));
         item->setCheckable(true);
         item->setChecked(k == 1);
         group->addAction(item);
         QObject::connect(item, &QAction::triggered, item,
                          [&shell, k] { chooseAttributeMarks(shell, k); });
-        shell.commands().addAction(FormatOptionNames::attributeMarks(k), item, Availability::Always);
+        shell.commands().addAction(FormatOptionNames::attributeMarks(k), item,
+                                   Availability::Always);
     }
 
     const struct {
@@ -128,11 +133,12 @@ void addOptions(QMenu* format, Shell& shell) {
         void (*click)(Shell&);
     } toggles[] = {
         {FormatOptionNames::kEndTags, QT_TRANSLATE_NOOP("FormatMenu", "End Ta&gs"), toggleEndTags},
-        {FormatOptionNames::kCommonAttributes, QT_TRANSLATE_NOOP("FormatMenu", "&Common Attributes"),
-         toggleCommonAttributes},
+        {FormatOptionNames::kCommonAttributes,
+         QT_TRANSLATE_NOOP("FormatMenu", "&Common Attributes"), toggleCommonAttributes},
     };
     for (const auto& toggle : toggles) {
-        QAction* item = format->addAction(QCoreApplication::translate("FormatMenu", toggle.caption));
+        QAction* item =
+            format->addAction(QCoreApplication::translate("FormatMenu", toggle.caption));
         item->setCheckable(true);
         item->setChecked(true);
         QObject::connect(item, &QAction::triggered, item,

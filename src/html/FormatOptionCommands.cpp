@@ -2,8 +2,8 @@
 // menu check marks follow them.
 #include "html/FormatOptionCommands.h"
 
-#include "app/ProgramState.h"
 #include "app/CommandTable.h"
+#include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "html/FormatOptions.h"
 

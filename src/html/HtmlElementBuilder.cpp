@@ -129,8 +129,9 @@ std::optional<QString> buildElement(const HtmlElementItem& item, const QString& 
         return wrapInline(start, end, text, 0, attributes);
     case ElementBuild::InlineCode:
         if (spansLines(selection)) {
-            return buildElement(HtmlElementTables::blockItems()[HtmlElementTables::kBlockCodeSample],
-                                selection, options, lookup);
+            return buildElement(
+                HtmlElementTables::blockItems()[HtmlElementTables::kBlockCodeSample], selection,
+                options, lookup);
         }
         return wrapInline(start, end, text, inlineFlags, attributes);
     }

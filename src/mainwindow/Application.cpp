@@ -1,8 +1,8 @@
 // Runs the editor: application object, main window, event loop.
 #include "mainwindow/Application.h"
 
-#include "mainwindow/MainWindow.h"
 #include "app/ProductInfo.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/QtPrompts.h"
 
 #include <QApplication>

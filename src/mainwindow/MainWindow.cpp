@@ -36,11 +36,16 @@ struct ToolButton {
 };
 
 const ToolButton kToolButtons[] = {
-    {"new", "mnuFileNew"},       {"open", "mnuFileOpen"},
-    {"save", "mnuFileSave"},     {"save all", "mnuFileSaveAll"},
-    {"", ""},                    {"cut", "mnuEditCut"},
-    {"copy", "mnuEditCopy"},     {"paste", "mnuEditPaste"},
-    {"delete", "mnuEditDelete"}, {"", ""},
+    {"new", "mnuFileNew"},
+    {"open", "mnuFileOpen"},
+    {"save", "mnuFileSave"},
+    {"save all", "mnuFileSaveAll"},
+    {"", ""},
+    {"cut", "mnuEditCut"},
+    {"copy", "mnuEditCopy"},
+    {"paste", "mnuEditPaste"},
+    {"delete", "mnuEditDelete"},
+    {"", ""},
     {"find", "mnuEditFind"},
 };
 
@@ -60,8 +65,7 @@ MainWindow::MainWindow(const QString& programFolder, Prompts& prompts,
                        std::unique_ptr<FileSystem> fileSystem)
     : m_prompts(prompts),
       m_files(fileSystem ? std::move(fileSystem) : std::make_unique<FileSystem>()),
-      m_clipboard(std::make_unique<Clipboard>()), m_commands(this),
-      m_programFolder(programFolder) {
+      m_clipboard(std::make_unique<Clipboard>()), m_commands(this), m_programFolder(programFolder) {
     setWindowTitle(ProductInfo::kTitle);
     m_area = new QMdiArea(this);
     m_area->setFrameShape(QFrame::NoFrame); // the document area has no 3-D border
@@ -104,7 +108,8 @@ void MainWindow::buildMenus() {
     m_helpMenu = menu("mnuHelp", tr("&Help"));
 
     // File menu: the document commands come before Exit.
-    QAction* exitItem = m_commands.add(plainCommand("mnuFileExit", tr("E&xit"), {}, [this] { exit(); }));
+    QAction* exitItem =
+        m_commands.add(plainCommand("mnuFileExit", tr("E&xit"), {}, [this] { exit(); }));
     m_fileMenu->addAction(exitItem);
     FileCommands::addFileMenu(*this, *m_fileMenu, exitItem);
 
@@ -125,11 +130,12 @@ void MainWindow::buildMenus() {
     // Format menu: the font and date items go before the authoring commands.
     buildFormatMenu(m_formatMenu, *this);
 
-    m_helpMenu->addAction(m_commands.add(
-        plainCommand("mnuHelpAbout", tr("&About..."), QKeySequence(Qt::Key_F1), [this] { showAbout(); })));
+    m_helpMenu->addAction(m_commands.add(plainCommand(
+        "mnuHelpAbout", tr("&About..."), QKeySequence(Qt::Key_F1), [this] { showAbout(); })));
 
     // Menus with no command in them yet are not shown.
-    for (QMenu* m : {m_editMenu, m_windowMenu}) m->menuAction()->setVisible(!m->isEmpty());
+    for (QMenu* m : {m_editMenu, m_windowMenu})
+        m->menuAction()->setVisible(!m->isEmpty());
 }
 
 void MainWindow::buildToolBar() {
@@ -191,11 +197,21 @@ void MainWindow::subscribeToDocuments() {
     });
 }
 
-void MainWindow::setStatusText(const QString& text) { m_messagePanel->setText(text); }
-QString MainWindow::statusText() const { return m_messagePanel->text(); }
-QString MainWindow::sizePanelText() const { return m_sizePanel->text(); }
-bool MainWindow::isSizePanelEnabled() const { return m_sizePanel->isEnabled(); }
-bool MainWindow::isStatusBarShown() const { return !statusBar()->isHidden(); }
+void MainWindow::setStatusText(const QString& text) {
+    m_messagePanel->setText(text);
+}
+QString MainWindow::statusText() const {
+    return m_messagePanel->text();
+}
+QString MainWindow::sizePanelText() const {
+    return m_sizePanel->text();
+}
+bool MainWindow::isSizePanelEnabled() const {
+    return m_sizePanel->isEnabled();
+}
+bool MainWindow::isStatusBarShown() const {
+    return !statusBar()->isHidden();
+}
 
 TextBox* MainWindow::activeTextBox() {
     const Document* active = m_documents.active();
@@ -209,7 +225,8 @@ TextBox* MainWindow::editTarget() {
 
 std::vector<TextBox*> MainWindow::documentTextBoxes() {
     std::vector<TextBox*> boxes;
-    for (Document* d : m_documents.all()) boxes.push_back(d->box());
+    for (Document* d : m_documents.all())
+        boxes.push_back(d->box());
     return boxes;
 }
 
@@ -261,8 +278,9 @@ void MainWindow::updateSaveCommands() {
 
 void MainWindow::applyCaptionRule() {
     const Document* active = m_documents.active();
-    const QString caption = active ? active->fileName() + QStringLiteral(" - ") + ProductInfo::kTitle
-                                   : ProductInfo::kTitle;
+    const QString caption = active
+                                ? active->fileName() + QStringLiteral(" - ") + ProductInfo::kTitle
+                                : ProductInfo::kTitle;
     m_applyingCaption = true;
     setWindowTitle(caption);
     m_applyingCaption = false;

@@ -23,7 +23,7 @@ class QToolBar;
 
 class MainWindow : public QMainWindow, public Shell {
     Q_OBJECT
-public:
+  public:
     // programFolder holds (or would hold) the settings file; prompts outlives the window.
     MainWindow(const QString& programFolder, Prompts& prompts,
                std::unique_ptr<FileSystem> fileSystem = nullptr);
@@ -68,13 +68,13 @@ public:
     bool isStatusBarShown() const override;
     QString programFolder() const override { return m_programFolder; }
 
-protected:
+  protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void buildMenus();
     void buildToolBar();
     void buildStatusBar();

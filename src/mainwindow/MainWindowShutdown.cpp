@@ -78,7 +78,8 @@ void MainWindow::unload() {
 
 // Keeps the last normal-state rectangle, so a maximised exit stores where the window was.
 void MainWindow::rememberNormalGeometry() {
-    if (!m_started || windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+    if (!m_started ||
+        windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
     const QRect r = frameGeometry();
     SettingsTable& t = m_state.settings;
@@ -116,5 +117,6 @@ void MainWindow::saveSettings() {
     QString error;
     // Settings that cannot be written are not lost without a word.
     if (!writeSettingsFile(t, m_settingsPath, *m_files, error))
-        m_prompts.error(tr("The settings could not be saved to '%1': %2").arg(m_settingsPath, error));
+        m_prompts.error(
+            tr("The settings could not be saved to '%1': %2").arg(m_settingsPath, error));
 }

@@ -2,12 +2,12 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/DataFileLocation.h"
+#include "app/EditorFontSettings.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsSchema.h"
-#include "app/EditorFontSettings.h"
 #include "documents/FileCommands.h"
-#include "html/FormatOptionCommands.h"
 #include "html/ExpansionDictionary.h"
+#include "html/FormatOptionCommands.h"
 #include "platform/FileSystem.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
@@ -47,8 +47,10 @@ void MainWindow::start(const QStringList& arguments) {
         rememberNormalGeometry();
 
         // Each argument names one file; OpenFiles writes its own result.
-        if (arguments.isEmpty()) setStatusText(tr("Ready"));
-        else FileCommands::openFiles(*this, arguments);
+        if (arguments.isEmpty())
+            setStatusText(tr("Ready"));
+        else
+            FileCommands::openFiles(*this, arguments);
         updateEditCommands();
     }
 }
@@ -60,7 +62,7 @@ void MainWindow::takeFirstRunValues(bool onlyEmpty) {
     if (onlyEmpty) return;
     m_fontDialogFont = EditorFont{};
     m_placement = QRect(Twips::toPixels(kDesignLeft), Twips::toPixels(kDesignTop),
-                         Twips::toPixels(kDesignWidth), Twips::toPixels(kDesignHeight));
+                        Twips::toPixels(kDesignWidth), Twips::toPixels(kDesignHeight));
     m_storedState = 0;
     m_restorePlacement = true;
 }
@@ -83,9 +85,9 @@ void MainWindow::applySettings() {
         return static_cast<int>(SettingText::toNumber(t[k], fallback));
     };
     m_placement = QRect(Twips::toPixels(number(main_left, kDesignLeft)),
-                         Twips::toPixels(number(main_top, kDesignTop)),
-                         Twips::toPixels(number(main_width, kDesignWidth)),
-                         Twips::toPixels(number(main_height, kDesignHeight)));
+                        Twips::toPixels(number(main_top, kDesignTop)),
+                        Twips::toPixels(number(main_width, kDesignWidth)),
+                        Twips::toPixels(number(main_height, kDesignHeight)));
     m_storedState = number(main_state, 0);
     m_restorePlacement = true;
 }
@@ -96,17 +98,20 @@ void MainWindow::restoreWindowPlacement() {
     if (!m_restorePlacement) return;
     QRect r = m_placement;
     QRect screens;
-    for (QScreen* screen : QGuiApplication::screens()) screens |= screen->availableGeometry();
+    for (QScreen* screen : QGuiApplication::screens())
+        screens |= screen->availableGeometry();
     const QRect design(Twips::toPixels(kDesignLeft), Twips::toPixels(kDesignTop),
                        Twips::toPixels(kDesignWidth), Twips::toPixels(kDesignHeight));
-    const bool sane = r.width() >= 100 && r.height() >= 80 &&
-                      (screens.isEmpty() || (r.width() <= 4 * screens.width() &&
-                                             r.height() <= 4 * screens.height() &&
-                                             screens.intersects(r)));
+    const bool sane =
+        r.width() >= 100 && r.height() >= 80 &&
+        (screens.isEmpty() || (r.width() <= 4 * screens.width() &&
+                               r.height() <= 4 * screens.height() && screens.intersects(r)));
     if (!sane) r = design;
     const QSize frameExtra = frameGeometry().size() - size();
     move(r.topLeft());
     resize(r.size() - frameExtra);
-    if (m_storedState == 2) showMaximized();
-    else if (m_storedState == 1) showMinimized();
+    if (m_storedState == 2)
+        showMaximized();
+    else if (m_storedState == 1)
+        showMinimized();
 }

@@ -127,7 +127,9 @@ int DocumentBox::indexFromPosition(long position) const {
                sci(SCI_COUNTCODEUNITS, static_cast<unsigned long>(position), lineEnd));
 }
 
-QString DocumentBox::text() const { return QString::fromUtf8(utf8()); }
+QString DocumentBox::text() const {
+    return QString::fromUtf8(utf8());
+}
 
 QByteArray DocumentBox::utf8() const {
     const long end = sci(SCI_GETLENGTH);
@@ -148,7 +150,9 @@ void DocumentBox::setText(const QString& text) {
     sci(SCI_GOTOPOS, 0);
 }
 
-void DocumentBox::loadText(const QString& text) { loadUtf8(text.toUtf8()); }
+void DocumentBox::loadText(const QString& text) {
+    loadUtf8(text.toUtf8());
+}
 
 void DocumentBox::loadUtf8(const QByteArray& bytes) {
     // Room for typing up front: otherwise the first keys after loading a large file copy the
@@ -167,8 +171,8 @@ void DocumentBox::loadUtf8(const QByteArray& bytes) {
 
 int DocumentBox::length() const {
     // The index's entry past the last line is the whole count: no walk along a long last line.
-    return int(sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(sci(SCI_GETLINECOUNT)),
-                   kUtf16));
+    return int(
+        sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(sci(SCI_GETLINECOUNT)), kUtf16));
 }
 
 QString DocumentBox::textRange(int start, int count) const {

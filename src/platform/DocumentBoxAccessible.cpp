@@ -9,7 +9,8 @@ DocumentBoxAccessible::DocumentBoxAccessible(DocumentBox* box)
 void DocumentBoxAccessible::install() {
     static const bool installed = [] {
         QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
-            if (auto* box = qobject_cast<DocumentBox*>(object)) return new DocumentBoxAccessible(box);
+            if (auto* box = qobject_cast<DocumentBox*>(object))
+                return new DocumentBoxAccessible(box);
             return nullptr;
         });
         return true;
@@ -17,7 +18,9 @@ void DocumentBoxAccessible::install() {
     (void)installed;
 }
 
-DocumentBox* DocumentBoxAccessible::box() const { return static_cast<DocumentBox*>(widget()); }
+DocumentBox* DocumentBoxAccessible::box() const {
+    return static_cast<DocumentBox*>(widget());
+}
 
 void* DocumentBoxAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -37,13 +40,17 @@ void DocumentBoxAccessible::selection(int selectionIndex, int* startOffset, int*
     *endOffset = *startOffset + box()->selLength();
 }
 
-int DocumentBoxAccessible::selectionCount() const { return box()->selLength() > 0 ? 1 : 0; }
+int DocumentBoxAccessible::selectionCount() const {
+    return box()->selLength() > 0 ? 1 : 0;
+}
 
 void DocumentBoxAccessible::addSelection(int startOffset, int endOffset) {
     setSelection(0, startOffset, endOffset);
 }
 
-void DocumentBoxAccessible::removeSelection(int) { box()->setSelStart(box()->selStart()); }
+void DocumentBoxAccessible::removeSelection(int) {
+    box()->setSelStart(box()->selStart());
+}
 
 void DocumentBoxAccessible::setSelection(int, int startOffset, int endOffset) {
     box()->setSelStart(startOffset);
@@ -54,13 +61,17 @@ int DocumentBoxAccessible::cursorPosition() const {
     return box()->indexFromPosition(box()->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
 }
 
-void DocumentBoxAccessible::setCursorPosition(int position) { box()->setSelStart(position); }
+void DocumentBoxAccessible::setCursorPosition(int position) {
+    box()->setSelStart(position);
+}
 
 QString DocumentBoxAccessible::text(int startOffset, int endOffset) const {
     return box()->textRange(startOffset, endOffset - startOffset);
 }
 
-int DocumentBoxAccessible::characterCount() const { return box()->length(); }
+int DocumentBoxAccessible::characterCount() const {
+    return box()->length();
+}
 
 QRect DocumentBoxAccessible::characterRect(int offset) const {
     const long pos = box()->positionFromIndex(offset);

@@ -7,7 +7,7 @@
 class DocumentBox;
 
 class DocumentBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
+  public:
     explicit DocumentBoxAccessible(DocumentBox* box);
 
     // Puts this interface in front of the editing component's own, whose caret reports count
@@ -31,6 +31,6 @@ public:
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
-private:
+  private:
     DocumentBox* box() const;
 };

@@ -14,7 +14,7 @@ struct FileContents {
 };
 
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
 
     virtual bool fileExists(const QString& path) const;
@@ -23,8 +23,8 @@ public:
     virtual QString fileName(const QString& path) const;     // last component
     // Without a trailing "/": "" for "/name" and for a bare name.
     virtual QString parentFolder(const QString& path) const;
-    virtual QString extension(const QString& path) const;    // after the last "." of the name
-    virtual qint64 fileSize(const QString& path) const; // -1 when no file is there
+    virtual QString extension(const QString& path) const;      // after the last "." of the name
+    virtual qint64 fileSize(const QString& path) const;        // -1 when no file is there
     virtual QDateTime lastModified(const QString& path) const; // invalid when missing
 
     // Reads the whole file; every byte sequence decodes and encodes back to the same bytes.

@@ -12,15 +12,15 @@ enum class Answer { Yes, No, Cancel, Ok };
 
 struct FileDialogRequest {
     QString title;
-    QString folder;          // start folder
-    QString fileName;        // preselected name (save)
-    QStringList filters;     // "Hypertext (*.htm*)" style
+    QString folder;      // start folder
+    QString fileName;    // preselected name (save)
+    QStringList filters; // "Hypertext (*.htm*)" style
     int filterIndex = 0;
-    QString defaultSuffix;   // save: appended when the name has none
+    QString defaultSuffix; // save: appended when the name has none
 };
 
 class Prompts {
-public:
+  public:
     virtual ~Prompts() = default;
 
     // Yes/No/Cancel question with the warning icon and the program title.

@@ -10,7 +10,7 @@
 class QWidget;
 
 class TextBox {
-public:
+  public:
     enum class Kind { Document, Plain };
 
     virtual ~TextBox() = default;

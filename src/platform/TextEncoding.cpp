@@ -7,7 +7,9 @@
 
 // Qt's validator refuses overlong forms, surrogates and code points past U+10FFFF, so what it
 // accepts decodes and encodes back unchanged.
-bool isExactUtf8(const QByteArray& bytes) { return QByteArrayView(bytes).isValidUtf8(); }
+bool isExactUtf8(const QByteArray& bytes) {
+    return QByteArrayView(bytes).isValidUtf8();
+}
 
 QString decodeBytes(const QByteArray& bytes, TextEncoding& encoding) {
     if (isExactUtf8(bytes)) {

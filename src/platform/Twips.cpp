@@ -15,8 +15,12 @@ double screenDpi() {
     return 96.0;
 }
 
-int toPixels(double twips) { return static_cast<int>(std::lround(twips * screenDpi() / 1440.0)); }
+int toPixels(double twips) {
+    return static_cast<int>(std::lround(twips * screenDpi() / 1440.0));
+}
 
-double fromPixels(int pixels) { return std::round(pixels * 1440.0 / screenDpi()); }
+double fromPixels(int pixels) {
+    return std::round(pixels * 1440.0 / screenDpi());
+}
 
 } // namespace Twips

@@ -77,8 +77,10 @@ TEST(CommandTable, EveryIdTheCodeLooksUpExists) {
         QFile file(it.next());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
         const QString text = QString::fromUtf8(file.readAll());
-        for (auto m = lookup.globalMatch(text); m.hasNext();) looked << m.next().captured(1);
+        for (auto m = lookup.globalMatch(text); m.hasNext();)
+            looked << m.next().captured(1);
     }
     ASSERT_FALSE(looked.isEmpty());
-    for (const QString& id : looked) EXPECT_TRUE(w.commands().contains(id)) << id.toStdString();
+    for (const QString& id : looked)
+        EXPECT_TRUE(w.commands().contains(id)) << id.toStdString();
 }

@@ -16,7 +16,8 @@ SettingsTable fresh() {
 // A complete table as a run would leave it.
 SettingsTable complete() {
     SettingsTable t = fresh();
-    for (int i = 0; i < SettingCount; ++i) t.entries[i].value = QString::number(i % 3);
+    for (int i = 0; i < SettingCount; ++i)
+        t.entries[i].value = QString::number(i % 3);
     t[main_toolbar] = "True";
     t[font_name] = "DejaVu Sans Mono";
     t[find_text] = "first line\r\nsecond line";
@@ -34,7 +35,8 @@ SettingsTable parsed(const QString& text) {
 } // namespace
 
 TEST(SettingsFile, LayoutIsHeaderKeysFooterAndStamp) {
-    const QString text = settingsFileText(complete(), QDateTime(QDate(2007, 3, 1), QTime(17, 5, 9)));
+    const QString text =
+        settingsFileText(complete(), QDateTime(QDate(2007, 3, 1), QTime(17, 5, 9)));
     const QStringList lines = text.split("\r\n");
     // 2 header + 102 keys + find_text's and replace_text's extra lines + 3 footer + stamp.
     ASSERT_EQ(lines.size(), 2 + 102 + 2 + 4);
@@ -80,7 +82,12 @@ TEST(SettingsFile, SearchRules) {
 
 TEST(SettingsFile, IncompleteWhenRequiredValuesAreMissing) {
     const QString text = settingsFileText(complete(), QDateTime::currentDateTime());
-    struct Case { const char* name; QString from; QString to; bool incomplete; };
+    struct Case {
+        const char* name;
+        QString from;
+        QString to;
+        bool incomplete;
+    };
     const Case cases[] = {
         {"empty optional value", "main_customstring=0", "main_customstring=", false},
         {"empty required value", "main_dateformat=2", "main_dateformat=", true},
@@ -106,20 +113,23 @@ TEST(SettingsFile, HostileTextNeverCrashes) {
         QString text;
         switch (round % 4) {
         case 0: // random characters
-            for (int i = rng.bounded(2000); i > 0; --i) text += QChar(rng.bounded(1, 0xD7FF));
+            for (int i = rng.bounded(2000); i > 0; --i)
+                text += QChar(rng.bounded(1, 0xD7FF));
             break;
         case 1: // truncated anywhere
             text = good.left(rng.bounded(good.size()));
             break;
         case 2: // keys without values, shuffled
-            for (int i = 0; i < 300; ++i) text += fresh().entries[rng.bounded(SettingCount)].key;
+            for (int i = 0; i < 300; ++i)
+                text += fresh().entries[rng.bounded(SettingCount)].key;
             break;
         case 3: // the footer before the last key
             text = "------------------" + good;
             break;
         }
         SettingsTable t = parsed(text);
-        for (const auto& e : t.entries) EXPECT_LE(e.value.size(), text.size());
+        for (const auto& e : t.entries)
+            EXPECT_LE(e.value.size(), text.size());
     }
     // No key at all reads like a first run.
     EXPECT_TRUE(parsed("nothing of ours here").incomplete);

@@ -25,7 +25,11 @@ TEST(SettingsTable, KeysInTableOrder) {
 }
 
 TEST(SettingText, Conversions) {
-    struct Case { const char* text; bool ok; bool value; };
+    struct Case {
+        const char* text;
+        bool ok;
+        bool value;
+    };
     const Case bools[] = {{"True", true, true}, {"FALSE", true, false}, {"true", true, true},
                           {"0", true, false},   {"-1", true, true},     {"1", true, true},
                           {"", false, false},   {"yes", false, false},  {"nan", false, false}};

@@ -1,8 +1,8 @@
 // Starting and exiting the real main window: first run, settings written and put back, the
 // exit questions.
 #include "app/SettingsFile.h"
-#include "documents/DocumentManager.h"
 #include "documents/Document.h"
+#include "documents/DocumentManager.h"
 #include "documents/DocumentWindow.h"
 #include "platform/DocumentBox.h"
 #include "support/TestWorkspace.h"
@@ -97,12 +97,12 @@ TEST(Startup, NextStartPutsTheWindowAndBarsBack) {
 
 TEST(Startup, HostileSettingsFilesStartLikeAFirstRun) {
     const QByteArray hostile[] = {
-        QByteArray(),                                          // empty
-        QByteArray("\xff\xfe\x00\x01garbage\x00", 12),         // random bytes
+        QByteArray(),                                                         // empty
+        QByteArray("\xff\xfe\x00\x01garbage\x00", 12),                        // random bytes
         QByteArray("Inkwright Settings\r\n------------------\r\nmain_top=1"), // truncated
         QByteArray("main_top=1e308\r\nmain_left=-1e308\r\nmain_width=99999999999\r\n"
                    "main_height=nan\r\nmain_state=7\r\nmain_toolbar=maybe\r\n"), // absurd numbers
-        QByteArray(8 * 1024 * 1024, 'x'),                      // huge
+        QByteArray(8 * 1024 * 1024, 'x'),                                        // huge
     };
     for (const QByteArray& bytes : hostile) {
         TestWorkspace ws;
@@ -144,14 +144,14 @@ TEST(Startup, DocumentWindowsTakeSlotsAndReportTheirSelection) {
 }
 
 TEST(Startup, ExitQuestions) {
-    {   // No unsaved document: closes without a question.
+    { // No unsaved document: closes without a question.
         TestWorkspace ws;
         ws.start();
         ws.newDocument()->slot();
         EXPECT_TRUE(ws.exit());
         EXPECT_TRUE(ws.prompts.calls.empty());
     }
-    {   // Three unsaved documents: one question with the count; Cancel keeps all open, No exits.
+    { // Three unsaved documents: one question with the count; Cancel keeps all open, No exits.
         TestWorkspace ws;
         ws.start();
         for (int i = 0; i < 3; ++i) {
@@ -176,7 +176,8 @@ TEST(Startup, SettingsThatCannotBeWrittenAreReportedAtExit) {
     struct FullDisk : FileSystem {
         bool writeFile(const QString& path, const QString& text, TextEncoding encoding,
                        QString& error) const override {
-            if (!path.endsWith("inkwright.ini")) return FileSystem::writeFile(path, text, encoding, error);
+            if (!path.endsWith("inkwright.ini"))
+                return FileSystem::writeFile(path, text, encoding, error);
             error = QStringLiteral("No space left on device");
             return false;
         }
@@ -229,8 +230,10 @@ TEST(Startup, TheSelectionReportFollowsTheMouseAndTypingMarksTheDocumentUnsaved)
     doc->box()->loadText("hello world, a line of text\r\nsecond");
     ws.document(1)->markSaved();
     auto at = [&](long position) {
-        const long x = doc->box()->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, position);
-        const long y = doc->box()->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, position);
+        const long x =
+            doc->box()->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, position);
+        const long y =
+            doc->box()->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, position);
         return QPoint(int(x) + 1, int(y) + 3);
     };
     QWidget* view = doc->box()->viewport();

@@ -43,7 +43,8 @@ TEST(CommandState, EditRulesFollowTheSelectionAndTheClipboard) {
     QAction* paste = AddProbe(w, Availability::Paste);
     QAction* text = AddProbe(w, Availability::Text);
     QAction* target = AddProbe(w, Availability::EditTarget);
-    for (QAction* a : {selection, paste, text, target}) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    for (QAction* a : {selection, paste, text, target})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     FileCommands::openFiles(w, QStringList{path});
     EXPECT_FALSE(selection->isEnabled());
     EXPECT_FALSE(paste->isEnabled());
@@ -58,7 +59,8 @@ TEST(CommandState, EditRulesFollowTheSelectionAndTheClipboard) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(paste->isEnabled());
     ASSERT_TRUE(Click(w, "mnuFileClose"));
-    for (QAction* a : {selection, paste, text, target}) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    for (QAction* a : {selection, paste, text, target})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
 }
 
 // Commands that do not exist yet have no button; a button is its command's own action.

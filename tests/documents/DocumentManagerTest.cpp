@@ -1,6 +1,6 @@
 // The document manager: slots, walkers, the lifecycle signals and what closing gives back.
-#include "FileCommandsHelpers.h"
 #include "documents/DocumentManager.h"
+#include "FileCommandsHelpers.h"
 #include "documents/FileCommands.h"
 
 #include <QFile>
@@ -13,7 +13,8 @@ namespace {
 
 // Documents in slots 1..size, then the slots not listed in open closed again.
 void OpenSlots(TestWorkspace& ws, int size, std::initializer_list<int> open) {
-    for (int i = 1; i <= size; ++i) ws.newDocument();
+    for (int i = 1; i <= size; ++i)
+        ws.newDocument();
     for (int i = 1; i <= size; ++i)
         if (std::find(open.begin(), open.end(), i) == open.end())
             closeDocument(ws.window(), ws.document(i));
@@ -81,7 +82,8 @@ TEST(DocumentManager, Walkers) {
         {"one document: next", one, &DocumentManager::next, 2, -1},
         {"one document: previous", one, &DocumentManager::previous, 2, -1},
     };
-    for (const Case& c : cases) EXPECT_EQ((c.ws.documents().*c.walk)(c.arg), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ((c.ws.documents().*c.walk)(c.arg), c.expected) << c.name;
 }
 
 TEST(DocumentManager, TellsTheViewsWhatHappened) {
@@ -143,7 +145,8 @@ TEST(DocumentManager, ClosingGivesTheMemoryBack) {
     MainWindow& w = ws.start();
     const QByteArray line(1023, 'x');
     QByteArray big;
-    for (int i = 0; i < 48 * 1024; ++i) big += line + '\n';
+    for (int i = 0; i < 48 * 1024; ++i)
+        big += line + '\n';
     const QString path = ws.writeFile("big.txt", big);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const long before = ResidentKilobytes();

@@ -21,7 +21,8 @@ void ExpectBoxShown(Document* d) {
 
 QStringList Files(TestWorkspace& ws, std::initializer_list<const char*> names) {
     QStringList paths;
-    for (const char* name : names) paths << ws.writeFile(QLatin1String(name), name);
+    for (const char* name : names)
+        paths << ws.writeFile(QLatin1String(name), name);
     return paths;
 }
 

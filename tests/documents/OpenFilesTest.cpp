@@ -172,8 +172,8 @@ TEST(OpenFiles, DroppedFilesOpenOnEveryTarget) {
     QMimeData remote;
     remote.setUrls({QUrl("https://example.org/a.txt")});
 
-    QWidget* targets[] = {w.documentArea()->viewport(), w.toolBar(), w.statusBar(), ws.document(slot)->window(),
-                          ws.document(slot)->box()->viewport()};
+    QWidget* targets[] = {w.documentArea()->viewport(), w.toolBar(), w.statusBar(),
+                          ws.document(slot)->window(), ws.document(slot)->box()->viewport()};
     int opened = 1;
     for (QWidget* target : targets) {
         EXPECT_FALSE(drop(target, remote));

@@ -15,7 +15,7 @@ TEST(EntityTable, OneTextPerCodeFrom128To255) {
     const struct {
         int code;
         const char* text;
-    } rows[] = {{128, "&euro;"},   {129, "?"},       {130, "&sbquo;"},  {131, "&#402;"},
+    } rows[] = {{128, "&euro;"},   {129, "?"},        {130, "&sbquo;"},  {131, "&#402;"},
                 {132, "&bdquo;"},  {133, "&hellip;"}, {134, "&dagger;"}, {135, "&Dagger;"},
                 {136, "&circ;"},   {137, "&permil;"}, {138, "&Scaron;"}, {139, "&lsaquo;"},
                 {140, "&OElig;"},  {141, "?"},        {142, "&#381;"},   {143, "?"},
@@ -45,8 +45,7 @@ TEST(EntityTable, OneTextPerCodeFrom128To255) {
         if (QChar(code).decompositionTag() != QChar::Canonical || parts.size() != 2) continue;
         for (const auto& a : accents) {
             if (parts[1] != QChar(a.mark)) continue;
-            EXPECT_EQ(entityText(code), u'&' + parts[0] + QLatin1String(a.name) + u';')
-                << code;
+            EXPECT_EQ(entityText(code), u'&' + parts[0] + QLatin1String(a.name) + u';') << code;
             ++accented;
         }
     }

@@ -80,10 +80,9 @@ TEST(FormatMenuGui, LayoutOfTheFormatMenu) {
     QStringList captions;
     for (QAction* a : format->actions())
         captions << (a->isSeparator() ? "-" : a->text());
-    const QStringList tail = {
-        "&Block HTML",  "&Form HTML", "&Inline HTML",     "&List HTML", "&Table HTML",
-        "Custo&m HTML", "HTML &Entities", "-", "Attribute Mar&ks", "End Ta&gs",
-        "&Common Attributes"};
+    const QStringList tail = {"&Block HTML",      "&Form HTML",   "&Inline HTML",      "&List HTML",
+                              "&Table HTML",      "Custo&m HTML", "HTML &Entities",    "-",
+                              "Attribute Mar&ks", "End Ta&gs",    "&Common Attributes"};
     const QStringList head = {"To L&owercase", "To &Uppercase", "To Title C&ase"};
     ASSERT_GE(captions.size(), head.size() + tail.size());
     EXPECT_EQ(captions.mid(captions.indexOf(head[0]), head.size()), head);
@@ -131,7 +130,8 @@ TEST(FormatMenuGui, HtmlSubmenusNeedAnOpenDocument) {
     for (int i = 0; i <= 5; ++i) {
         EXPECT_TRUE(actionNamed(ws, QStringLiteral("mnuFormatHTML(%1)").arg(i))->isEnabled()) << i;
     }
-    EXPECT_FALSE(actionNamed(ws, "mnuFormatHtmlCustom(5)")->isEnabled()); // "&Custom..." has no action
+    EXPECT_FALSE(
+        actionNamed(ws, "mnuFormatHtmlCustom(5)")->isEnabled()); // "&Custom..." has no action
     // An index outside an array does nothing.
     DocumentBox* box = documentWithSelection(ws, "x");
     runInlineItem(ws.window(), 99);
@@ -240,8 +240,9 @@ TEST(FormatMenuGui, StartUpAppliesTheStoredOptions) {
         EXPECT_EQ(actionNamed(ws, "mnuFormatEndTags")->isChecked(), c.endTags);
         EXPECT_EQ(actionNamed(ws, "mnuFormatCommonAttributes")->isChecked(), c.common);
         for (int k = 0; k < 3; ++k) {
-            EXPECT_EQ(actionNamed(ws, QStringLiteral("mnuFormatAttributeMarks(%1)").arg(k))->isChecked(),
-                      k == c.marks)
+            EXPECT_EQ(
+                actionNamed(ws, QStringLiteral("mnuFormatAttributeMarks(%1)").arg(k))->isChecked(),
+                k == c.marks)
                 << k;
         }
         EXPECT_EQ(ws.state().settings[attribute_marks], c.storedMarks);

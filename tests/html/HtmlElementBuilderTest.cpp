@@ -12,8 +12,8 @@ namespace {
 namespace T = HtmlElementTables;
 using Items = std::span<const HtmlElementItem> (*)();
 
-FormatOptions makeOptions(FormatOptions::Marks marks = FormatOptions::Speechmarks, bool endTags = true,
-                      bool common = true) {
+FormatOptions makeOptions(FormatOptions::Marks marks = FormatOptions::Speechmarks,
+                          bool endTags = true, bool common = true) {
     FormatOptions options;
     options.marks = marks;
     options.endTags = endTags;
@@ -76,7 +76,8 @@ TEST(HtmlElementBuilder, BlockHeadingAndFormItems) {
     expectCases({
         {"Address", T::blockItems, 0, kDefaults, "␣a␣", "␣<address>a</address>␣"},
         // Code samples escape without stripping quotes.
-        {"Code Sample", T::blockItems, 2, kDefaults, "\"a&b\"", "<pre><code>\"a&amp;b\"</code></pre>"},
+        {"Code Sample", T::blockItems, 2, kDefaults, "\"a&b\"",
+         "<pre><code>\"a&amp;b\"</code></pre>"},
         {"Group", T::blockItems, 3, kDefaults, "x", "<div>¶x¶</div>"},
         {"Paragraph, empty", T::blockItems, 4, kDefaults, "", "<p></p>"},
         {"Paragraph, empty, End Tags off", T::blockItems, 4, kNoEndTags, "", "<p>"},
@@ -119,8 +120,10 @@ TEST(HtmlElementBuilder, InlineItems) {
         {"Deletion keeps quotes", T::inlineItems, 5, kDefaults, "\"x\"", "<del>\"x\"</del>"},
         {"Emphasis", T::inlineItems, 6, kDefaults, "␣word␣", "␣<em>word</em>␣"},
         {"Code strips quotes", T::inlineItems, 3, kDefaults, "\"a&b\"", "<code>a&amp;b</code>"},
-        {"Code, break at the start", T::inlineItems, 3, kDefaults, "¶ab", "␣<pre><code>ab</code></pre>"},
-        {"Graphic", T::inlineItems, 8, kDefaults, "", "<img␣width=\"\"␣height=\"\"␣src=\"\"␣alt=\"\">"},
+        {"Code, break at the start", T::inlineItems, 3, kDefaults, "¶ab",
+         "␣<pre><code>ab</code></pre>"},
+        {"Graphic", T::inlineItems, 8, kDefaults, "",
+         "<img␣width=\"\"␣height=\"\"␣src=\"\"␣alt=\"\">"},
         {"Graphic, Common Attributes off", T::inlineItems, 8, kNoCommon, "x", "<img>x"},
         {"Insertion", T::inlineItems, 9, kDefaults, "‘a’", "<ins>a</ins>"},
         {"Keyboard", T::inlineItems, 10, kDefaults, "\"k\"", "<kbd>k</kbd>"},

@@ -33,8 +33,8 @@ TEST(DocumentBoxAccessible, ReportsTextCaretAndSelectionInTextPositions) {
 
 TEST(DocumentBoxCounts, LengthAndSelectionOfOneLongLine) {
     DocumentBox box;
-    const QString line = QString(100000, QChar('x')) + QString::fromUtf8("\u00e9\U0001F600") + "\r\n" +
-                         QString(50000, QChar('y')) + QString::fromUtf8("\U0001F600");
+    const QString line = QString(100000, QChar('x')) + QString::fromUtf8("\u00e9\U0001F600") +
+                         "\r\n" + QString(50000, QChar('y')) + QString::fromUtf8("\U0001F600");
     box.setText(line);
     EXPECT_EQ(box.length(), line.size());
     box.setSelStart(99990);

@@ -98,7 +98,8 @@ TEST_F(DocumentBoxTest, PositionsHoldOnEveryKindOfLine) {
         QStringLiteral("ascii\r\nlines\r\n"),
         QStringLiteral("wide at the end ") + e,
         e + QStringLiteral(" wide at the start"),
-        QStringLiteral("one\r\nmid") + e + QStringLiteral("dle\rtwo ") + smile + QStringLiteral(" x\nend") + e,
+        QStringLiteral("one\r\nmid") + e + QStringLiteral("dle\rtwo ") + smile +
+            QStringLiteral(" x\nend") + e,
         smile + QStringLiteral("\r\n\r\n") + smile,
     };
     auto check = [&](const QString& text) {
@@ -135,9 +136,11 @@ TEST_F(DocumentBoxTest, LongSelectionsCountTheirCharacters) {
     const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
     const QString e = QString::fromUtf8("\xC3\xA9");
     const QString ascii = QStringLiteral("an ascii line of text\r\n");
-    const QString wide = QStringLiteral("caf") + e + QStringLiteral(" and ") + smile + QStringLiteral("\r\n");
+    const QString wide =
+        QStringLiteral("caf") + e + QStringLiteral(" and ") + smile + QStringLiteral("\r\n");
     QString text;
-    for (int i = 0; i < 400; ++i) text += i % 3 ? ascii : wide;
+    for (int i = 0; i < 400; ++i)
+        text += i % 3 ? ascii : wide;
     box.setText(text);
     for (int start : {0, 1, 30, 4000}) {
         for (int end : {int(text.size()), int(text.size()) - 2, 7000, 5000}) {

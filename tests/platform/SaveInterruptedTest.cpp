@@ -1,10 +1,10 @@
 // A save killed while it writes leaves the old file whole.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -20,7 +20,8 @@ qint64 OpenFileSize(qint64 pid, const QString& folder) {
         const QString link = fds.filePath(fd);
         if (!QFile::symLinkTarget(link).startsWith(folder)) continue;
         struct stat st {};
-        if (::stat(QFile::encodeName(link).constData(), &st) == 0) largest = qMax<qint64>(largest, st.st_size);
+        if (::stat(QFile::encodeName(link).constData(), &st) == 0)
+            largest = qMax<qint64>(largest, st.st_size);
     }
     return largest;
 }

@@ -30,7 +30,9 @@ bool TestWorkspace::exit() {
     return !main->isVisible();
 }
 
-QString TestWorkspace::path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+QString TestWorkspace::path(const QString& name) const {
+    return QDir(dir.path()).filePath(name);
+}
 
 QString TestWorkspace::writeFile(const QString& name, const QByteArray& bytes) const {
     const QString p = path(name);
@@ -50,6 +52,10 @@ Document* TestWorkspace::newDocument() {
     return document;
 }
 
-Document* TestWorkspace::document(int slot) { return main->documents().bySlot(slot); }
+Document* TestWorkspace::document(int slot) {
+    return main->documents().bySlot(slot);
+}
 
-Document* TestWorkspace::active() { return main->documents().active(); }
+Document* TestWorkspace::active() {
+    return main->documents().active();
+}

@@ -13,7 +13,7 @@
 class Document;
 
 class TestWorkspace {
-public:
+  public:
     TestWorkspace();
     ~TestWorkspace();
 
@@ -43,7 +43,7 @@ public:
     // The file-system service the next start() hands to the window; the real one when null.
     std::unique_ptr<FileSystem> fileSystem;
 
-private:
+  private:
     QTemporaryDir dir;
     std::unique_ptr<MainWindow> main;
 };
