@@ -161,7 +161,9 @@ TEST(DocumentManager, ClosingGivesTheMemoryBack) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(box.isNull());
+#if !defined(__SANITIZE_ADDRESS__) // AddressSanitizer keeps freed memory in quarantine
     const long closed = ResidentKilobytes();
     EXPECT_LT(closed - before, (open - before) / 4)
         << "before " << before << " kB, open " << open << " kB, closed " << closed << " kB";
+#endif
 }
