@@ -126,7 +126,7 @@ void DocumentWindow::showName(const QString& name) {
 void DocumentWindow::syncFrameTitle() {
     if (!m_frame) return;
     m_frame->setWindowTitle(m_frame->isMaximized() ? QString() : m_name);
-    m_shell.applyCaptionRule();
+    if (!m_shell.state().isBusy()) m_shell.applyCaptionRule();
 }
 
 bool DocumentWindow::ignoresEvents() const {

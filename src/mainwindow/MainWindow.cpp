@@ -190,7 +190,7 @@ void MainWindow::subscribeToDocuments() {
         }
     });
     connect(&m_documents, &DocumentManager::renamed, this, [this](Document* document) {
-        if (document == m_documents.active()) applyCaptionRule();
+        if (!m_state.isBusy() && document == m_documents.active()) applyCaptionRule();
     });
     connect(&m_documents, &DocumentManager::savedChanged, this, [this] {
         if (!m_state.isBusy()) updateSaveCommands();
