@@ -5,6 +5,7 @@
 #include "app/SettingsTable.h"
 #include "app/Shell.h"
 #include "app/StatusText.h"
+#include "app/UniqueItems.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
 #include "documents/DocumentWindow.h"
@@ -127,8 +128,17 @@ void FileCommands::open(Shell& shell) {
     request.title = QCoreApplication::translate("FileCommands", "Open File");
     request.filters = fileDialogFilters();
     request.filterIndex = 4;
-    if (const Document* active = shell.documents().active())
+    if (const Document* active = shell.documents().active()) {
         request.folder = folderOf(active->name());
+    } else {
+        // The newest entry of the recent list, as the Recent Files menu shows it first.
+        const QStringList recent =
+            uniqueItems(shell.state().settings[recent_filelist].split(QLatin1Char(';')));
+        if (recent.size() > 1) {
+            request.folder = folderOf(recent[1]);
+            request.fileName = recent[1];
+        }
+    }
     QStringList chosen;
     {
         BusyGuard busy(shell.state());

@@ -10,6 +10,8 @@
 #include "documents/FileCommands.h"
 #include "documents/FileDropTarget.h"
 #include "html/FormatMenu.h"
+#include "mainwindow/RecentFilesMenu.h"
+#include "mainwindow/WindowMenu.h"
 #include "platform/Clipboard.h"
 #include "platform/DocumentBox.h"
 #include "platform/FileSystem.h"
@@ -112,6 +114,8 @@ void MainWindow::buildMenus() {
         m_commands.add(plainCommand("mnuFileExit", tr("E&xit"), {}, [this] { exit(); }));
     m_fileMenu->addAction(exitItem);
     FileCommands::addFileMenu(*this, *m_fileMenu, exitItem);
+    const QList<QAction*> fileItems = m_fileMenu->actions();
+    new RecentFilesMenu(*this, *m_fileMenu, fileItems[fileItems.indexOf(exitItem) - 1]);
 
     QAction* toolbar = m_commands.add(plainCommand("mnuViewToolbar", tr("&Toolbar"),
                                                    QKeySequence(QStringLiteral("Ctrl+T")),
@@ -132,6 +136,8 @@ void MainWindow::buildMenus() {
 
     m_helpMenu->addAction(m_commands.add(plainCommand(
         "mnuHelpAbout", tr("&About..."), QKeySequence(Qt::Key_F1), [this] { showAbout(); })));
+
+    new WindowMenu(*this, *m_windowMenu);
 
     // Menus with no command in them yet are not shown.
     for (QMenu* m : {m_editMenu, m_windowMenu})

@@ -1,0 +1,71 @@
+// File > Recent Files: cleaning the stored list and showing its first eight entries.
+#include "mainwindow/RecentFilesMenu.h"
+
+#include "app/CommandTable.h"
+#include "app/ProgramState.h"
+#include "app/Shell.h"
+#include "app/UniqueItems.h"
+#include "documents/FileCommands.h"
+
+#include <QAction>
+#include <QMenu>
+#include <algorithm>
+
+namespace {
+
+QString itemId(int k) {
+    return QStringLiteral("mnuFileRecentItem(%1)").arg(k);
+}
+
+} // namespace
+
+RecentFilesMenu::RecentFilesMenu(Shell& shell, QMenu& fileMenu, QAction* before)
+    : QObject(&fileMenu), m_shell(shell) {
+    m_menu = new QMenu(tr("Recent &Files"), &fileMenu);
+    fileMenu.insertMenu(before, m_menu);
+    fileMenu.insertSeparator(m_menu->menuAction());
+    CommandTable& commands = shell.commands();
+    commands.addSubmenu(QStringLiteral("mnuFileRecent"), m_menu, Availability::Always);
+    Command empty;
+    empty.id = itemId(0);
+    empty.caption = tr("(Empty)");
+    empty.availability = Availability::Never;
+    m_menu->addAction(commands.add(empty));
+    for (int k = 1; k <= kItems; ++k) {
+        Command item;
+        item.id = itemId(k);
+        item.caption = itemId(k);
+        item.run = [this, k] { open(k); };
+        QAction* action = commands.add(item);
+        action->setVisible(false);
+        m_menu->addAction(action);
+    }
+    connect(&fileMenu, &QMenu::aboutToShow, this, &RecentFilesMenu::update);
+    update();
+}
+
+void RecentFilesMenu::update() {
+    QString& stored = m_shell.state().settings[recent_filelist];
+    const QStringList entries = uniqueItems(stored.split(QLatin1Char(';')));
+    const bool any =
+        std::any_of(stored.cbegin(), stored.cend(), [](QChar c) { return c != QLatin1Char(';'); });
+    CommandTable& commands = m_shell.commands();
+    const int n = any ? int(entries.size()) - 1 : 0;
+    if (any) stored = entries.join(QLatin1Char(';'));
+    for (int k = 1; k <= kItems; ++k) {
+        QAction* item = commands.action(itemId(k));
+        item->setVisible(k <= n);
+        if (k > n) continue;
+        // The path is kept whole in the item; its caption shows a "&" of a name as itself.
+        item->setData(entries[k]);
+        item->setText(QStringLiteral("&%1 %2").arg(k).arg(
+            QString(entries[k]).replace(QLatin1Char('&'), QLatin1String("&&"))));
+    }
+    commands.action(itemId(0))->setVisible(!any);
+}
+
+void RecentFilesMenu::open(int item) {
+    // One path as it is: names with blanks, quotes or ";" need no quoting in a split list.
+    const QString path = m_shell.commands().action(itemId(item))->data().toString();
+    FileCommands::openFiles(m_shell, QStringList{path});
+}

@@ -1,0 +1,220 @@
+// The Window menu's commands and its numbered window list.
+#include "mainwindow/WindowMenu.h"
+
+#include "app/CommandTable.h"
+#include "app/ProgramState.h"
+#include "app/Shell.h"
+#include "documents/Document.h"
+#include "documents/DocumentManager.h"
+#include "documents/DocumentWindow.h"
+#include "platform/DocumentBox.h"
+#include "platform/WaitCursor.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <cmath>
+
+namespace {
+
+enum Arrangement { Cascade, TileVertically, TileHorizontally, ArrangeIcons };
+
+struct Item {
+    const char* caption;
+    const char* shortcut;
+};
+
+const Item kArrangeItems[] = {
+    {QT_TRANSLATE_NOOP("WindowMenu", "&Cascade"), "Shift+F5"},
+    {QT_TRANSLATE_NOOP("WindowMenu", "Tile &Vertically"), "Shift+F7"},
+    {QT_TRANSLATE_NOOP("WindowMenu", "Tile &Horizontally"), "Shift+F8"},
+    {QT_TRANSLATE_NOOP("WindowMenu", "&Arrange Icons"), "Shift+F9"},
+};
+
+const Item kStateItems[] = {
+    {QT_TRANSLATE_NOOP("WindowMenu", "R&estore"), "Ctrl+F5"},
+    {QT_TRANSLATE_NOOP("WindowMenu", "Mi&nimise"), "Ctrl+F7"},
+    {QT_TRANSLATE_NOOP("WindowMenu", "Ma&ximise"), "Ctrl+F8"},
+};
+
+QString listId(int k) {
+    return QStringLiteral("mnuWindowList(%1)").arg(k);
+}
+QString stateId(int k) {
+    return QStringLiteral("mnuWindowState(%1)").arg(k);
+}
+
+// The document frames that take part in an arrangement, in the order they were opened.
+QList<QMdiSubWindow*> frames(QMdiArea* area, bool minimised) {
+    QList<QMdiSubWindow*> result;
+    for (QMdiSubWindow* frame : area->subWindowList(QMdiArea::CreationOrder))
+        if (!frame->isHidden() && frame->isMinimized() == minimised) result.append(frame);
+    return result;
+}
+
+// Side by side (columns) or one above the other (rows), filling the document area.
+void tile(QMdiArea* area, bool columns) {
+    const QList<QMdiSubWindow*> list = frames(area, false);
+    if (list.isEmpty()) return;
+    for (QMdiSubWindow* frame : list)
+        if (frame->isMaximized()) frame->showNormal();
+    const QRect room = area->viewport()->rect();
+    const int n = int(list.size());
+    for (int i = 0; i < n; ++i) {
+        const QRect r =
+            columns ? QRect(room.width() * i / n, 0,
+                            room.width() * (i + 1) / n - room.width() * i / n, room.height())
+                    : QRect(0, room.height() * i / n, room.width(),
+                            room.height() * (i + 1) / n - room.height() * i / n);
+        list[i]->setGeometry(r);
+    }
+}
+
+// The minimised windows in rows along the bottom of the document area, from the left.
+void arrangeIcons(QMdiArea* area) {
+    const QList<QMdiSubWindow*> list = frames(area, true);
+    if (list.isEmpty()) return;
+    const QRect room = area->viewport()->rect();
+    const QSize icon = list.first()->size();
+    const int perRow = std::max(1, room.width() / std::max(1, icon.width()));
+    for (int i = 0; i < int(list.size()); ++i) {
+        const int row = i / perRow;
+        const int column = i % perRow;
+        list[i]->move(column * icon.width(), room.height() - (row + 1) * icon.height());
+    }
+}
+
+} // namespace
+
+WindowMenu::WindowMenu(Shell& shell, QMenu& menu) : QObject(&menu), m_shell(shell), m_menu(menu) {
+    CommandTable& commands = shell.commands();
+    const auto add = [&](const QString& id, const Item& item, std::function<void()> run) {
+        Command c;
+        c.id = id;
+        c.caption = QCoreApplication::translate("WindowMenu", item.caption);
+        c.shortcut = QKeySequence(QString::fromLatin1(item.shortcut));
+        c.availability = Availability::Document;
+        c.run = std::move(run);
+        m_menu.addAction(commands.add(c));
+    };
+    for (int k = 0; k < 4; ++k)
+        add(QStringLiteral("mnuWindowArrange(%1)").arg(k), kArrangeItems[k],
+            [this, k] { arrange(k); });
+    m_menu.addSeparator();
+    for (int k = 0; k < 3; ++k)
+        add(stateId(k), kStateItems[k], [this, k] { setActiveState(k); });
+    m_menu.addSeparator()->setObjectName(QStringLiteral("mnuWindowListSep"));
+    for (int k = 1; k <= kListItems; ++k) {
+        Command c;
+        c.id = listId(k);
+        c.caption = listId(k);
+        c.shortcut = QKeySequence(QStringLiteral("Ctrl+%1").arg(k));
+        c.checkable = true;
+        c.run = [this, k] { activateListed(k); };
+        QAction* action = commands.add(c);
+        action->setVisible(false);
+        m_menu.addAction(action);
+    }
+    // The state items are refined while the menu shows; their shortcuts work whenever a
+    // document is open.
+    connect(&m_menu, &QMenu::aboutToShow, this, [this] {
+        updateWindowList();
+        updateStateItems();
+    });
+    connect(&m_menu, &QMenu::aboutToHide, this, [this] {
+        for (int k = 0; k < 3; ++k)
+            m_shell.commands().action(stateId(k))->setEnabled(m_shell.documents().any());
+    });
+
+    DocumentManager& documents = shell.documents();
+    const auto refresh = [this] {
+        if (!m_shell.state().isBusy()) updateWindowList();
+    };
+    connect(&documents, &DocumentManager::added, this, refresh);
+    connect(&documents, &DocumentManager::removed, this, refresh);
+    connect(&documents, &DocumentManager::renamed, this, refresh);
+    connect(&documents, &DocumentManager::activeChanged, this, [this] { markActiveWindow(); });
+    updateWindowList();
+}
+
+void WindowMenu::updateWindowList() {
+    CommandTable& commands = m_shell.commands();
+    int j = 0;
+    for (const Document* document : m_shell.documents().all()) {
+        if (j == kListItems) break;
+        ++j;
+        QAction* item = commands.action(listId(j));
+        QString name = document->name();
+        item->setText(QStringLiteral("&%1 %2").arg(j).arg(
+            name.replace(QLatin1Char('&'), QLatin1String("&&"))));
+        item->setData(document->slot());
+        item->setVisible(true);
+    }
+    for (int k = j + 1; k <= kListItems; ++k)
+        commands.action(listId(k))->setVisible(false);
+    if (QAction* separator = m_menu.findChild<QAction*>(QStringLiteral("mnuWindowListSep")))
+        separator->setVisible(j > 0);
+    markActiveWindow();
+}
+
+void WindowMenu::markActiveWindow() {
+    if (m_shell.state().isBusy()) return;
+    const Document* active = m_shell.documents().active();
+    const int n = active ? m_shell.documents().position(active->slot()) : 0;
+    for (int k = 1; k <= kListItems; ++k)
+        m_shell.commands().action(listId(k))->setChecked(k == n);
+}
+
+void WindowMenu::updateStateItems() {
+    const Document* active = m_shell.documents().active();
+    const QMdiSubWindow* frame =
+        active && active->window() ? active->window()->subWindow() : nullptr;
+    const bool states[] = {frame && !frame->isMaximized() && !frame->isMinimized(),
+                           frame && frame->isMinimized(), frame && frame->isMaximized()};
+    for (int k = 0; k < 3; ++k)
+        m_shell.commands().action(stateId(k))->setEnabled(frame && !states[k]);
+}
+
+void WindowMenu::arrange(int mode) {
+    WaitCursor wait;
+    QMdiArea* area = m_shell.documentArea();
+    switch (mode) {
+    case Cascade:
+        area->cascadeSubWindows();
+        break;
+    case TileVertically:
+        tile(area, true);
+        break;
+    case TileHorizontally:
+        tile(area, false);
+        break;
+    case ArrangeIcons:
+        arrangeIcons(area);
+        break;
+    }
+}
+
+void WindowMenu::setActiveState(int state) {
+    const Document* active = m_shell.documents().active();
+    if (!active || !active->window()) return;
+    WaitCursor wait;
+    QMdiSubWindow* frame = active->window()->subWindow();
+    if (state == 0)
+        frame->showNormal();
+    else if (state == 1)
+        frame->showMinimized();
+    else
+        frame->showMaximized();
+}
+
+void WindowMenu::activateListed(int item) {
+    const int slot = m_shell.commands().action(listId(item))->data().toInt();
+    if (Document* document = m_shell.documents().bySlot(slot); document && document->window()) {
+        DocumentWindow* window = document->window();
+        if (window->subWindow()->isMinimized()) window->subWindow()->showNormal();
+        m_shell.documentArea()->setActiveSubWindow(window->subWindow());
+        window->box()->setFocus();
+    }
+    markActiveWindow();
+}
