@@ -6,6 +6,7 @@
 #include "app/CommandTable.h"
 #include "app/Shell.h"
 #include "html/CaseMenu.h"
+#include "html/EditorFontCommand.h"
 #include "html/FormatOptionCommands.h"
 #include "html/HtmlElementCommands.h"
 #include "html/HtmlElementTables.h"
@@ -150,6 +151,8 @@ void addOptions(QMenu* format, Shell& shell) {
 } // namespace
 
 void buildFormatMenu(QMenu* format, Shell& shell) {
+    addEditorFontItem(format, shell);
+    format->addSeparator();
     addCaseConversionItems(format, shell);
     addHtmlSubmenus(format, shell);
     format->addMenu(buildEntitiesMenu(format, shell));

@@ -236,6 +236,10 @@ std::vector<TextBox*> MainWindow::documentTextBoxes() {
     return boxes;
 }
 
+std::vector<TextBox*> MainWindow::fontTargets() {
+    return documentTextBoxes();
+}
+
 void MainWindow::onSubWindowActivated(QMdiSubWindow* frame) {
     // The area also reports no window while the whole program is in the background; the
     // current window stays the active document then.

@@ -21,7 +21,15 @@
 
 namespace {
 
-constexpr int kDesignLeft = 225, kDesignTop = 870, kDesignWidth = 7950, kDesignHeight = 5490;
+// Where a window without stored geometry opens: centred at two thirds of the primary screen
+// (the original design size, 530 x 366 pixels, is tiny on today's screens).
+QRect firstRunPlacement() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    QRect r(QPoint(), QSize(room.width() * 2 / 3, room.height() * 2 / 3));
+    r.moveCenter(room.center());
+    return r;
+}
 
 } // namespace
 
@@ -61,8 +69,7 @@ void MainWindow::takeFirstRunValues(bool onlyEmpty) {
     applyFirstRunValues(m_state.settings, onlyEmpty);
     if (onlyEmpty) return;
     m_fontDialogFont = EditorFont{};
-    m_placement = QRect(Twips::toPixels(kDesignLeft), Twips::toPixels(kDesignTop),
-                        Twips::toPixels(kDesignWidth), Twips::toPixels(kDesignHeight));
+    m_placement = firstRunPlacement();
     m_storedState = 0;
     m_restorePlacement = true;
 }
@@ -81,32 +88,34 @@ void MainWindow::applySettings() {
     // Find panel, go-to bar and sidebar: applied by their subsystems.
     applyFormatOptions(*this);
 
-    auto number = [&](SettingKey k, int fallback) {
-        return static_cast<int>(SettingText::toNumber(t[k], fallback));
+    // The stored rectangle, whole; a missing part gives the first-run placement.
+    bool whole = true;
+    auto number = [&](SettingKey k) {
+        bool ok = false;
+        const double value = SettingText::toNumber(t[k], 0, &ok);
+        whole = whole && ok;
+        return static_cast<int>(value);
     };
-    m_placement = QRect(Twips::toPixels(number(main_left, kDesignLeft)),
-                        Twips::toPixels(number(main_top, kDesignTop)),
-                        Twips::toPixels(number(main_width, kDesignWidth)),
-                        Twips::toPixels(number(main_height, kDesignHeight)));
-    m_storedState = number(main_state, 0);
+    const QRect stored(Twips::toPixels(number(main_left)), Twips::toPixels(number(main_top)),
+                       Twips::toPixels(number(main_width)), Twips::toPixels(number(main_height)));
+    m_placement = whole ? stored : firstRunPlacement();
+    m_storedState = static_cast<int>(SettingText::toNumber(t[main_state], 0));
     m_restorePlacement = true;
 }
 
 // Puts the outer rectangle back so that the same numbers are saved again; a rectangle that no
-// screen shows falls back to the design placement.
+// screen shows (a monitor that was unplugged) falls back to the first-run placement.
 void MainWindow::restoreWindowPlacement() {
     if (!m_restorePlacement) return;
     QRect r = m_placement;
     QRect screens;
     for (QScreen* screen : QGuiApplication::screens())
         screens |= screen->availableGeometry();
-    const QRect design(Twips::toPixels(kDesignLeft), Twips::toPixels(kDesignTop),
-                       Twips::toPixels(kDesignWidth), Twips::toPixels(kDesignHeight));
     const bool sane =
         r.width() >= 100 && r.height() >= 80 &&
         (screens.isEmpty() || (r.width() <= 4 * screens.width() &&
                                r.height() <= 4 * screens.height() && screens.intersects(r)));
-    if (!sane) r = design;
+    if (!sane) r = firstRunPlacement();
     const QSize frameExtra = frameGeometry().size() - size();
     move(r.topLeft());
     resize(r.size() - frameExtra);

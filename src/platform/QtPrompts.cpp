@@ -1,6 +1,8 @@
 // The real Prompts: Qt message boxes, input prompt, file, font and folder dialogs.
 #include "platform/QtPrompts.h"
 
+#include "platform/FontDialog.h"
+
 #include "platform/EditorFontQt.h"
 
 #include <QFileDialog>
@@ -85,9 +87,9 @@ std::optional<QString> QtPrompts::saveFile(const FileDialogRequest& request) {
 }
 
 std::optional<EditorFont> QtPrompts::chooseFont(const EditorFont& start) {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, toQFont(start), m_parent);
-    return ok ? std::optional<EditorFont>(fromQFont(font, start.color)) : std::nullopt;
+    FontDialog dialog(start, m_parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.chosenFont();
 }
 
 std::optional<QString> QtPrompts::chooseFolder(const QString& caption, const QString& start) {

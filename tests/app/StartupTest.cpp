@@ -5,13 +5,16 @@
 #include "documents/DocumentManager.h"
 #include "documents/DocumentWindow.h"
 #include "platform/DocumentBox.h"
+#include "platform/Twips.h"
 #include "support/TestWorkspace.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -63,11 +66,14 @@ TEST(Startup, FirstRunShowsTheEmptyWindowAndExitWritesEveryKey) {
     EXPECT_EQ(t[main_customstring], "YYYY-MM-DD");
     EXPECT_EQ(t[find_height], "1200");
     EXPECT_EQ(t[sidebar_width], "3000");
-    // The design placement, outer rectangle in twips.
-    EXPECT_EQ(t[main_left], "225");
-    EXPECT_EQ(t[main_top], "870");
-    EXPECT_EQ(t[main_width], "7950");
-    EXPECT_EQ(t[main_height], "5490");
+    // Centred at two thirds of the screen, the outer rectangle in twips.
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect expected(QPoint(), room.size() * 2 / 3);
+    expected.moveCenter(room.center());
+    EXPECT_EQ(t[main_left], QString::number(Twips::fromPixels(expected.left())));
+    EXPECT_EQ(t[main_top], QString::number(Twips::fromPixels(expected.top())));
+    EXPECT_EQ(t[main_width], QString::number(Twips::fromPixels(expected.width())));
+    EXPECT_EQ(t[main_height], QString::number(Twips::fromPixels(expected.height())));
 }
 
 TEST(Startup, NextStartPutsTheWindowAndBarsBack) {

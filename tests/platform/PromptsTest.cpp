@@ -1,4 +1,5 @@
 // The real prompts show the boxes a user expects.
+#include "platform/FontDialog.h"
 #include "platform/QtPrompts.h"
 
 #include <QApplication>
@@ -83,6 +84,26 @@ TEST(QtPrompts, InputReturnsTheTextOrNothing) {
     whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
     EXPECT_EQ(prompts.input(QStringLiteral("Line:"), QStringLiteral("Go To"), QString()),
               std::nullopt);
+}
+
+TEST(QtPrompts, TheFontDialogOffersAColourBesideTheFont) {
+    QtPrompts prompts;
+    EditorFont start;
+    start.name = QStringLiteral("DejaVu Sans");
+    start.size = 12;
+    whenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<FontDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->findChild<QPushButton*>(), nullptr);
+        dialog->setChosenColor(QColor(0, 128, 0));
+        dialog->accept();
+    });
+    const std::optional<EditorFont> chosen = prompts.chooseFont(start);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->color, 0x008000);
+    EXPECT_EQ(chosen->size, 12);
+    whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(prompts.chooseFont(start), std::nullopt);
 }
 
 } // namespace
