@@ -10,6 +10,7 @@
 #include "documents/FileCommands.h"
 #include "documents/FileDropTarget.h"
 #include "html/FormatMenu.h"
+#include "mainwindow/FilesSidebar.h"
 #include "mainwindow/RecentFilesMenu.h"
 #include "mainwindow/WindowMenu.h"
 #include "platform/Clipboard.h"
@@ -75,6 +76,11 @@ MainWindow::MainWindow(const QString& programFolder, Prompts& prompts,
     setCentralWidget(m_area);
     connect(m_area, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* frame) { onSubWindowActivated(frame); });
+    // The bottom bars run under the sidebar, across the whole window.
+    setCorner(Qt::BottomLeftCorner, Qt::BottomDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::BottomDockWidgetArea);
+    m_sidebar = new FilesSidebar(*this, this);
+    addDockWidget(Qt::LeftDockWidgetArea, m_sidebar);
     buildMenus();
     buildToolBar();
     buildStatusBar();
@@ -130,6 +136,15 @@ void MainWindow::buildMenus() {
     statusbar->setCheckable(true);
     statusbar->setChecked(true);
     m_viewMenu->addAction(statusbar);
+    QAction* sidebar = m_commands.add(plainCommand("mnuViewSidebarFiles", tr("&Files Sidebar"), {},
+                                                   [this] { m_sidebar->toggleShown(); }));
+    sidebar->setCheckable(true);
+    m_viewMenu->addAction(sidebar);
+    QAction* fit =
+        m_commands.add(plainCommand("mnuViewSidebarFit", tr("Fit Sidebar to Item &Width"), {},
+                                    [this] { m_sidebar->toggleFit(); }));
+    fit->setCheckable(true);
+    m_viewMenu->addAction(fit);
 
     // Format menu: the font and date items go before the authoring commands.
     buildFormatMenu(m_formatMenu, *this);
@@ -214,6 +229,9 @@ QString MainWindow::sizePanelText() const {
 }
 bool MainWindow::isSizePanelEnabled() const {
     return m_sizePanel->isEnabled();
+}
+bool MainWindow::isSidebarShown() const {
+    return m_sidebar && !m_sidebar->isHidden();
 }
 bool MainWindow::isStatusBarShown() const {
     return !statusBar()->isHidden();

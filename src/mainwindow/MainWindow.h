@@ -15,6 +15,7 @@
 #include <memory>
 
 class Clipboard;
+class FilesSidebar;
 class Document;
 class QLabel;
 class QMdiSubWindow;
@@ -41,6 +42,7 @@ class MainWindow : public QMainWindow, public Shell {
     QString sizePanelText() const;
     bool isSizePanelEnabled() const;
     QToolBar* toolBar() const { return m_toolBar; }
+    FilesSidebar* sidebar() const { return m_sidebar; }
     // The toolbar's button of a key ("save all"); null when the toolbar does not show it.
     QAction* toolButton(const QString& key) const;
     // Where the font dialog starts.
@@ -64,7 +66,7 @@ class MainWindow : public QMainWindow, public Shell {
     void updateEditCommands() override;
     void updateSaveCommands() override;
     void applyCaptionRule() override;
-    bool isSidebarShown() const override { return false; }
+    bool isSidebarShown() const override;
     bool isFindPanelShown() const override { return false; }
     bool isStatusBarShown() const override;
     QString programFolder() const override { return m_programFolder; }
@@ -119,4 +121,5 @@ class MainWindow : public QMainWindow, public Shell {
     QMenu* m_formatMenu = nullptr;
     QMenu* m_windowMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
+    FilesSidebar* m_sidebar = nullptr;
 };

@@ -85,7 +85,10 @@ void MainWindow::applySettings() {
     m_state.findPanelHasFocus = false;
     m_state.findText = t[find_text];
     m_state.replaceText = t[replace_text];
-    // Find panel, go-to bar and sidebar: applied by their subsystems.
+    if (SettingText::toBool(t[sidebar_visible], false))
+        m_commands.action(QStringLiteral("mnuViewSidebarFiles"))->trigger();
+    if (SettingText::toBool(t[sidebar_mode], false))
+        m_commands.action(QStringLiteral("mnuViewSidebarFit"))->trigger();
     applyFormatOptions(*this);
 
     // The stored rectangle, whole; a missing part gives the first-run placement.

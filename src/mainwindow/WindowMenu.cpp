@@ -2,6 +2,7 @@
 #include "mainwindow/WindowMenu.h"
 
 #include "app/CommandTable.h"
+#include "app/DeferredCall.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "documents/Document.h"
@@ -127,13 +128,13 @@ WindowMenu::WindowMenu(Shell& shell, QMenu& menu) : QObject(&menu), m_shell(shel
             m_shell.commands().action(stateId(k))->setEnabled(m_shell.documents().any());
     });
 
+    // Bulk work refreshes the list once, at its end.
     DocumentManager& documents = shell.documents();
-    const auto refresh = [this] {
-        if (!m_shell.state().isBusy()) updateWindowList();
-    };
-    connect(&documents, &DocumentManager::added, this, refresh);
-    connect(&documents, &DocumentManager::removed, this, refresh);
-    connect(&documents, &DocumentManager::renamed, this, refresh);
+    auto* refresh = new DeferredCall([this] { return m_shell.state().isBusy(); },
+                                     [this] { updateWindowList(); }, this);
+    connect(&documents, &DocumentManager::added, refresh, &DeferredCall::request);
+    connect(&documents, &DocumentManager::renamed, refresh, &DeferredCall::request);
+    connect(&documents, &DocumentManager::removed, refresh, &DeferredCall::request);
     connect(&documents, &DocumentManager::activeChanged, this, [this] { markActiveWindow(); });
     updateWindowList();
 }

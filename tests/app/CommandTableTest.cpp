@@ -81,6 +81,11 @@ TEST(CommandTable, EveryIdTheCodeLooksUpExists) {
             looked << m.next().captured(1);
     }
     ASSERT_FALSE(looked.isEmpty());
-    for (const QString& id : looked)
-        EXPECT_TRUE(w.commands().contains(id)) << id.toStdString();
+    for (const QString& id : looked) {
+        // An id with "%1" names an array of items: some item of it must exist.
+        bool found = w.commands().contains(id);
+        for (int i = 0; i < 10 && !found && id.contains("%1"); ++i)
+            found = w.commands().contains(id.arg(i));
+        EXPECT_TRUE(found) << id.toStdString();
+    }
 }

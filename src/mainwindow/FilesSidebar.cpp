@@ -1,0 +1,253 @@
+// The files sidebar: list, width modes, selection and context menu.
+#include "mainwindow/FilesSidebar.h"
+
+#include "app/CommandTable.h"
+#include "app/DeferredCall.h"
+#include "app/ProgramState.h"
+#include "app/Shell.h"
+#include "app/StripCommonFolder.h"
+#include "documents/Document.h"
+#include "documents/DocumentManager.h"
+#include "documents/DocumentWindow.h"
+#include "documents/FileDropTarget.h"
+#include "platform/DocumentBox.h"
+#include "platform/Twips.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <cmath>
+
+namespace {
+
+constexpr int kMinimumWidth = 105; // twips
+constexpr int kListMargin = 90;    // twips between the list and the panel's right edge
+constexpr int kScrollBarRoom = 255;
+
+// The context menu's items: a command of the File or Window menu each; null id: a separator.
+struct SidebarItem {
+    const char* caption;
+    const char* command;
+};
+
+const SidebarItem kSidebarItems[] = {
+    {QT_TRANSLATE_NOOP("FilesSidebar", "&Close"), "mnuFileClose"},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "&Save"), "mnuFileSave"},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "Save &As..."), "mnuFileSaveAs"},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "&Reload"), "mnuFileReload"},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "&Duplicate"), "mnuFileDuplicate"},
+    {nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "R&estore"), "mnuWindowState(0)"},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "Mi&nimise"), "mnuWindowState(1)"},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "Ma&ximise"), "mnuWindowState(2)"},
+};
+
+int twips(int pixels) {
+    return int(std::lround(Twips::fromPixels(pixels)));
+}
+
+} // namespace
+
+FilesSidebar::FilesSidebar(Shell& shell, QWidget* parent) : QDockWidget(parent), m_shell(shell) {
+    setObjectName(QStringLiteral("picSide"));
+    setFeatures(QDockWidget::NoDockWidgetFeatures);
+    setTitleBarWidget(new QWidget(this));
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("lvwFiles"));
+    m_list->setColumnCount(1);
+    m_list->setHeaderLabels({tr("Filename")});
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_list->header()->setStretchLastSection(false);
+    m_list->viewport()->installEventFilter(this);
+    m_list->installEventFilter(this);
+    setWidget(m_list);
+    FileDropTarget::install(shell, m_list->viewport());
+    connect(m_list, &QTreeWidget::itemClicked, this, [this] { bringForward(); });
+    connect(m_list, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { showContextMenu(at); });
+
+    m_contextMenu = new QMenu(tr("Sidebar Context Menu"), this);
+    for (int i = 0; i < int(std::size(kSidebarItems)); ++i) {
+        const SidebarItem& item = kSidebarItems[i];
+        if (!item.command) {
+            m_contextMenu->addSeparator();
+            continue;
+        }
+        Command c;
+        c.id = QStringLiteral("mnuSidebarFile(%1)").arg(i);
+        c.caption = QCoreApplication::translate("FilesSidebar", item.caption);
+        const QString command = QString::fromLatin1(item.command);
+        c.run = [this, command] { m_shell.commands().action(command)->trigger(); };
+        m_contextMenu->addAction(shell.commands().add(c));
+    }
+    // The list follows the documents; bulk work rebuilds it once, at its end.
+    DocumentManager& documents = shell.documents();
+    auto* rebuild =
+        new DeferredCall([this] { return m_shell.state().isBusy(); }, [this] { refresh(); }, this);
+    connect(&documents, &DocumentManager::added, rebuild, &DeferredCall::request);
+    connect(&documents, &DocumentManager::renamed, rebuild, &DeferredCall::request);
+    connect(&documents, &DocumentManager::removed, rebuild, &DeferredCall::request);
+    connect(&documents, &DocumentManager::activeChanged, this, [this](Document* active) {
+        if (active && !m_shell.state().isBusy())
+            selectItem(m_shell.documents().position(active->slot()));
+    });
+    hide();
+}
+
+bool FilesSidebar::isShownSetting() const {
+    return SettingText::toBool(m_shell.state().settings[sidebar_visible], false);
+}
+
+bool FilesSidebar::isFitMode() const {
+    return SettingText::toBool(m_shell.state().settings[sidebar_mode], false);
+}
+
+void FilesSidebar::toggleShown() {
+    if (m_shell.state().isBusy()) return;
+    QAction* item = m_shell.commands().action(QStringLiteral("mnuViewSidebarFiles"));
+    SettingsTable& t = m_shell.state().settings;
+    if (item->isChecked()) {
+        show();
+        applyWidth(int(SettingText::toNumber(t[sidebar_width], 3000)));
+        t[sidebar_visible] = QStringLiteral("1");
+        refresh();
+    } else {
+        hide();
+        t[sidebar_visible] = QStringLiteral("0");
+    }
+}
+
+void FilesSidebar::toggleFit() {
+    const bool on = m_shell.commands().action(QStringLiteral("mnuViewSidebarFit"))->isChecked();
+    m_shell.state().settings[sidebar_mode] = SettingText::fromBool(on);
+    if (!on) {
+        setMinimumWidth(Twips::toPixels(kMinimumWidth));
+        setMaximumWidth(QWIDGETSIZE_MAX);
+        applyWidth(int(SettingText::toNumber(m_shell.state().settings[sidebar_width], 3000)));
+    }
+    fitWidth();
+}
+
+void FilesSidebar::refresh() {
+    if (!isShownSetting()) return;
+    m_list->setUpdatesEnabled(false);
+    m_list->clear();
+    QStringList names;
+    QList<QTreeWidgetItem*> items;
+    for (const Document* d : m_shell.documents().all()) {
+        auto* item = new QTreeWidgetItem;
+        item->setData(0, Qt::UserRole, d->slot());
+        items.append(item);
+        names.append(d->name());
+    }
+    stripCommonFolder(names);
+    for (int k = 0; k < int(items.size()); ++k)
+        items[k]->setText(0, names[k]);
+    m_list->addTopLevelItems(items);
+    m_list->setUpdatesEnabled(true);
+    fitWidth();
+    if (const Document* active = m_shell.documents().active())
+        selectItem(m_shell.documents().position(active->slot()));
+}
+
+void FilesSidebar::selectItem(int n) {
+    const int count = m_list->topLevelItemCount();
+    if (count == 0 || n < 1) return;
+    QTreeWidgetItem* item = m_list->topLevelItem(std::min(n, count) - 1);
+    m_list->setCurrentItem(item);
+    m_list->scrollToItem(item);
+}
+
+void FilesSidebar::fitWidth() {
+    int w = kMinimumWidth;
+    const int count = m_list->topLevelItemCount();
+    if (count > 0) {
+        const QFontMetrics metrics(m_list->font());
+        int widest = 0;
+        for (int k = 0; k < count; ++k)
+            widest = std::max(widest,
+                              twips(metrics.horizontalAdvance(m_list->topLevelItem(k)->text(0))));
+        w = widest + kListMargin;
+    }
+    if (isFitMode()) {
+        setVisible(isShownSetting() && count > 0);
+        m_list->setColumnWidth(0, Twips::toPixels(w));
+        const bool scrollBar =
+            count > 0 && m_list->viewport()->height() < m_list->sizeHintForRow(0) * count;
+        if (scrollBar) w += kScrollBarRoom;
+        m_fitting = true;
+        setFixedWidth(Twips::toPixels(w + kListMargin));
+        m_fitting = false;
+        return;
+    }
+    const int list = twips(width()) - kListMargin;
+    m_list->setColumnWidth(0, Twips::toPixels(std::max(w, list)));
+}
+
+void FilesSidebar::applyWidth(int widthTwips) {
+    m_fitting = true;
+    setMinimumWidth(Twips::toPixels(kMinimumWidth));
+    const int pixels = Twips::toPixels(std::max(widthTwips, kMinimumWidth));
+    if (auto* window = qobject_cast<QMainWindow*>(parentWidget()))
+        window->resizeDocks({this}, {pixels}, Qt::Horizontal);
+    m_fitting = false;
+}
+
+// The dock's edge is the splitter: outside fit mode the width the user drags to is stored.
+void FilesSidebar::resizeEvent(QResizeEvent* event) {
+    QDockWidget::resizeEvent(event);
+    const bool dragging = QGuiApplication::mouseButtons() == Qt::LeftButton;
+    if (m_fitting || !dragging || isFitMode() || !isVisible() || m_shell.state().isBusy()) return;
+    m_shell.state().settings[sidebar_width] = SettingText::fromNumber(twips(width()));
+    fitWidth();
+}
+
+// A click (the list taking the focus) brings the selected document forward.
+bool FilesSidebar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list && event->type() == QEvent::FocusIn) bringForward();
+    return QDockWidget::eventFilter(watched, event);
+}
+
+void FilesSidebar::bringForward() {
+    QTreeWidgetItem* item = m_list->currentItem();
+    if (!item) return;
+    Document* d = m_shell.documents().bySlot(item->data(0, Qt::UserRole).toInt());
+    if (!d || !d->window()) return;
+    if (d->window()->subWindow()->isMinimized()) d->window()->subWindow()->showNormal();
+    m_shell.documentArea()->setActiveSubWindow(d->window()->subWindow());
+    d->box()->setFocus();
+}
+
+void FilesSidebar::showContextMenu(const QPoint& at) {
+    if (m_shell.state().isBusy() || m_list->topLevelItemCount() == 0) return;
+    if (QTreeWidgetItem* item = m_list->itemAt(at)) {
+        m_list->setCurrentItem(item);
+        bringForward();
+    }
+    QCoreApplication::processEvents();
+    CommandTable& commands = m_shell.commands();
+    const Document* active = m_shell.documents().active();
+    const QMdiSubWindow* frame =
+        active && active->window() ? active->window()->subWindow() : nullptr;
+    for (int i = 0; i < int(std::size(kSidebarItems)); ++i) {
+        const SidebarItem& item = kSidebarItems[i];
+        if (!item.command) continue;
+        bool on = commands.action(QString::fromLatin1(item.command))->isEnabled();
+        if (i == 7) on = frame && (frame->isMaximized() || frame->isMinimized());
+        if (i == 8) on = frame && !frame->isMinimized();
+        if (i == 9) on = frame && !frame->isMaximized();
+        commands.action(QStringLiteral("mnuSidebarFile(%1)").arg(i))->setEnabled(on);
+    }
+    m_contextMenu->popup(m_list->viewport()->mapToGlobal(at));
+}

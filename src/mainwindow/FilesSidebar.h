@@ -1,0 +1,44 @@
+// The files sidebar: the open documents in slot order under their shortened names, docked at the
+// left of the main window; a click brings a document forward, a right click offers its commands.
+#pragma once
+
+#include <QDockWidget>
+
+class QMenu;
+class QTreeWidget;
+class Shell;
+
+class FilesSidebar : public QDockWidget {
+    Q_OBJECT
+  public:
+    FilesSidebar(Shell& shell, QWidget* parent);
+
+    // View > Files Sidebar and View > Fit Sidebar to Item Width.
+    void toggleShown();
+    void toggleFit();
+    bool isShownSetting() const;
+    bool isFitMode() const;
+
+    // Rebuilds the list from the open documents (while the sidebar is on).
+    void refresh();
+    // Selects the n-th item (the last when n is past the end) and scrolls it into view.
+    void selectItem(int n);
+    // Sizes the column and, in fit mode, the panel to the longest name.
+    void fitWidth();
+
+    QTreeWidget* list() const { return m_list; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void bringForward();
+    void showContextMenu(const QPoint& at);
+    void applyWidth(int twips);
+
+    Shell& m_shell;
+    QTreeWidget* m_list = nullptr;
+    QMenu* m_contextMenu = nullptr;
+    bool m_fitting = false;
+};
