@@ -191,8 +191,8 @@ void FilesSidebar::fitWidth() {
         m_fitting = false;
         return;
     }
-    const int list = twips(width()) - kListMargin;
-    m_list->setColumnWidth(0, Twips::toPixels(std::max(w, list)));
+    // The column fills the list, or runs past it when a name is longer.
+    m_list->setColumnWidth(0, std::max(Twips::toPixels(w), m_list->viewport()->width()));
 }
 
 void FilesSidebar::applyWidth(int widthTwips) {
