@@ -11,7 +11,9 @@
 #include "documents/FileDropTarget.h"
 #include "html/FormatMenu.h"
 #include "mainwindow/FilesSidebar.h"
+#include "mainwindow/MainToolBar.h"
 #include "mainwindow/RecentFilesMenu.h"
+#include "mainwindow/ToolbarCustomiseDialog.h"
 #include "mainwindow/WindowMenu.h"
 #include "platform/Clipboard.h"
 #include "platform/DocumentBox.h"
@@ -30,27 +32,6 @@
 #include <QToolBar>
 
 namespace {
-
-// The toolbar's buttons by key, each showing its command; empty key: a separator. A command
-// that does not exist yet has no button.
-struct ToolButton {
-    const char* key;
-    const char* command;
-};
-
-const ToolButton kToolButtons[] = {
-    {"new", "mnuFileNew"},
-    {"open", "mnuFileOpen"},
-    {"save", "mnuFileSave"},
-    {"save all", "mnuFileSaveAll"},
-    {"", ""},
-    {"cut", "mnuEditCut"},
-    {"copy", "mnuEditCopy"},
-    {"paste", "mnuEditPaste"},
-    {"delete", "mnuEditDelete"},
-    {"", ""},
-    {"find", "mnuEditFind"},
-};
 
 Command plainCommand(const char* id, const QString& caption, const QKeySequence& shortcut,
                      std::function<void()> run) {
@@ -129,6 +110,8 @@ void MainWindow::buildMenus() {
     toolbar->setCheckable(true);
     toolbar->setChecked(true);
     m_viewMenu->addAction(toolbar);
+    m_viewMenu->addAction(m_commands.add(plainCommand(
+        "mnuToolbarCustomise", tr("&Customise Toolbar..."), {}, [this] { customiseToolbar(); })));
     m_viewMenu->addSeparator();
     QAction* statusbar = m_commands.add(plainCommand("mnuViewStatusBar", tr("Status &Bar"),
                                                      QKeySequence(QStringLiteral("Ctrl+B")),
@@ -160,37 +143,25 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::buildToolBar() {
-    m_toolBar = addToolBar(tr("Toolbar"));
-    m_toolBar->setObjectName(QStringLiteral("ToolBar"));
-    m_toolBar->setMovable(false);
-    m_toolBar->setIconSize(QSize(16, 16));
-    bool pendingSeparator = false;
-    for (const ToolButton& b : kToolButtons) {
-        const QString id = QString::fromLatin1(b.command);
-        if (id.isEmpty()) {
-            pendingSeparator = !m_toolBar->actions().isEmpty();
-            continue;
-        }
-        if (!m_commands.contains(id)) continue;
-        if (pendingSeparator) m_toolBar->addSeparator();
-        pendingSeparator = false;
-        QAction* action = m_commands.action(id);
-        m_toolBar->addAction(action);
-        if (QWidget* button = m_toolBar->widgetForAction(action))
-            button->setObjectName(QStringLiteral("tbr:") + QString::fromLatin1(b.key));
-    }
+    m_toolBar = new MainToolBar(m_commands, this);
+    addToolBar(m_toolBar);
     m_toolBar->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_toolBar, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_viewMenu->popup(m_toolBar->mapToGlobal(at)); });
 }
 
 QAction* MainWindow::toolButton(const QString& key) const {
-    for (const ToolButton& b : kToolButtons) {
-        const QString id = QString::fromLatin1(b.command);
-        if (QString::fromLatin1(b.key) == key && !id.isEmpty() && m_commands.contains(id))
-            return m_commands.action(id);
-    }
-    return nullptr;
+    return m_toolBar->button(key);
+}
+QToolBar* MainWindow::toolBar() const {
+    return m_toolBar;
+}
+
+void MainWindow::customiseToolbar() {
+    auto* dialog = new ToolbarCustomiseDialog(*m_toolBar, this);
+    dialog->setObjectName(QStringLiteral("ToolbarCustomiseDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }
 
 void MainWindow::buildStatusBar() {

@@ -20,6 +20,7 @@ class Document;
 class QLabel;
 class QMdiSubWindow;
 class QMenu;
+class MainToolBar;
 class QToolBar;
 
 class MainWindow : public QMainWindow, public Shell {
@@ -37,11 +38,12 @@ class MainWindow : public QMainWindow, public Shell {
     void showAbout();
     void toggleToolbar();
     void toggleStatusBar();
+    void customiseToolbar();
 
     QString settingsPath() const { return m_settingsPath; }
     QString sizePanelText() const;
     bool isSizePanelEnabled() const;
-    QToolBar* toolBar() const { return m_toolBar; }
+    QToolBar* toolBar() const;
     FilesSidebar* sidebar() const { return m_sidebar; }
     // The toolbar's button of a key ("save all"); null when the toolbar does not show it.
     QAction* toolButton(const QString& key) const;
@@ -112,7 +114,7 @@ class MainWindow : public QMainWindow, public Shell {
     int m_storedState = 0;
 
     QMdiArea* m_area = nullptr;
-    QToolBar* m_toolBar = nullptr;
+    MainToolBar* m_toolBar = nullptr;
     QLabel* m_messagePanel = nullptr;
     QLabel* m_sizePanel = nullptr;
     QMenu* m_fileMenu = nullptr;

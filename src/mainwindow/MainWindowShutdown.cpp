@@ -1,6 +1,8 @@
 // The close request, the final sequence and the settings written back.
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/MainToolBar.h"
+
 #include "app/SettingsFile.h"
 #include "app/SettingsSchema.h"
 #include "app/StatusText.h"

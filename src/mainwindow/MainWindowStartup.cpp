@@ -1,6 +1,8 @@
 // The start-up sequence: shared tables, settings, first-run values and the window put back.
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/MainToolBar.h"
+
 #include "app/DataFileLocation.h"
 #include "app/EditorFontSettings.h"
 #include "app/SettingsFile.h"

@@ -1,0 +1,117 @@
+// The main toolbar's buttons as data.
+#include "mainwindow/MainToolBar.h"
+
+#include "app/CommandTable.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+namespace {
+
+struct ToolButton {
+    const char* key; // empty: a separator
+    const char* description;
+    const char* command;
+};
+
+const ToolButton kToolButtons[] = {
+    {"new", QT_TRANSLATE_NOOP("MainToolBar", "New"), "mnuFileNew"},
+    {"open", QT_TRANSLATE_NOOP("MainToolBar", "Open"), "mnuFileOpen"},
+    {"save", QT_TRANSLATE_NOOP("MainToolBar", "Save"), "mnuFileSave"},
+    {"save all", QT_TRANSLATE_NOOP("MainToolBar", "Save All"), "mnuFileSaveAll"},
+    {"", QT_TRANSLATE_NOOP("MainToolBar", "Separator"), ""},
+    {"cut", QT_TRANSLATE_NOOP("MainToolBar", "Cut"), "mnuEditCut"},
+    {"copy", QT_TRANSLATE_NOOP("MainToolBar", "Copy"), "mnuEditCopy"},
+    {"paste", QT_TRANSLATE_NOOP("MainToolBar", "Paste"), "mnuEditPaste"},
+    {"delete", QT_TRANSLATE_NOOP("MainToolBar", "Delete"), "mnuEditDelete"},
+    {"", QT_TRANSLATE_NOOP("MainToolBar", "Separator"), ""},
+    {"find", QT_TRANSLATE_NOOP("MainToolBar", "Find/Replace"), "mnuEditFind"},
+};
+
+QString describe(const ToolButton& b) {
+    return QCoreApplication::translate("MainToolBar", b.description);
+}
+
+bool isSeparator(const ToolButton& b) {
+    return !*b.command;
+}
+
+} // namespace
+
+MainToolBar::MainToolBar(CommandTable& commands, QWidget* parent)
+    : QToolBar(tr("Toolbar"), parent), m_commands(commands) {
+    setObjectName(QStringLiteral("ToolBar"));
+    setMovable(false);
+    setIconSize(QSize(16, 16));
+    reset();
+}
+
+QStringList MainToolBar::availableDescriptions() const {
+    // A separator only between buttons that exist, so the designed bar never starts or doubles
+    // one for commands that are not there yet.
+    QStringList result;
+    bool pendingSeparator = false;
+    for (const ToolButton& b : kToolButtons) {
+        if (isSeparator(b)) {
+            pendingSeparator = !result.isEmpty();
+            continue;
+        }
+        if (!m_commands.contains(QString::fromLatin1(b.command))) continue;
+        if (pendingSeparator) result << describe(kToolButtons[4]);
+        pendingSeparator = false;
+        result << describe(b);
+    }
+    return result;
+}
+
+QStringList MainToolBar::shownDescriptions() const {
+    QStringList result;
+    for (QAction* a : actions()) {
+        if (a->isSeparator()) {
+            result << describe(kToolButtons[4]);
+            continue;
+        }
+        for (const ToolButton& b : kToolButtons)
+            if (!isSeparator(b) && a->objectName() == QLatin1String(b.command))
+                result << describe(b);
+    }
+    return result;
+}
+
+QAction* MainToolBar::actionFor(const QString& description) const {
+    for (const ToolButton& b : kToolButtons) {
+        const QString id = QString::fromLatin1(b.command);
+        if (!isSeparator(b) && describe(b) == description && m_commands.contains(id))
+            return m_commands.action(id);
+    }
+    return nullptr;
+}
+
+void MainToolBar::arrange(const QStringList& descriptions) {
+    clear();
+    for (const QString& d : descriptions) {
+        if (d == describe(kToolButtons[4])) {
+            addSeparator();
+        } else if (QAction* action = actionFor(d); action && !actions().contains(action)) {
+            addAction(action);
+            for (const ToolButton& b : kToolButtons)
+                if (describe(b) == d)
+                    widgetForAction(action)->setObjectName(QStringLiteral("tbr:") +
+                                                           QString::fromLatin1(b.key));
+        }
+    }
+}
+
+void MainToolBar::reset() {
+    arrange(availableDescriptions());
+}
+
+QAction* MainToolBar::button(const QString& key) const {
+    for (const ToolButton& b : kToolButtons) {
+        const QString id = QString::fromLatin1(b.command);
+        if (QLatin1String(b.key) != key || isSeparator(b) || !m_commands.contains(id)) continue;
+        QAction* action = m_commands.action(id);
+        return actions().contains(action) ? action : nullptr;
+    }
+    return nullptr;
+}

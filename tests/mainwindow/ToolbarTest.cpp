@@ -1,0 +1,63 @@
+// The toolbar: its designed buttons, the customise dialog for this session, the right-click menu.
+#include "../documents/FileCommandsHelpers.h"
+#include "mainwindow/MainToolBar.h"
+#include "mainwindow/ToolbarCustomiseDialog.h"
+
+#include <QListWidget>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Buttons(MainWindow& w) {
+    QStringList shown;
+    for (QAction* a : w.toolBar()->actions())
+        shown << (a->isSeparator() ? "-" : a->objectName());
+    return shown;
+}
+
+} // namespace
+
+TEST(Toolbar, CustomisingChangesThisSessionOnly) {
+    TestWorkspace ws;
+    MainWindow& w = ws.start();
+    const QStringList designed = Buttons(w);
+    ASSERT_TRUE(Click(w, "mnuToolbarCustomise"));
+    auto* dialog = w.findChild<ToolbarCustomiseDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    QListWidget* shown = dialog->shown();
+    ASSERT_EQ(shown->count(), 4);
+    EXPECT_EQ(shown->item(0)->text(), "New");
+
+    // Remove Open, move Save All to the front, add a separator after it.
+    shown->setCurrentRow(1);
+    dialog->removeSelected();
+    shown->setCurrentRow(2);
+    dialog->moveSelected(-1);
+    dialog->moveSelected(-1);
+    dialog->available()->setCurrentRow(0); // the separator is always available
+    dialog->addSelected();
+    EXPECT_EQ(Buttons(w), (QStringList{"mnuFileSaveAll", "-", "mnuFileNew", "mnuFileSave"}));
+    EXPECT_EQ(w.toolButton("open"), nullptr);
+    dialog->resetToDesign();
+    EXPECT_EQ(Buttons(w), designed);
+
+    shown->setCurrentRow(0);
+    dialog->removeSelected();
+    dialog->close();
+    ASSERT_TRUE(ws.exit());
+    TestWorkspace again;
+    QFile::copy(ws.settingsPath(), again.settingsPath());
+    EXPECT_EQ(Buttons(again.start()), designed) << "the next start shows the designed toolbar";
+}
+
+TEST(Toolbar, TheRightClickMenuIsTheViewMenu) {
+    TestWorkspace ws;
+    MainWindow& w = ws.start();
+    QStringList entries;
+    for (QAction* a : w.commands().action("mnuView")->menu()->actions())
+        if (!a->isSeparator()) entries << a->objectName();
+    EXPECT_EQ(entries, (QStringList{"mnuViewToolbar", "mnuToolbarCustomise", "mnuViewStatusBar",
+                                    "mnuViewSidebarFiles", "mnuViewSidebarFit"}));
+    EXPECT_EQ(w.toolBar()->contextMenuPolicy(), Qt::CustomContextMenu);
+}
