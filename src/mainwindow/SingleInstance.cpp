@@ -73,7 +73,10 @@ SingleInstance::SingleInstance(const QString& folder, QObject* parent)
     connect(&m_retry, &QTimer::timeout, this, &SingleInstance::deliver);
 }
 
-SingleInstance::~SingleInstance() = default;
+// The connections go first, while the count they keep still exists.
+SingleInstance::~SingleInstance() {
+    delete m_server;
+}
 
 QString SingleInstance::defaultFolder() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
