@@ -67,8 +67,9 @@ run_program() {
 
 run_program "$work/a.html" >"$work/first.out" 2>"$work/first.err" &
 first=$!
-for _ in $(seq 100); do
-  [ -S "$run/inkwright/socket" ] && break
+# It listens before its window starts and makes the settings folder while it starts.
+for _ in $(seq 200); do
+  [ -S "$run/inkwright/socket" ] && [ -d "$home/.config/inkwright" ] && break
   kill -0 "$first" 2>/dev/null || { cat "$work/first.err"; fail "the first start ended"; }
   sleep 0.1
 done
