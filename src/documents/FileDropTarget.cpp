@@ -9,6 +9,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QSysInfo>
 #include <QUrl>
 #include <QWidget>
 
@@ -24,7 +25,16 @@ QStringList FileDropTarget::droppedFiles(const QMimeData* data) {
     QStringList files;
     if (!data || !data->hasUrls()) return files;
     for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile()) files.append(url.toLocalFile());
+        if (!url.isLocalFile()) continue;
+        // File managers may name this machine in the URL; Qt would turn that host into a
+        // folder of the path. A file on another machine is not one we can open.
+        const QString host = url.host();
+        if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0 &&
+            host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) != 0)
+            continue;
+        QUrl local = url;
+        local.setHost(QString());
+        files.append(local.toLocalFile());
     }
     return files;
 }
