@@ -219,7 +219,7 @@ TextBox* MainWindow::activeTextBox() {
 }
 
 TextBox* MainWindow::editTarget() {
-    if (m_state.findPanelHasFocus && m_state.findFocus) return m_state.findFocus;
+    if (m_state.findPanelHasFocus) return m_state.findFocus;
     return activeTextBox();
 }
 

@@ -30,6 +30,11 @@ class DocumentBox : public QsciScintilla, public TextBox {
     QString selText() const override;
     void setSelText(const QString& text) override;
 
+    void beginEditGroup() override;
+    void endEditGroup() override;
+    void undoLastStep() override { undo(); }
+    quint64 revision() const override { return m_revision; }
+
     void setEditorFont(const EditorFont& font) override;
     EditorFont editorFont() const override { return m_font; }
 
@@ -91,6 +96,7 @@ class DocumentBox : public QsciScintilla, public TextBox {
     long m_lastAnchor = 0;
     long m_lastCaret = 0;
     int m_editDepth = 0;
+    quint64 m_revision = 0;
     bool m_changed = false;
     bool m_settleQueued = false;
 };

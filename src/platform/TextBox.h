@@ -38,6 +38,14 @@ class TextBox {
     // Replaces the selection in one undoable edit; the caret ends after the new text.
     virtual void setSelText(const QString& text) = 0;
 
+    // Edits between begin and end are one undoable step, notified once at the end; pairs nest.
+    virtual void beginEditGroup() {}
+    virtual void endEditGroup() {}
+    // Undoes the last undoable step.
+    virtual void undoLastStep() = 0;
+    // Counts every change of the text, by the user or the program.
+    virtual quint64 revision() const = 0;
+
     virtual void setEditorFont(const EditorFont& font) = 0;
     virtual EditorFont editorFont() const = 0;
 
