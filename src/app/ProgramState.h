@@ -22,6 +22,9 @@ class ProgramState {
     QString findText;
     QString replaceText;
 
+    // The next typed character is discarded: the key that typed it ran a command.
+    bool swallowKeyPress = false;
+
     QString dictionaryPath; // the expansion dictionary file
 
     // A bulk operation runs: document windows ignore their events, drops are refused.

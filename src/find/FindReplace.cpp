@@ -209,6 +209,7 @@ int FindReplace::replaceAll() {
     }
     m_shell.updateSaveCommands();
     m_shell.updateSizePanel();
+    if (undoStateChanged) undoStateChanged();
     return int(changed.size());
 }
 
@@ -236,5 +237,6 @@ int FindReplace::undoReplaceAll() {
     m_shell.setStatusText(QString::number(n) + tr(" files restored"));
     m_shell.updateSaveCommands();
     m_shell.updateSizePanel();
+    if (undoStateChanged) undoStateChanged();
     return n;
 }

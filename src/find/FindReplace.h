@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class Document;
@@ -31,6 +32,8 @@ class FindReplace {
     bool canUndoReplaceAll() const;
     // The number of documents restored.
     int undoReplaceAll();
+    // Runs when a Replace All or its undo changed what Undo Replace All can do.
+    std::function<void()> undoStateChanged;
 
     // The find set's documents other than the one in slot, in search order: the slots above
     // it ascending, then from 1 up to the one below it. An empty set is the single slot -1.

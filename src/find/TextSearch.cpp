@@ -33,12 +33,13 @@ TextSearch::TextSearch(const QString& findText, SearchOptions options)
         m_valid = false;
         return;
     }
-    auto flags = QRegularExpression::MultilineOption | QRegularExpression::UseUnicodePropertiesOption;
+    auto flags =
+        QRegularExpression::MultilineOption | QRegularExpression::UseUnicodePropertiesOption;
     if (!options.matchCase) flags |= QRegularExpression::CaseInsensitiveOption;
     // ^ and $ at every line break style; whole words as the other searches see them.
-    const QString body = options.wholeWord
-                             ? QStringLiteral("(?<![\\w])(?:") + findText + QStringLiteral(")(?![\\w])")
-                             : QStringLiteral("(?:") + findText + QStringLiteral(")");
+    const QString body = options.wholeWord ? QStringLiteral("(?<![\\w])(?:") + findText +
+                                                 QStringLiteral(")(?![\\w])")
+                                           : QStringLiteral("(?:") + findText + QStringLiteral(")");
     m_pattern = QRegularExpression(QStringLiteral("(*ANYCRLF)") + body, flags);
     m_whole = QRegularExpression(
         QStringLiteral("(*ANYCRLF)") + QRegularExpression::anchoredPattern(body), flags);

@@ -9,6 +9,10 @@
 #include "documents/DocumentWindow.h"
 #include "documents/FileCommands.h"
 #include "documents/FileDropTarget.h"
+#include "find/ApplyToList.h"
+#include "find/FindCommands.h"
+#include "find/FindPanel.h"
+#include "find/FindReplace.h"
 #include "html/FormatMenu.h"
 #include "platform/Clipboard.h"
 #include "platform/DocumentBox.h"
@@ -25,6 +29,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -70,7 +76,20 @@ MainWindow::MainWindow(const QString& programFolder, Prompts& prompts,
     m_area = new QMdiArea(this);
     m_area->setFrameShape(QFrame::NoFrame); // the document area has no 3-D border
     m_area->setBackground(palette().brush(QPalette::Dark));
-    setCentralWidget(m_area);
+    // The find panel docks below the document area, above the status bar.
+    auto* centre = new QWidget(this);
+    auto* column = new QVBoxLayout(centre);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_area, 1);
+    m_findEngine = std::make_unique<FindReplace>(*this);
+    m_findPanel = new FindPanel(*this, *m_findEngine, centre);
+    column->addWidget(m_findPanel);
+    setCentralWidget(centre);
+    m_findPanel->shownChanged = [this](bool) {
+        for (Document* d : m_documents.all())
+            if (d->window()) d->window()->layoutBox();
+    };
     connect(m_area, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* frame) { onSubWindowActivated(frame); });
     buildMenus();
@@ -90,6 +109,9 @@ MainWindow::~MainWindow() {
     m_documents.disconnect(this);
     BusyGuard busy(m_state);
     m_documents.removeAll();
+    // The panel refers to the state and the engine, which go before the base class's children.
+    delete m_findPanel;
+    m_findPanel = nullptr;
     delete m_area;
     m_area = nullptr;
 }
@@ -127,6 +149,8 @@ void MainWindow::buildMenus() {
     statusbar->setChecked(true);
     m_viewMenu->addAction(statusbar);
 
+    addFindCommands(*this, *m_editMenu, *m_findPanel, *m_findEngine);
+
     // Format menu: the font and date items go before the authoring commands.
     buildFormatMenu(m_formatMenu, *this);
 
@@ -155,8 +179,17 @@ void MainWindow::buildToolBar() {
         pendingSeparator = false;
         QAction* action = m_commands.action(id);
         m_toolBar->addAction(action);
-        if (QWidget* button = m_toolBar->widgetForAction(action))
-            button->setObjectName(QStringLiteral("tbr:") + QString::fromLatin1(b.key));
+        QWidget* button = m_toolBar->widgetForAction(action);
+        if (!button) continue;
+        button->setObjectName(QStringLiteral("tbr:") + QString::fromLatin1(b.key));
+        // The "find" button shows or hides the panel as its new pressed state says, wherever
+        // the focus is; the menu item moves the focus into a shown panel instead.
+        if (auto* tool = qobject_cast<QToolButton*>(button); tool && id == "mnuEditFind") {
+            connect(tool, &QToolButton::pressed, this,
+                    [this] { m_findPanel->setToolbarPress(true); });
+            connect(tool, &QToolButton::released, this,
+                    [this] { m_findPanel->setToolbarPress(false); });
+        }
     }
     m_toolBar->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_toolBar, &QWidget::customContextMenuRequested, this,
@@ -166,8 +199,8 @@ void MainWindow::buildToolBar() {
 QAction* MainWindow::toolButton(const QString& key) const {
     for (const ToolButton& b : kToolButtons) {
         const QString id = QString::fromLatin1(b.command);
-        if (QString::fromLatin1(b.key) == key && !id.isEmpty() && m_commands.contains(id))
-            return m_commands.action(id);
+        if (QString::fromLatin1(b.key) != key || id.isEmpty() || !m_commands.contains(id)) continue;
+        return m_commands.action(id);
     }
     return nullptr;
 }
@@ -208,6 +241,9 @@ QString MainWindow::sizePanelText() const {
 }
 bool MainWindow::isSizePanelEnabled() const {
     return m_sizePanel->isEnabled();
+}
+bool MainWindow::isFindPanelShown() const {
+    return m_findPanel && m_findPanel->isShown();
 }
 bool MainWindow::isStatusBarShown() const {
     return !statusBar()->isHidden();
@@ -265,6 +301,7 @@ void MainWindow::updateEditCommands() {
     facts.clipboardText = m_clipboard->holdsText();
     m_commands.update(facts, {Availability::Selection, Availability::Text, Availability::Paste,
                               Availability::EditTarget});
+    updateUndoReplaceAll(*this, *m_findEngine);
 }
 
 void MainWindow::updateSaveCommands() {
@@ -274,6 +311,7 @@ void MainWindow::updateSaveCommands() {
     facts.activeUnsaved = active && !active->isSaved();
     facts.anyUnsaved = m_documents.countUnsaved() > 0;
     m_commands.update(facts, {Availability::ActiveUnsaved, Availability::AnyUnsaved});
+    updateUndoReplaceAll(*this, *m_findEngine);
 }
 
 void MainWindow::applyCaptionRule() {

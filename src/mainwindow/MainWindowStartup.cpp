@@ -6,6 +6,8 @@
 #include "app/SettingsFile.h"
 #include "app/SettingsSchema.h"
 #include "documents/FileCommands.h"
+#include "find/ApplyToList.h"
+#include "find/FindPanel.h"
 #include "html/ExpansionDictionary.h"
 #include "html/FormatOptionCommands.h"
 #include "platform/FileSystem.h"
@@ -78,6 +80,8 @@ void MainWindow::applySettings() {
     m_state.findPanelHasFocus = false;
     m_state.findText = t[find_text];
     m_state.replaceText = t[replace_text];
+    m_findPanel->setEditorFont(m_fontDialogFont);
+    if (SettingText::toBool(t[main_findreplace], false)) m_findPanel->showPanel(true);
     // Find panel, go-to bar and sidebar: applied by their subsystems.
     applyFormatOptions(*this);
 

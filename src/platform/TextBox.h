@@ -42,9 +42,9 @@ class TextBox {
     virtual void beginEditGroup() {}
     virtual void endEditGroup() {}
     // Undoes the last undoable step.
-    virtual void undoLastStep() = 0;
+    virtual void undoLastStep() {}
     // Counts every change of the text, by the user or the program.
-    virtual quint64 revision() const = 0;
+    virtual quint64 revision() const { return 0; }
 
     virtual void setEditorFont(const EditorFont& font) = 0;
     virtual EditorFont editorFont() const = 0;

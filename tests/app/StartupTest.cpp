@@ -45,7 +45,7 @@ TEST(Startup, FirstRunShowsTheEmptyWindowAndExitWritesEveryKey) {
     EXPECT_TRUE(w.toolBar()->isVisible());
     EXPECT_TRUE(w.statusBar()->isVisible());
     // Menus with no command in them yet are not shown.
-    EXPECT_EQ(MenuTitles(w), (QStringList{"&File", "&View", "F&ormat", "&Help"}));
+    EXPECT_EQ(MenuTitles(w), (QStringList{"&File", "&Edit", "&View", "F&ormat", "&Help"}));
     EXPECT_FALSE(QFile::exists(ws.settingsPath()));
 
     ASSERT_TRUE(ws.exit());

@@ -1,7 +1,7 @@
 // The find/replace engine on real document windows: the order of the search through the find
 // set, the wrap, Replace and Replace All with their messages, and undoing a Replace All.
-#include "../documents/FileCommandsHelpers.h"
 #include "find/FindReplace.h"
+#include "../documents/FileCommandsHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -39,10 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
         ForwardCase{"IgnoresCase", "Cat cat CAT", "cAt", 0, 1, -1, 4, 3},
         ForwardCase{"MatchCase", "Cat cat CAT", "CAT", 1, 0, -1, 8, 3},
         // U+0130 lower-cases to two characters; the match after it must not shift.
-        ForwardCase{"DottedCapitalIKeepsPositions", QString::fromUtf8("\u0130\u0130 abc"), "ABC",
-                    0, 0, -1, 3, 3},
-        ForwardCase{"LigatureKeepsPositions", QString::fromUtf8("\uFB03x\uFB03 Word"), "word", 0,
-                    0, -1, 4, 4},
+        ForwardCase{"DottedCapitalIKeepsPositions", QString::fromUtf8("\u0130\u0130 abc"), "ABC", 0,
+                    0, -1, 3, 3},
+        ForwardCase{"LigatureKeepsPositions", QString::fromUtf8("\uFB03x\uFB03 Word"), "word", 0, 0,
+                    -1, 4, 4},
         ForwardCase{"NonAsciiCase", QString::fromUtf8("x \u00C9T\u00C9"),
                     QString::fromUtf8("\u00E9t\u00E9"), 0, 0, -1, 2, 3},
         ForwardCase{"CrLfFindMatchesLf", "one\ntwo", "one\r\ntwo", 0, 0, -1, 0, 7},
@@ -67,9 +67,12 @@ TEST(TextSearch, BackwardFindsTheLastMatchBeforeTheLimit) {
         QString text, find;
         int mode, limit, start;
     } cases[] = {
-        {"Cat cat CAT", "cat", 0, 11, 8}, {"Cat cat CAT", "cat", 0, 10, 4},
-        {"aaa", "aa", 0, 3, 1},           {"one\ntwo one\ntwo", "one\r\ntwo", 0, 16, 8},
-        {"x1 y22 z", "\\d+", 4, 8, 4},    {"cats cat", "cat", 2, 4, -1},
+        {"Cat cat CAT", "cat", 0, 11, 8},
+        {"Cat cat CAT", "cat", 0, 10, 4},
+        {"aaa", "aa", 0, 3, 1},
+        {"one\ntwo one\ntwo", "one\r\ntwo", 0, 16, 8},
+        {"x1 y22 z", "\\d+", 4, 8, 4},
+        {"cats cat", "cat", 2, 4, -1},
         {"abc", "", 0, 3, -1},
     };
     for (const Case& c : cases) {
