@@ -43,6 +43,16 @@ TextSearch::Match FindReplace::search(const TextSearch& search, const TextBox& b
     if (box.isEmpty() || search.isEmpty()) return {};
     if (stop != -1 && stop < start) forward = false;
     if (start <= 0) start = box.selStart() + 1 + (box.selLength() != 0 ? 1 : 0);
+    if (forward && search.searchesBytes()) {
+        // The widget's own bytes, without a converted copy of the text.
+        if (const QByteArrayView bytes = box.utf8View(); !bytes.isEmpty()) {
+            const qsizetype from = box.utf8FromIndex(start - 1);
+            const qsizetype limit = stop == -1 ? -1 : box.utf8FromIndex(stop);
+            const qsizetype at = search.findForwardUtf8(bytes, from, limit);
+            if (at == -1) return {};
+            if (at >= 0) return {box.indexFromUtf8(at), search.byteMatchLength()};
+        }
+    }
     const QString text = box.text();
     if (forward) return search.findForward(text, start - 1, stop);
     return search.findBackward(text, start);

@@ -25,6 +25,7 @@ TextSearch::TextSearch(const QString& findText, SearchOptions options)
         static const QRegularExpression breaks(QStringLiteral("\\r\\n|\\n|\\r"));
         m_pieces = findText.split(breaks);
         if (!m_pieces.front().isEmpty()) m_first = QStringMatcher(m_pieces.front(), m_case);
+        prepareByteSearch();
         return;
     }
     const QRegularExpression raw(findText);
@@ -41,9 +42,71 @@ TextSearch::TextSearch(const QString& findText, SearchOptions options)
                                                  QStringLiteral(")(?![\\w])")
                                            : QStringLiteral("(?:") + findText + QStringLiteral(")");
     m_pattern = QRegularExpression(QStringLiteral("(*ANYCRLF)") + body, flags);
+    // Finding wants no empty match; the engine skips them itself, without stopping at each.
+    m_nonEmpty = QRegularExpression(QStringLiteral("(*NOTEMPTY)(*ANYCRLF)") + body, flags);
     m_whole = QRegularExpression(
         QStringLiteral("(*ANYCRLF)") + QRegularExpression::anchoredPattern(body), flags);
-    m_valid = m_pattern.isValid() && m_whole.isValid();
+    m_valid = m_pattern.isValid() && m_whole.isValid() && m_nonEmpty.isValid();
+}
+
+namespace {
+unsigned char foldAscii(unsigned char c) {
+    return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+}
+} // namespace
+
+void TextSearch::prepareByteSearch() {
+    const bool ascii = std::all_of(m_findText.cbegin(), m_findText.cend(),
+                                   [](QChar c) { return c.unicode() < 0x80; });
+    if (m_pieces.size() != 1 || m_options.wholeWord || (!m_options.matchCase && !ascii)) return;
+    m_bytes = m_findText.toUtf8();
+    if (m_options.matchCase) return;
+    for (char& c : m_bytes)
+        c = char(foldAscii(static_cast<unsigned char>(c)));
+    // The only characters outside ASCII whose case fold is ASCII.
+    if (m_bytes.contains('s')) m_foldsToAscii << QByteArray("\xC5\xBF");     // U+017F long s
+    if (m_bytes.contains('k')) m_foldsToAscii << QByteArray("\xE2\x84\xAA"); // U+212A Kelvin
+    // Horspool shifts, the same for both cases of a letter.
+    const int m = int(m_bytes.size());
+    const int most = std::min(m, 255);
+    m_shift.fill(static_cast<unsigned char>(most));
+    for (int i = std::max(0, m - 255); i < m - 1; ++i) {
+        const auto c = static_cast<unsigned char>(m_bytes[i]);
+        const auto shift = static_cast<unsigned char>(m - 1 - i);
+        m_shift[c] = shift;
+        if (c >= 'a' && c <= 'z') m_shift[c - ('a' - 'A')] = shift;
+    }
+}
+
+qsizetype TextSearch::findForwardUtf8(QByteArrayView text, qsizetype from, qsizetype limit) const {
+    if (m_bytes.isEmpty()) return kNoByteSearch;
+    if (limit < 0 || limit > text.size()) limit = text.size();
+    from = std::max<qsizetype>(from, 0);
+    const std::string_view haystack(text.data(), size_t(limit));
+    const std::string_view needle(m_bytes.constData(), size_t(m_bytes.size()));
+    if (m_options.matchCase) {
+        const size_t at = haystack.find(needle, size_t(from));
+        return at == std::string_view::npos ? -1 : qsizetype(at);
+    }
+    for (const QByteArray& special : m_foldsToAscii)
+        if (haystack.find(std::string_view(special.constData(), size_t(special.size()))) !=
+            std::string_view::npos)
+            return kNoByteSearch;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* folded = reinterpret_cast<const unsigned char*>(m_bytes.constData());
+    const qsizetype m = m_bytes.size();
+    const unsigned char lastByte = folded[m - 1];
+    for (qsizetype pos = from; pos + m <= limit;) {
+        const unsigned char c = bytes[pos + m - 1];
+        if (foldAscii(c) == lastByte) {
+            qsizetype i = 0;
+            while (i < m - 1 && foldAscii(bytes[pos + i]) == folded[i])
+                ++i;
+            if (i == m - 1) return pos;
+        }
+        pos += m_shift[c];
+    }
+    return -1;
 }
 
 QString TextSearch::errorText() const {
@@ -110,7 +173,7 @@ TextSearch::Match TextSearch::findForward(QStringView text, int from, int limit)
         return {};
     }
     while (from < limit) {
-        auto it = m_pattern.globalMatch(text, from);
+        auto it = m_nonEmpty.globalMatch(text, from);
         int restart = -1;
         while (it.hasNext()) {
             const QRegularExpressionMatch m = it.next();
@@ -149,7 +212,7 @@ TextSearch::Match TextSearch::findBackward(QStringView text, int limit) const {
         return {};
     }
     Match last;
-    auto it = m_pattern.globalMatch(text);
+    auto it = m_nonEmpty.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         if (m.capturedStart() >= limit) break;

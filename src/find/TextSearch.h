@@ -6,10 +6,12 @@
 
 #include "find/SearchOptions.h"
 
+#include <QByteArrayList>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QStringMatcher>
+#include <array>
 
 class TextSearch {
   public:
@@ -37,6 +39,15 @@ class TextSearch {
     // The first match that begins at from or later and ends at limit or earlier (-1: the end).
     // Empty matches are never found.
     Match findForward(QStringView text, int from, int limit = -1) const;
+    // The same over UTF-8 bytes, in byte offsets, for the plain searches that bytes can
+    // answer exactly (a single-line literal; ASCII unless Match Case; no Whole Word).
+    // kNoByteSearch when these bytes need the character search (a character whose case
+    // fold is ASCII, such as the Kelvin sign, may match).
+    static constexpr qsizetype kNoByteSearch = -2;
+    bool searchesBytes() const { return !m_bytes.isEmpty(); }
+    qsizetype findForwardUtf8(QByteArrayView text, qsizetype from, qsizetype limit) const;
+    // The length of a byte match in QString characters.
+    int byteMatchLength() const { return int(m_findText.size()); }
     // The last match that lies entirely before limit.
     Match findBackward(QStringView text, int limit) const;
     // Whether the whole text is one match (a selection that Replace may replace).
@@ -49,6 +60,7 @@ class TextSearch {
     Rewrite rewriteAll(QStringView text, const QString& replaceText) const;
 
   private:
+    void prepareByteSearch();
     int literalLengthAt(QStringView text, int at) const;
     bool isWholeWord(QStringView text, int start, int length) const;
     Match nextLiteral(QStringView text, int from) const;
@@ -60,7 +72,11 @@ class TextSearch {
     // The literal find text split at its line breaks, which match a break of any style.
     QStringList m_pieces;
     QStringMatcher m_first;
+    QByteArray m_bytes;            // the find text in UTF-8, folded to lower case unless Match Case
+    QByteArrayList m_foldsToAscii; // characters whose case fold is a letter of the find text
+    std::array<unsigned char, 256> m_shift{};
     QRegularExpression m_pattern;
+    QRegularExpression m_nonEmpty;
     QRegularExpression m_whole;
     bool m_valid = true;
 };

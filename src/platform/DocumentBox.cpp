@@ -134,6 +134,11 @@ QString DocumentBox::text() const {
     return QString::fromUtf8(QByteArrayView(bytes, end));
 }
 
+QByteArrayView DocumentBox::utf8View() const {
+    const long end = sci(SCI_GETLENGTH);
+    return QByteArrayView(reinterpret_cast<const char*>(sci(SCI_GETCHARACTERPOINTER)), end);
+}
+
 QByteArray DocumentBox::utf8() const {
     const long end = sci(SCI_GETLENGTH);
     const auto* bytes = reinterpret_cast<const char*>(sci(SCI_GETCHARACTERPOINTER));

@@ -29,6 +29,9 @@ class DocumentBox : public QsciScintilla, public TextBox {
     void setSelLength(int length) override;
     QString selText() const override;
     void setSelText(const QString& text) override;
+    QByteArrayView utf8View() const override;
+    qsizetype utf8FromIndex(int index) const override { return positionFromIndex(index); }
+    int indexFromUtf8(qsizetype offset) const override { return indexFromPosition(long(offset)); }
 
     void beginEditGroup() override;
     void endEditGroup() override;

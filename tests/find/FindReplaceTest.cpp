@@ -232,3 +232,22 @@ TEST(FindReplace, NoDocumentDoesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// Positions after characters that take several bytes or two code units in the widget.
+TEST(FindReplace, PositionsAfterWideCharactersInTheDocument) {
+    Texts t({QString::fromUtf8("\u00E9\xF0\x9F\x98\x80 \u0130 Word\r\n\u212A word"), "x"});
+    t.activate(1, 0);
+    t.find("WORD");
+    EXPECT_TRUE(t.engine->findNext());
+    EXPECT_EQ(t.at(), "1:6+4");
+    EXPECT_TRUE(t.engine->findNext());
+    EXPECT_EQ(t.at(), "1:14+4");
+    t.find("k"); // the Kelvin sign folds to k
+    t.activate(1, 0);
+    EXPECT_TRUE(t.engine->findNext());
+    EXPECT_EQ(t.at(), "1:12+1");
+}
+
+} // namespace

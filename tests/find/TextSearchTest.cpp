@@ -144,3 +144,55 @@ TEST(TextSearch, VeryLongLiteralFindTextWorks) {
 }
 
 } // namespace
+
+namespace {
+
+// The byte search answers exactly what the character search answers, or hands over.
+TEST(TextSearch, ByteSearchAgreesWithTheCharacterSearch) {
+    struct Case {
+        QString text, find;
+        int mode;
+    } cases[] = {
+        {"x \u00E9 Editor editor", "EDITOR", 0},
+        {"\u0130\u0130 ab AB", "ab", 0},
+        {"\uFB03 caf\u00E9 Caf\u00E9", "caf\u00E9", 1},
+        {"o\u212A ok", "ok", 0}, // the Kelvin sign: handed over, found at 0
+        {"\u017F s", "S", 0},
+        {"no", "nothing here", 0},
+        {"abcabc", "c", 0},
+        {"\xF0\x9F\x98\x80 zyzzyva", "ZYZZYVA", 0},
+    };
+    for (const Case& c : cases) {
+        const TextSearch s(c.find, Options(c.mode));
+        ASSERT_TRUE(s.searchesBytes()) << c.find.toStdString();
+        const QByteArray bytes = c.text.toUtf8();
+        for (int from = 0; from <= c.text.size(); ++from) {
+            const int fromByte = int(c.text.left(from).toUtf8().size());
+            const qsizetype at = s.findForwardUtf8(bytes, fromByte, -1);
+            const TextSearch::Match expected = s.findForward(c.text, from);
+            if (at == TextSearch::kNoByteSearch) continue;
+            const int index = at < 0 ? -1 : int(QString::fromUtf8(bytes.left(at)).size());
+            EXPECT_EQ(index, expected.start) << c.text.toStdString() << " from " << from;
+        }
+    }
+    EXPECT_EQ(TextSearch("k", {}).findForwardUtf8(QString("o\u212A").toUtf8(), 0, -1),
+              TextSearch::kNoByteSearch);
+    EXPECT_FALSE(TextSearch("a\r\nb", {}).searchesBytes());
+    EXPECT_FALSE(TextSearch("caf\u00E9", {}).searchesBytes());
+    EXPECT_FALSE(TextSearch("ab", Options(2)).searchesBytes());
+}
+
+} // namespace
+
+namespace {
+
+// A pattern that matches the empty string everywhere does not walk a long text one empty
+// match at a time.
+TEST(TextSearch, EmptyMatchingPatternOverALongText) {
+    const QString text = QString(20 * 1000 * 1000, QChar('a')) + "xx";
+    const TextSearch s("x*", Options(4));
+    EXPECT_EQ(s.findForward(text, 0).start, 20 * 1000 * 1000);
+    EXPECT_EQ(s.findBackward(text, int(text.size())).start, 20 * 1000 * 1000);
+}
+
+} // namespace
