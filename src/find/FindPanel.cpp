@@ -66,6 +66,21 @@ FindPanel::FindPanel(Shell& shell, FindReplace& engine, QWidget* parent)
     : QWidget(parent), m_shell(shell), m_engine(engine) {
     setObjectName(QStringLiteral("picFind"));
     hide();
+    setFixedHeight(Twips::toPixels(kDesignHeight));
+
+    shell.state().returnFocusToFindPanel = [this] {
+        QWidget* control = m_lastFocus ? m_lastFocus.data() : findBox();
+        control->setFocus(Qt::OtherFocusReason);
+        gotFocus(control);
+    };
+    connect(&shell.documents(), &DocumentManager::added, this, [this] { documentsChanged(); });
+    connect(&shell.documents(), &DocumentManager::removed, this, [this] { documentsChanged(); });
+}
+
+// The controls are made when the panel is first shown or asked for, so that a start-up with
+// the panel hidden does not pay for them.
+void FindPanel::buildControls() {
+    if (m_boxes[0]) return;
     m_splitter = new SplitterStrip(this, [this](int height) {
         setFixedHeight(height);
         m_shell.state().settings[find_height] = QString::number(heightTwips());
@@ -115,15 +130,7 @@ FindPanel::FindPanel(Shell& shell, FindReplace& engine, QWidget* parent)
     for (QPushButton* b : m_buttons)
         b->setFont(small);
     buildOptionsMenu();
-    setFixedHeight(Twips::toPixels(kDesignHeight));
-
-    shell.state().returnFocusToFindPanel = [this] {
-        QWidget* control = m_lastFocus ? m_lastFocus.data() : m_boxes[0];
-        control->setFocus(Qt::OtherFocusReason);
-        gotFocus(control);
-    };
-    connect(&shell.documents(), &DocumentManager::added, this, [this] { documentsChanged(); });
-    connect(&shell.documents(), &DocumentManager::removed, this, [this] { documentsChanged(); });
+    setEditorFont(m_font);
 }
 
 FindPanel::~FindPanel() {
@@ -180,11 +187,13 @@ void FindPanel::setHeightTwips(int twips) {
 }
 
 void FindPanel::setEditorFont(const EditorFont& font) {
+    m_font = font;
     for (PlainTextBox* box : m_boxes)
-        box->setEditorFont(font);
+        if (box) box->setEditorFont(font);
 }
 
 void FindPanel::showPanel(bool visible) {
+    buildControls();
     ProgramState& state = m_shell.state();
     setVisible(visible);
     state.findPanelHasFocus = visible;
@@ -250,7 +259,7 @@ void FindPanel::focusBox(TextBox* box) {
 
 TextBox* FindPanel::boxOf(QWidget* control) const {
     for (PlainTextBox* box : m_boxes)
-        if (control == box || control == box->viewport()) return box;
+        if (box && (control == box || control == box->viewport())) return box;
     return nullptr;
 }
 
@@ -299,6 +308,10 @@ void FindPanel::documentsChanged() {
 }
 
 void FindPanel::runButton(int index) {
+    if (!m_boxes[0]) { // never shown: every button but Find Next is as it was made, disabled
+        if (index == FindNext) m_engine.findNext();
+        return;
+    }
     if (index != FindNext && index != Options && !m_buttons[size_t(index)]->isEnabled()) return;
     switch (index) {
     case FindNext:
@@ -326,6 +339,7 @@ void FindPanel::runButton(int index) {
 }
 
 void FindPanel::toggleApplyTo() {
+    if (!m_boxes[0]) return;
     QPushButton* button = m_buttons[ApplyTo];
     if (!button->isEnabled()) return;
     const bool wasShown = m_applyTo && m_applyTo->isVisible();
@@ -346,7 +360,7 @@ void FindPanel::resizeEvent(QResizeEvent* event) {
 }
 
 void FindPanel::layoutControls() {
-    if (!isShown()) return;
+    if (!isShown() || !m_boxes[0]) return;
     const int width = int(std::lround(Twips::fromPixels(this->width())));
     const auto places = layoutFindPanel(width, heightTwips());
     m_splitter->setGeometry(0, 0, this->width(), Twips::toPixels(105));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "find/ApplyToList.h"
+#include "platform/EditorFont.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -18,7 +19,6 @@ class QMenu;
 class QPushButton;
 class Shell;
 class TextBox;
-struct EditorFont;
 
 class FindPanel : public QWidget {
     Q_OBJECT
@@ -48,10 +48,10 @@ class FindPanel : public QWidget {
     int heightTwips() const;
     void setHeightTwips(int twips);
 
-    PlainTextBox* findBox() const { return m_boxes[0]; }
-    PlainTextBox* replaceBox() const { return m_boxes[1]; }
-    QPushButton* button(int index) const { return m_buttons[size_t(index)]; }
-    QMenu* optionsMenu() const { return m_options; }
+    PlainTextBox* findBox() { return buildControls(), m_boxes[0]; }
+    PlainTextBox* replaceBox() { return buildControls(), m_boxes[1]; }
+    QPushButton* button(int index) { return buildControls(), m_buttons[size_t(index)]; }
+    QMenu* optionsMenu() { return buildControls(), m_options; }
     ApplyToList* applyToList() const { return m_applyTo; }
 
     // The keyboard dispatcher sees every key-down of the panel's controls first; true when
@@ -65,6 +65,7 @@ class FindPanel : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void buildControls();
     void gotFocus(QWidget* control);
     void showSelection(QWidget* control);
     void textChanged(int index);
@@ -83,4 +84,5 @@ class FindPanel : public QWidget {
     QPointer<QWidget> m_lastFocus;
     QPointer<ApplyToList> m_applyTo;
     bool m_toolbarPress = false;
+    EditorFont m_font;
 };

@@ -217,3 +217,35 @@ TEST(FindPanelLayout, ButtonRowsForEveryPanelHeight) {
 }
 
 } // namespace
+
+namespace {
+
+// The keyboard dispatcher's entry sees the boxes' keys first; the swallow flag follows the
+// keys as the shared key handling expects.
+TEST(FindPanel, KeysGoToTheDispatcherFirstAndSetTheSwallowFlag) {
+    Panel p;
+    p.panel.showPanel(true);
+    PlainTextBox* box = p.panel.findBox();
+    std::vector<int> seen;
+    p.panel.keyDown = [&](QKeyEvent* event) {
+        seen.push_back(event->key());
+        return event->key() == Qt::Key_F3; // consumed: the box never sees it
+    };
+    QTest::keyPress(box, Qt::Key_Q);
+    EXPECT_TRUE(p.ws.state().swallowKeyPress);
+    QTest::keyRelease(box, Qt::Key_Q);
+    EXPECT_FALSE(p.ws.state().swallowKeyPress);
+    QTest::keyPress(box, Qt::Key_Backspace);
+    EXPECT_FALSE(p.ws.state().swallowKeyPress);
+    QTest::keyRelease(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_F3);
+    QTest::keyClick(box, Qt::Key_W);
+    EXPECT_EQ(seen, (std::vector<int>{Qt::Key_Q, Qt::Key_Backspace, Qt::Key_F3, Qt::Key_W}));
+    EXPECT_EQ(box->text(), "w");
+    // A Backspace character typed while the flag is set (Ctrl+H) is discarded.
+    p.panel.keyDown = nullptr;
+    QTest::keyClick(box, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "w");
+}
+
+} // namespace
