@@ -21,6 +21,10 @@ struct ForwardCase {
     int length;
 };
 
+void PrintTo(const ForwardCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Forward : public ::testing::TestWithParam<ForwardCase> {};
 
 TEST_P(Forward, FindsTheFirstMatchInRange) {
