@@ -4,6 +4,7 @@
 #include "documents/Document.h"
 #include "documents/DocumentWindow.h"
 #include "documents/FileCommands.h"
+#include "find/FindReplace.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/DocumentBox.h"
 #include "platform/ScriptedPrompts.h"
@@ -11,9 +12,11 @@
 #include "platform/QsciHeaders.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QStyle>
@@ -146,6 +149,65 @@ Measurement Startup(const QString& side) {
     });
 }
 
+// A command-line tool over the files: the baseline of the find figures.
+Measurement RunTool(const QString& program, const QStringList& arguments) {
+    return Measure([&] {
+        QProcess tool;
+        tool.setStandardOutputFile(QProcess::nullDevice());
+        tool.start(program, arguments);
+        tool.waitForFinished(-1);
+    });
+}
+
+// The editor with the files open, the first active with its caret at the start and every
+// other in the find set.
+void OpenFindSet(Editor& editor, const QStringList& paths, const QString& find,
+                 const QString& replace) {
+    FileCommands::openFiles(*editor.window, paths);
+    DocumentManager& documents = editor.window->documents();
+    for (Document* d : documents.all())
+        d->setInFindSet(d->slot() != 1);
+    documents.bySlot(1)->activate();
+    documents.bySlot(1)->box()->setSelStart(0);
+    editor.window->state().findText = find;
+    editor.window->state().replaceText = replace;
+    Bench::settle();
+}
+
+// Replace All of a common word over 100 documents of 1 MB, against sed over copies.
+Measurement ReplaceAll(const QString& side, const QDir& data) {
+    const QStringList pristine = Bench::writeFiles(data.filePath("replace"), 100, 1024 * 1024);
+    if (side == "bare") {
+        QTemporaryDir copies(data.filePath("sed-XXXXXX"));
+        QStringList arguments{"-i", "s/editor/EDITOR-X/gI"};
+        for (const QString& p : pristine) {
+            const QString copy = QDir(copies.path()).filePath(QFileInfo(p).fileName());
+            QFile::copy(p, copy);
+            arguments << copy;
+        }
+        return RunTool("sed", arguments);
+    }
+    Editor editor;
+    OpenFindSet(editor, pristine, "editor", "EDITOR-X");
+    return Measure([&] { editor.window->findEngine().replaceAll(); });
+}
+
+// Find Next whose only match is at the end of the last of 100 documents of 1 MB, against grep.
+Measurement FindNextLast(const QString& side, const QDir& data) {
+    const QStringList paths = Bench::writeFiles(data.filePath("findlast"), 100, 1024 * 1024);
+    const QByteArray needle = "zyzzyva";
+    QFile last(paths.back());
+    if (last.open(QIODevice::ReadWrite) && !last.readAll().contains(needle)) {
+        last.seek(last.size() - needle.size() - 2);
+        last.write(needle);
+    }
+    last.close();
+    if (side == "bare") return RunTool("grep", QStringList{"-i", "-m1", needle} + paths);
+    Editor editor;
+    OpenFindSet(editor, paths, needle, {});
+    return Measure([&] { editor.window->findEngine().findNext(); });
+}
+
 } // namespace
 
 Measurement RunFigure(const QString& figure, const QString& side, const QString& folder) {
@@ -164,5 +226,7 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
         return SaveAll(side, Bench::writeFiles(data.filePath("save-" + side), 100, 1024 * 1024));
     }
     if (figure == "startup") return Startup(side);
+    if (figure == "replace_all_100") return ReplaceAll(side, data);
+    if (figure == "find_next_last_of_100") return FindNextLast(side, data);
     return {};
 }

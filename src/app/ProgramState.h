@@ -5,6 +5,7 @@
 #include "app/SettingsTable.h"
 
 #include <QString>
+#include <functional>
 
 class TextBox;
 
@@ -12,11 +13,17 @@ class ProgramState {
   public:
     SettingsTable settings;
 
-    // The find panel's box that last had the focus while the panel holds it.
+    // A find panel control has the focus (no document box took it since); findFocus is the
+    // panel's box that last had it, null while a panel button has it.
     bool findPanelHasFocus = false;
     TextBox* findFocus = nullptr;
+    // Gives the focus back to the panel control that last had it (after a match is selected).
+    std::function<void()> returnFocusToFindPanel;
     QString findText;
     QString replaceText;
+
+    // The next typed character is discarded: the key that typed it ran a command.
+    bool swallowKeyPress = false;
 
     QString dictionaryPath; // the expansion dictionary file
 

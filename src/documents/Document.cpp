@@ -5,6 +5,7 @@
 #include "platform/DocumentBox.h"
 #include "platform/PathNames.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 Document::Document(int slot, DocumentWindow* window) : m_slot(slot), m_window(window) {
@@ -44,6 +45,17 @@ DocumentWindow* Document::window() const {
 
 DocumentBox* Document::box() const {
     return m_window ? m_window->box() : nullptr;
+}
+
+TextBox* Document::textBox() const {
+    return box();
+}
+
+void Document::activate() {
+    if (!m_window) return;
+    QMdiSubWindow* frame = m_window->subWindow();
+    if (frame && frame->mdiArea()) frame->mdiArea()->setActiveSubWindow(frame);
+    if (DocumentBox* b = box()) b->setFocus();
 }
 
 bool Document::isSaved() const {

@@ -11,6 +11,7 @@
 
 class DocumentBox;
 class DocumentWindow;
+class TextBox;
 
 class Document : public QObject {
     Q_OBJECT
@@ -49,6 +50,10 @@ class Document : public QObject {
 
     DocumentWindow* window() const;
     DocumentBox* box() const;
+    // The same box through the text box contract, for code that sees no widgets.
+    TextBox* textBox() const;
+    // Makes the document's window the active one and gives its box the focus.
+    void activate();
 
   Q_SIGNALS:
     void renamed(Document* document);

@@ -100,6 +100,7 @@ void MainToolBar::arrange(const QStringList& descriptions) {
                                                            QString::fromLatin1(b.key));
         }
     }
+    Q_EMIT arranged();
 }
 
 void MainToolBar::reset() {

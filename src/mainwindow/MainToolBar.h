@@ -24,7 +24,11 @@ class MainToolBar : public QToolBar {
     // Back to the designed buttons.
     void reset();
 
-  private:
+  Q_SIGNALS:
+    // The buttons were laid out again (their widgets are new).
+    void arranged();
+
+private:
     QAction* actionFor(const QString& description) const;
 
     CommandTable& m_commands;

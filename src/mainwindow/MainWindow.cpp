@@ -9,6 +9,10 @@
 #include "documents/DocumentWindow.h"
 #include "documents/FileCommands.h"
 #include "documents/FileDropTarget.h"
+#include "find/ApplyToList.h"
+#include "find/FindCommands.h"
+#include "find/FindPanel.h"
+#include "find/FindReplace.h"
 #include "html/FormatMenu.h"
 #include "mainwindow/FilesSidebar.h"
 #include "mainwindow/MainToolBar.h"
@@ -30,6 +34,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -54,7 +60,20 @@ MainWindow::MainWindow(const QString& programFolder, Prompts& prompts,
     m_area = new QMdiArea(this);
     m_area->setFrameShape(QFrame::NoFrame); // the document area has no 3-D border
     m_area->setBackground(palette().brush(QPalette::Dark));
-    setCentralWidget(m_area);
+    // The find panel docks below the document area, above the status bar.
+    auto* centre = new QWidget(this);
+    auto* column = new QVBoxLayout(centre);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_area, 1);
+    m_findEngine = std::make_unique<FindReplace>(*this);
+    m_findPanel = new FindPanel(*this, *m_findEngine, centre);
+    column->addWidget(m_findPanel);
+    setCentralWidget(centre);
+    m_findPanel->shownChanged = [this](bool) {
+        for (Document* d : m_documents.all())
+            if (d->window()) d->window()->layoutBox();
+    };
     connect(m_area, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* frame) { onSubWindowActivated(frame); });
     // The bottom bars run under the sidebar, across the whole window.
@@ -79,6 +98,9 @@ MainWindow::~MainWindow() {
     m_documents.disconnect(this);
     BusyGuard busy(m_state);
     m_documents.removeAll();
+    // The panel refers to the state and the engine, which go before the base class's children.
+    delete m_findPanel;
+    m_findPanel = nullptr;
     delete m_area;
     m_area = nullptr;
 }
@@ -129,6 +151,8 @@ void MainWindow::buildMenus() {
     fit->setCheckable(true);
     m_viewMenu->addAction(fit);
 
+    addFindCommands(*this, *m_editMenu, *m_findPanel, *m_findEngine);
+
     // Format menu: the font and date items go before the authoring commands.
     buildFormatMenu(m_formatMenu, *this);
 
@@ -145,6 +169,18 @@ void MainWindow::buildMenus() {
 void MainWindow::buildToolBar() {
     m_toolBar = new MainToolBar(m_commands, this);
     addToolBar(m_toolBar);
+    // The "find" button shows or hides the panel as its new pressed state says, wherever the
+    // focus is; the menu item moves the focus into a shown panel instead.
+    const auto hookFind = [this] {
+        if (!m_commands.contains(QStringLiteral("mnuEditFind"))) return;
+        auto* tool = qobject_cast<QToolButton*>(
+            m_toolBar->widgetForAction(m_commands.action(QStringLiteral("mnuEditFind"))));
+        if (!tool) return;
+        connect(tool, &QToolButton::pressed, this, [this] { m_findPanel->setToolbarPress(true); });
+        connect(tool, &QToolButton::released, this, [this] { m_findPanel->setToolbarPress(false); });
+    };
+    connect(m_toolBar, &MainToolBar::arranged, this, hookFind);
+    hookFind();
     m_toolBar->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_toolBar, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_viewMenu->popup(m_toolBar->mapToGlobal(at)); });
@@ -204,6 +240,9 @@ bool MainWindow::isSizePanelEnabled() const {
 bool MainWindow::isSidebarShown() const {
     return m_sidebar && !m_sidebar->isHidden();
 }
+bool MainWindow::isFindPanelShown() const {
+    return m_findPanel && m_findPanel->isShown();
+}
 bool MainWindow::isStatusBarShown() const {
     return !statusBar()->isHidden();
 }
@@ -214,7 +253,7 @@ TextBox* MainWindow::activeTextBox() {
 }
 
 TextBox* MainWindow::editTarget() {
-    if (m_state.findPanelHasFocus && m_state.findFocus) return m_state.findFocus;
+    if (m_state.findPanelHasFocus) return m_state.findFocus;
     return activeTextBox();
 }
 
@@ -264,6 +303,7 @@ void MainWindow::updateEditCommands() {
     facts.clipboardText = m_clipboard->holdsText();
     m_commands.update(facts, {Availability::Selection, Availability::Text, Availability::Paste,
                               Availability::EditTarget});
+    updateUndoReplaceAll(*this, *m_findEngine);
 }
 
 void MainWindow::updateSaveCommands() {
@@ -273,6 +313,7 @@ void MainWindow::updateSaveCommands() {
     facts.activeUnsaved = active && !active->isSaved();
     facts.anyUnsaved = m_documents.countUnsaved() > 0;
     m_commands.update(facts, {Availability::ActiveUnsaved, Availability::AnyUnsaved});
+    updateUndoReplaceAll(*this, *m_findEngine);
 }
 
 void MainWindow::applyCaptionRule() {

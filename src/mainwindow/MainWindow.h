@@ -17,6 +17,8 @@
 class Clipboard;
 class FilesSidebar;
 class Document;
+class FindPanel;
+class FindReplace;
 class QLabel;
 class QMdiSubWindow;
 class QMenu;
@@ -47,6 +49,8 @@ class MainWindow : public QMainWindow, public Shell {
     FilesSidebar* sidebar() const { return m_sidebar; }
     // The toolbar's button of a key ("save all"); null when the toolbar does not show it.
     QAction* toolButton(const QString& key) const;
+    FindPanel* findPanel() const { return m_findPanel; }
+    FindReplace& findEngine() const { return *m_findEngine; }
     // Where the font dialog starts.
     EditorFont fontDialogFont() const { return m_fontDialogFont; }
 
@@ -69,7 +73,7 @@ class MainWindow : public QMainWindow, public Shell {
     void updateSaveCommands() override;
     void applyCaptionRule() override;
     bool isSidebarShown() const override;
-    bool isFindPanelShown() const override { return false; }
+    bool isFindPanelShown() const override;
     bool isStatusBarShown() const override;
     QString programFolder() const override { return m_programFolder; }
 
@@ -113,7 +117,9 @@ class MainWindow : public QMainWindow, public Shell {
     QRect m_placement; // stored outer rectangle, pixels
     int m_storedState = 0;
 
+    std::unique_ptr<FindReplace> m_findEngine;
     QMdiArea* m_area = nullptr;
+    FindPanel* m_findPanel = nullptr;
     MainToolBar* m_toolBar = nullptr;
     QLabel* m_messagePanel = nullptr;
     QLabel* m_sizePanel = nullptr;

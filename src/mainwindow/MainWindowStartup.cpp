@@ -8,6 +8,8 @@
 #include "app/SettingsFile.h"
 #include "app/SettingsSchema.h"
 #include "documents/FileCommands.h"
+#include "find/ApplyToList.h"
+#include "find/FindPanel.h"
 #include "html/ExpansionDictionary.h"
 #include "html/FormatOptionCommands.h"
 #include "platform/FileSystem.h"
@@ -87,6 +89,8 @@ void MainWindow::applySettings() {
     m_state.findPanelHasFocus = false;
     m_state.findText = t[find_text];
     m_state.replaceText = t[replace_text];
+    m_findPanel->setEditorFont(m_fontDialogFont);
+    if (SettingText::toBool(t[main_findreplace], false)) m_findPanel->showPanel(true);
     if (SettingText::toBool(t[sidebar_visible], false))
         m_commands.action(QStringLiteral("mnuViewSidebarFiles"))->trigger();
     if (SettingText::toBool(t[sidebar_mode], false))

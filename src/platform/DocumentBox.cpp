@@ -128,7 +128,15 @@ int DocumentBox::indexFromPosition(long position) const {
 }
 
 QString DocumentBox::text() const {
-    return QString::fromUtf8(utf8());
+    // Straight from the widget's buffer: one conversion, no copy of the bytes first.
+    const long end = sci(SCI_GETLENGTH);
+    const auto* bytes = reinterpret_cast<const char*>(sci(SCI_GETCHARACTERPOINTER));
+    return QString::fromUtf8(QByteArrayView(bytes, end));
+}
+
+QByteArrayView DocumentBox::utf8View() const {
+    const long end = sci(SCI_GETLENGTH);
+    return QByteArrayView(reinterpret_cast<const char*>(sci(SCI_GETCHARACTERPOINTER)), end);
 }
 
 QByteArray DocumentBox::utf8() const {
@@ -266,7 +274,20 @@ void DocumentBox::applyStyle() {
     }
 }
 
+void DocumentBox::beginEditGroup() {
+    ++m_editDepth;
+    sci(SCI_BEGINUNDOACTION);
+}
+
+void DocumentBox::endEditGroup() {
+    sci(SCI_ENDUNDOACTION);
+    if (m_editDepth > 0 && --m_editDepth == 0) {
+        settle();
+    }
+}
+
 void DocumentBox::textAboutToChange() {
+    ++m_revision;
     m_changed = true;
     if (m_editDepth == 0 && !m_settleQueued) {
         // A change from outside our own edits and events: notify once the change is done.

@@ -29,6 +29,14 @@ class DocumentBox : public QsciScintilla, public TextBox {
     void setSelLength(int length) override;
     QString selText() const override;
     void setSelText(const QString& text) override;
+    QByteArrayView utf8View() const override;
+    qsizetype utf8FromIndex(int index) const override { return positionFromIndex(index); }
+    int indexFromUtf8(qsizetype offset) const override { return indexFromPosition(long(offset)); }
+
+    void beginEditGroup() override;
+    void endEditGroup() override;
+    void undoLastStep() override { undo(); }
+    quint64 revision() const override { return m_revision; }
 
     void setEditorFont(const EditorFont& font) override;
     EditorFont editorFont() const override { return m_font; }
@@ -91,6 +99,7 @@ class DocumentBox : public QsciScintilla, public TextBox {
     long m_lastAnchor = 0;
     long m_lastCaret = 0;
     int m_editDepth = 0;
+    quint64 m_revision = 0;
     bool m_changed = false;
     bool m_settleQueued = false;
 };

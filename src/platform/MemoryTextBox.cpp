@@ -20,7 +20,11 @@ void MemoryTextBox::select(int start, int length) {
 
 // Text first, then the caret, then the notifications, as the widgets order them.
 void MemoryTextBox::replace(int start, int length, const QString& text, int caret) {
+    if (m_groupDepth == 0) {
+        m_undo.push_back({m_text, m_selStart});
+    }
     m_text.replace(start, length, text);
+    ++m_revision;
     const bool moved = moveSelection(caret, 0);
     if (onChange) {
         onChange();
@@ -60,4 +64,27 @@ void MemoryTextBox::setFocus() {
     if (onGotFocus) {
         onGotFocus();
     }
+}
+
+void MemoryTextBox::beginEditGroup() {
+    if (m_groupDepth++ == 0) {
+        m_undo.push_back({m_text, m_selStart});
+    }
+}
+
+void MemoryTextBox::endEditGroup() {
+    if (m_groupDepth > 0 && --m_groupDepth == 0 && m_undo.back().text == m_text) {
+        m_undo.pop_back(); // the group changed nothing
+    }
+}
+
+void MemoryTextBox::undoLastStep() {
+    if (m_undo.empty()) {
+        return;
+    }
+    const Step step = m_undo.back();
+    m_undo.pop_back();
+    ++m_groupDepth; // the undo itself is no new step
+    replace(0, int(m_text.size()), step.text, step.selStart);
+    --m_groupDepth;
 }

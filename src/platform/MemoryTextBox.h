@@ -3,6 +3,8 @@
 
 #include "platform/TextBox.h"
 
+#include <vector>
+
 class MemoryTextBox : public TextBox {
   public:
     explicit MemoryTextBox(Kind kind = Kind::Document) : m_kind(kind) {}
@@ -22,6 +24,11 @@ class MemoryTextBox : public TextBox {
     QString selText() const override { return m_text.mid(m_selStart, m_selLength); }
     void setSelText(const QString& text) override;
 
+    void beginEditGroup() override;
+    void endEditGroup() override;
+    void undoLastStep() override;
+    quint64 revision() const override { return m_revision; }
+
     void setEditorFont(const EditorFont& font) override { m_font = font; }
     EditorFont editorFont() const override { return m_font; }
 
@@ -40,4 +47,12 @@ class MemoryTextBox : public TextBox {
     int m_selLength = 0;
     EditorFont m_font;
     bool m_focus = false;
+    quint64 m_revision = 0;
+    // The texts and carets before each undoable step; a group saves one.
+    struct Step {
+        QString text;
+        int selStart;
+    };
+    std::vector<Step> m_undo;
+    int m_groupDepth = 0;
 };

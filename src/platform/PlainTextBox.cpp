@@ -163,7 +163,33 @@ void PlainTextBox::setEditorFont(const EditorFont& font) {
     setPalette(colours);
 }
 
+void PlainTextBox::beginEditGroup() {
+    if (m_quiet++ == 0) {
+        m_group = std::make_unique<QTextCursor>(document());
+        m_group->beginEditBlock();
+    }
+}
+
+void PlainTextBox::endEditGroup() {
+    if (m_quiet == 0) {
+        return;
+    }
+    if (--m_quiet > 0) {
+        return;
+    }
+    if (m_group) {
+        m_group->endEditBlock();
+        m_group.reset();
+    }
+    // The notifications the group held back, once.
+    if (std::exchange(m_changed, false) && onChange) {
+        onChange();
+    }
+    checkSelection();
+}
+
 void PlainTextBox::textChanged() {
+    ++m_revision;
     if (m_quiet > 0) {
         m_changed = true;
     } else if (onChange) {

@@ -5,6 +5,8 @@
 #include "platform/TextBox.h"
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <memory>
 
 class PlainTextBox : public QPlainTextEdit, public TextBox {
     Q_OBJECT
@@ -26,6 +28,11 @@ class PlainTextBox : public QPlainTextEdit, public TextBox {
     void setSelLength(int length) override;
     QString selText() const override;
     void setSelText(const QString& text) override;
+
+    void beginEditGroup() override;
+    void endEditGroup() override;
+    void undoLastStep() override { undo(); }
+    quint64 revision() const override { return m_revision; }
 
     void setEditorFont(const EditorFont& font) override;
     EditorFont editorFont() const override { return m_font; }
@@ -51,4 +58,6 @@ class PlainTextBox : public QPlainTextEdit, public TextBox {
     int m_lastCaret = 0;
     int m_quiet = 0;
     bool m_changed = false;
+    quint64 m_revision = 0;
+    std::unique_ptr<QTextCursor> m_group; // the cursor that holds an edit group together
 };

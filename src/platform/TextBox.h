@@ -4,6 +4,7 @@
 
 #include "platform/EditorFont.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <functional>
 
@@ -35,8 +36,23 @@ class TextBox {
     // Extends the selection from selStart (clamped to the text).
     virtual void setSelLength(int length) = 0;
     virtual QString selText() const = 0;
+
+    // The text as the UTF-8 bytes the box keeps, without a copy, valid until the next change;
+    // empty for a box that keeps no such bytes. Searches read it instead of a converted copy.
+    virtual QByteArrayView utf8View() const { return {}; }
+    // Byte offset in utf8View <-> QString index.
+    virtual qsizetype utf8FromIndex(int index) const { return index; }
+    virtual int indexFromUtf8(qsizetype offset) const { return int(offset); }
     // Replaces the selection in one undoable edit; the caret ends after the new text.
     virtual void setSelText(const QString& text) = 0;
+
+    // Edits between begin and end are one undoable step, notified once at the end; pairs nest.
+    virtual void beginEditGroup() {}
+    virtual void endEditGroup() {}
+    // Undoes the last undoable step.
+    virtual void undoLastStep() {}
+    // Counts every change of the text, by the user or the program.
+    virtual quint64 revision() const { return 0; }
 
     virtual void setEditorFont(const EditorFont& font) = 0;
     virtual EditorFont editorFont() const = 0;

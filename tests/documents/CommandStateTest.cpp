@@ -70,8 +70,10 @@ TEST(CommandState, TheToolbarShowsOnlyCommandsThatExist) {
     QStringList shown;
     for (QAction* a : w.toolBar()->actions())
         shown << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-    EXPECT_EQ(shown, (QStringList{"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAll"}));
-    for (const char* key : {"cut", "copy", "paste", "delete", "find"})
+    EXPECT_EQ(shown, (QStringList{"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAll", "-",
+                                  "mnuEditFind"}));
+    EXPECT_EQ(w.toolButton("find"), w.commands().action("mnuEditFind"));
+    for (const char* key : {"cut", "copy", "paste", "delete"})
         EXPECT_EQ(w.toolButton(QLatin1String(key)), nullptr) << key;
     EXPECT_EQ(w.toolButton("save"), w.commands().action("mnuFileSave"));
     EXPECT_EQ(w.toolButton("save")->toolTip(), "Save (Ctrl+S)");
