@@ -7,6 +7,7 @@
 
 class CommandTable;
 class DocumentManager;
+struct EditorFont;
 class FileSystem;
 class ProgramState;
 class Prompts;
@@ -37,8 +38,8 @@ class Shell {
     virtual TextBox* editTarget() = 0;
     // Every open document's text box, in slot order.
     virtual std::vector<TextBox*> documentTextBoxes() = 0;
-    // The boxes that show the editor font: the find panel's, then every document's.
-    virtual std::vector<TextBox*> fontTargets() = 0;
+    // The find panel's boxes take the editor font too.
+    virtual void setFindPanelFont(const EditorFont& font) = 0;
 
     // Refreshers for the end of work that ran while document events were silenced.
     virtual void updateSizePanel() = 0;

@@ -24,7 +24,8 @@ void applyEditorFont(Shell& shell) {
     WaitCursor wait;
     storeEditorFont(s.settings, *chosen);
     const EditorFont font = editorFontFromSettings(s.settings);
-    for (TextBox* box : shell.fontTargets()) {
+    shell.setFindPanelFont(font);
+    for (TextBox* box : shell.documentTextBoxes()) {
         const int start = box->selStart();
         const int length = box->selLength();
         box->setEditorFont(font);

@@ -28,7 +28,7 @@ class MainToolBar : public QToolBar {
     // The buttons were laid out again (their widgets are new).
     void arranged();
 
-private:
+  private:
     QAction* actionFor(const QString& description) const;
 
     CommandTable& m_commands;

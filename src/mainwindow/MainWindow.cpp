@@ -177,7 +177,8 @@ void MainWindow::buildToolBar() {
             m_toolBar->widgetForAction(m_commands.action(QStringLiteral("mnuEditFind"))));
         if (!tool) return;
         connect(tool, &QToolButton::pressed, this, [this] { m_findPanel->setToolbarPress(true); });
-        connect(tool, &QToolButton::released, this, [this] { m_findPanel->setToolbarPress(false); });
+        connect(tool, &QToolButton::released, this,
+                [this] { m_findPanel->setToolbarPress(false); });
     };
     connect(m_toolBar, &MainToolBar::arranged, this, hookFind);
     hookFind();
@@ -264,8 +265,8 @@ std::vector<TextBox*> MainWindow::documentTextBoxes() {
     return boxes;
 }
 
-std::vector<TextBox*> MainWindow::fontTargets() {
-    return documentTextBoxes();
+void MainWindow::setFindPanelFont(const EditorFont& font) {
+    m_findPanel->setEditorFont(font);
 }
 
 void MainWindow::onSubWindowActivated(QMdiSubWindow* frame) {

@@ -67,7 +67,7 @@ class MainWindow : public QMainWindow, public Shell {
     TextBox* activeTextBox() override;
     TextBox* editTarget() override;
     std::vector<TextBox*> documentTextBoxes() override;
-    std::vector<TextBox*> fontTargets() override;
+    void setFindPanelFont(const EditorFont& font) override;
     void updateSizePanel() override;
     void updateEditCommands() override;
     void updateSaveCommands() override;

@@ -2,6 +2,8 @@
 // kept in the seven font settings.
 #include "../documents/FileCommandsHelpers.h"
 #include "app/SettingsFile.h"
+#include "find/FindPanel.h"
+#include "platform/PlainTextBox.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,8 @@ TEST(EditorFont, RestylesEveryDocumentAndKeepsSelectionsAndSavedStates) {
     EXPECT_TRUE(a->isSaved());
     EXPECT_FALSE(b->isSaved());
     EXPECT_EQ(ws.prompts.calls.back().text, "Microsoft Sans Serif") << "starts from the settings";
+    EXPECT_EQ(w.findPanel()->findBox()->editorFont(), Chosen());
+    EXPECT_EQ(w.findPanel()->replaceBox()->editorFont(), Chosen());
 
     // A document opened afterwards takes the new font; the settings file keeps it.
     ASSERT_TRUE(Click(w, "mnuFileNew"));
