@@ -46,6 +46,15 @@ DocumentBox* Document::box() const {
     return m_window ? m_window->box() : nullptr;
 }
 
+LineBreak Document::lineBreak() const {
+    const DocumentBox* b = box();
+    return b ? b->lineBreak() : LineBreak::Lf;
+}
+
+void Document::setLineBreak(LineBreak style) {
+    if (DocumentBox* b = box()) b->setLineBreak(style);
+}
+
 bool Document::isSaved() const {
     const DocumentBox* b = box();
     return !m_forcedUnsaved && !(b && b->isModified());

@@ -8,17 +8,20 @@
 #include "documents/DocumentManager.h"
 #include "platform/EditorFont.h"
 #include "platform/FileSystem.h"
+#include "platform/LineBreaks.h"
 
 #include <QMainWindow>
 #include <QRect>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class Clipboard;
 class FilesSidebar;
 class Document;
 class QLabel;
 class QMdiSubWindow;
+class StatusPanel;
 class QMenu;
 class MainToolBar;
 class QToolBar;
@@ -42,6 +45,9 @@ class MainWindow : public QMainWindow, public Shell {
 
     QString settingsPath() const { return m_settingsPath; }
     QString sizePanelText() const;
+    // The active document's encoding and line-break style; empty without documents.
+    QString encodingPanelText() const;
+    QString lineBreakPanelText() const;
     bool isSizePanelEnabled() const;
     QToolBar* toolBar() const;
     FilesSidebar* sidebar() const { return m_sidebar; }
@@ -85,6 +91,7 @@ class MainWindow : public QMainWindow, public Shell {
     void buildStatusBar();
     void subscribeToDocuments();
     void updateDocumentCommands();
+    void updateFormatPanels();
     void onSubWindowActivated(QMdiSubWindow* frame);
 
     // Start-up and shutdown
@@ -117,6 +124,16 @@ class MainWindow : public QMainWindow, public Shell {
     MainToolBar* m_toolBar = nullptr;
     QLabel* m_messagePanel = nullptr;
     QLabel* m_sizePanel = nullptr;
+    StatusPanel* m_encodingPanel = nullptr;
+    StatusPanel* m_lineBreakPanel = nullptr;
+    // What the encoding and line-break panels and menus last showed.
+    struct ShownFormat {
+        const Document* document;
+        TextEncoding encoding;
+        LineBreak lineBreak;
+        bool operator==(const ShownFormat&) const = default;
+    };
+    std::optional<ShownFormat> m_shownFormat;
     QMenu* m_fileMenu = nullptr;
     QMenu* m_editMenu = nullptr;
     QMenu* m_viewMenu = nullptr;

@@ -22,6 +22,9 @@ class MemoryTextBox : public TextBox {
     QString selText() const override { return m_text.mid(m_selStart, m_selLength); }
     void setSelText(const QString& text) override;
 
+    LineBreak lineBreak() const override { return m_lineBreak; }
+    void setLineBreak(LineBreak style) { m_lineBreak = style; }
+
     void setEditorFont(const EditorFont& font) override { m_font = font; }
     EditorFont editorFont() const override { return m_font; }
 
@@ -39,5 +42,6 @@ class MemoryTextBox : public TextBox {
     int m_selStart = 0;
     int m_selLength = 0;
     EditorFont m_font;
+    LineBreak m_lineBreak = LineBreak::CrLf;
     bool m_focus = false;
 };

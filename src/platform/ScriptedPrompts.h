@@ -8,7 +8,7 @@
 
 class ScriptedPrompts : public Prompts {
   public:
-    enum class Kind { Question, Information, Error, Input, OpenFiles, SaveFile, Font, Folder };
+    enum class Kind { Question, Information, Error, Input, OpenFiles, SaveFile, Font, Folder, Item };
 
     struct Call {
         Kind kind;
@@ -25,6 +25,7 @@ class ScriptedPrompts : public Prompts {
     std::deque<std::optional<QString>> saveNames;
     std::deque<std::optional<EditorFont>> fonts;
     std::deque<std::optional<QString>> folders;
+    std::deque<std::optional<int>> items; // chooseItem: the index chosen
 
     std::vector<Call> calls;
 
@@ -41,4 +42,6 @@ class ScriptedPrompts : public Prompts {
     std::optional<QString> saveFile(const FileDialogRequest& request) override;
     std::optional<EditorFont> chooseFont(const EditorFont& start) override;
     std::optional<QString> chooseFolder(const QString& title, const QString& start) override;
+    std::optional<int> chooseItem(const QString& prompt, const QString& title,
+                                  const QStringList& items, int current) override;
 };

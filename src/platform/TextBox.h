@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/EditorFont.h"
+#include "platform/LineBreaks.h"
 
 #include <QString>
 #include <functional>
@@ -37,6 +38,9 @@ class TextBox {
     virtual QString selText() const = 0;
     // Replaces the selection in one undoable edit; the caret ends after the new text.
     virtual void setSelText(const QString& text) = 0;
+
+    // The break that the box's own keys type and that text written back into it should use.
+    virtual LineBreak lineBreak() const { return LineBreak::CrLf; }
 
     virtual void setEditorFont(const EditorFont& font) = 0;
     virtual EditorFont editorFont() const = 0;

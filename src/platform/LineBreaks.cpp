@@ -1,0 +1,94 @@
+// Line-break styles and the conversions between them.
+#include "platform/LineBreaks.h"
+
+#include <cstring>
+
+namespace {
+
+template <typename Char> LineBreak firstBreakIn(const Char* data, qsizetype size) {
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i] == Char('\n')) return LineBreak::Lf;
+        if (data[i] == Char('\r'))
+            return i + 1 < size && data[i + 1] == Char('\n') ? LineBreak::CrLf : LineBreak::Cr;
+    }
+    return LineBreak::Lf;
+}
+
+} // namespace
+
+LineBreak firstLineBreak(QByteArrayView bytes) {
+    // The LF is found with memchr; only the part before it is walked for a CR.
+    const char* data = bytes.data();
+    const void* lf = bytes.isEmpty() ? nullptr : std::memchr(data, '\n', size_t(bytes.size()));
+    const qsizetype end = lf ? static_cast<const char*>(lf) - data + 1 : bytes.size();
+    return firstBreakIn(data, end);
+}
+
+LineBreak firstLineBreak(QStringView text) {
+    return firstBreakIn(text.utf16(), text.size());
+}
+
+QString lineBreakText(LineBreak style) {
+    switch (style) {
+    case LineBreak::CrLf:
+        return QStringLiteral("\r\n");
+    case LineBreak::Cr:
+        return QStringLiteral("\r");
+    case LineBreak::Lf:
+        break;
+    }
+    return QStringLiteral("\n");
+}
+
+QString lineBreakName(LineBreak style) {
+    switch (style) {
+    case LineBreak::CrLf:
+        return QStringLiteral("CR LF");
+    case LineBreak::Cr:
+        return QStringLiteral("CR");
+    case LineBreak::Lf:
+        break;
+    }
+    return QStringLiteral("LF");
+}
+
+QString withLineBreaks(const QString& text, LineBreak style) {
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    const QString lineBreak = lineBreakText(style);
+    const auto* data = reinterpret_cast<const char16_t*>(text.utf16());
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = data[i];
+        if (c != u'\r' && c != u'\n') continue;
+        const bool pair = c == u'\r' && i + 1 < text.size() && data[i + 1] == u'\n';
+        out.append(QStringView(data + copied, i - copied));
+        out.append(lineBreak);
+        if (pair) ++i;
+        copied = i + 1;
+    }
+    out.append(QStringView(data + copied, text.size() - copied));
+    return out;
+}
+
+QByteArray utf8WithLineBreaks(QByteArrayView bytes, LineBreak style) {
+    const QByteArray lineBreak = lineBreakText(style).toLatin1();
+    // An eighth more covers LF to CR LF for lines of eight characters and longer, without
+    // taking twice the text up front.
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.size() / 8 + 16);
+    const char* data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = data[i];
+        if (c != '\r' && c != '\n') continue;
+        const bool pair = c == '\r' && i + 1 < size && data[i + 1] == '\n';
+        out.append(data + copied, i - copied);
+        out.append(lineBreak);
+        if (pair) ++i;
+        copied = i + 1;
+    }
+    out.append(data + copied, size - copied);
+    return out;
+}
