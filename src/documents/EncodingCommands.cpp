@@ -52,8 +52,8 @@ bool reopenAs(Shell& shell, Document& document, TextEncoding encoding) {
         return false;
     }
     if (!EncodingCommands::putBytesInDocument(document, bytes, encoding)) {
-        shell.setStatusText(tr("Could not reopen as %1: the file is not valid %1")
-                                .arg(encodingName(encoding)));
+        shell.setStatusText(
+            tr("Could not reopen as %1: the file is not valid %1").arg(encodingName(encoding)));
         return false;
     }
     document.markSaved();
@@ -222,7 +222,6 @@ void EncodingCommands::showActiveEncoding(Shell& shell) {
     for (int i = 0; i < kMenuItems; ++i) {
         const QString id = reopenItemId(i);
         if (!shell.commands().contains(id)) return;
-        shell.commands().action(id)->setChecked(active &&
-                                                active->encoding() == kMenuEncodings[i]);
+        shell.commands().action(id)->setChecked(active && active->encoding() == kMenuEncodings[i]);
     }
 }

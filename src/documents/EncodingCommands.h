@@ -41,8 +41,7 @@ void saveWithEncoding(Shell& shell);
 
 // Declares "Reopen with Encoding" (inserted before reopenBefore) and "Save with Encoding..."
 // (before saveBefore) in the File menu.
-void addEncodingCommands(Shell& shell, QMenu& fileMenu, QAction* reopenBefore,
-                         QAction* saveBefore);
+void addEncodingCommands(Shell& shell, QMenu& fileMenu, QAction* reopenBefore, QAction* saveBefore);
 // Checks the Reopen item of the active document's encoding.
 void showActiveEncoding(Shell& shell);
 

@@ -75,7 +75,7 @@ void FileCommands::addFileMenu(Shell& shell, QMenu& menu, QAction* before) {
         menu.insertAction(before, shell.commands().add(command));
     }
     CommandTable& commands = shell.commands();
-    EncodingCommands::addEncodingCommands(
-        shell, menu, commands.action(QStringLiteral("mnuFileDuplicate")),
-        commands.action(QStringLiteral("mnuFileSaveAll")));
+    EncodingCommands::addEncodingCommands(shell, menu,
+                                          commands.action(QStringLiteral("mnuFileDuplicate")),
+                                          commands.action(QStringLiteral("mnuFileSaveAll")));
 }

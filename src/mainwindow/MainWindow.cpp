@@ -191,6 +191,7 @@ void MainWindow::subscribeToDocuments() {
     connect(&m_documents, &DocumentManager::added, this, [this] { updateDocumentCommands(); });
     connect(&m_documents, &DocumentManager::removed, this, [this] { updateDocumentCommands(); });
     connect(&m_documents, &DocumentManager::activeChanged, this, [this](Document* active) {
+        updateFormatPanels();
         if (!active && !m_state.isBusy()) {
             applyCaptionRule();
             updateSizePanel();

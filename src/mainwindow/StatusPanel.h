@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QPointer>
 
-
 class StatusPanel : public QLabel {
     Q_OBJECT
   public:

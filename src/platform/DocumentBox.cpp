@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QMimeData>
+#include <QStringDecoder>
 #include <QTimer>
 
 #include <algorithm>
@@ -25,6 +26,11 @@ constexpr int kUtf16 = Base::SC_LINECHARACTERINDEX_UTF16;
 // UTF-16 code units of a UTF-8 sequence from its lead byte.
 int unitsOf(unsigned char lead) {
     return lead >= 0xF0 ? 2 : 1;
+}
+// A byte-order mark at the start is a character of the text, as when the file was read.
+QString fromBoxUtf8(const QByteArray& bytes) {
+    return QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom)
+        .decode(bytes);
 }
 int bytesOf(unsigned char lead) {
     if (lead < 0x80) {
@@ -135,7 +141,7 @@ int DocumentBox::indexFromPosition(long position) const {
 }
 
 QString DocumentBox::text() const {
-    return QString::fromUtf8(utf8());
+    return fromBoxUtf8(utf8());
 }
 
 QByteArray DocumentBox::utf8() const {
@@ -194,7 +200,7 @@ QString DocumentBox::textRange(int start, int count) const {
     QByteArray bytes(int(to - from) + 1, '\0');
     SendScintilla(SCI_GETTEXTRANGE, from, to, bytes.data());
     bytes.chop(1);
-    return QString::fromUtf8(bytes);
+    return fromBoxUtf8(bytes);
 }
 
 int DocumentBox::selStart() const {
@@ -234,7 +240,7 @@ QString DocumentBox::selText() const {
     QByteArray bytes(int(end - start) + 1, '\0');
     SendScintilla(SCI_GETTEXTRANGE, start, end, bytes.data());
     bytes.chop(1);
-    return QString::fromUtf8(bytes);
+    return fromBoxUtf8(bytes);
 }
 
 void DocumentBox::setSelText(const QString& text) {
@@ -288,9 +294,9 @@ bool DocumentBox::convertLineBreaks(LineBreak style) {
     if (sci(SCI_GETMODIFY) && !isModified()) Q_EMIT SCN_SAVEPOINTLEFT();
     setLineBreak(style);
     const long lineEnd = sci(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
-    sci(SCI_GOTOPOS, static_cast<unsigned long>(std::min(
-                         sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)) + column,
-                         lineEnd)));
+    sci(SCI_GOTOPOS,
+        static_cast<unsigned long>(std::min(
+            sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)) + column, lineEnd)));
     m_changed = true; // a style change alone is a change of the document too
     return true;
 }

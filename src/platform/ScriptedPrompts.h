@@ -8,7 +8,17 @@
 
 class ScriptedPrompts : public Prompts {
   public:
-    enum class Kind { Question, Information, Error, Input, OpenFiles, SaveFile, Font, Folder, Item };
+    enum class Kind {
+        Question,
+        Information,
+        Error,
+        Input,
+        OpenFiles,
+        SaveFile,
+        Font,
+        Folder,
+        Item
+    };
 
     struct Call {
         Kind kind;
