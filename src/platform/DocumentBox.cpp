@@ -275,7 +275,9 @@ void DocumentBox::setLineBreak(LineBreak style) {
 bool DocumentBox::convertLineBreaks(LineBreak style) {
     if (style == m_lineBreak) return false;
     const Edit edit(*this);
-    const QByteArray before = utf8();
+    // The text where the widget keeps it, without a copy; read before anything changes it.
+    const QByteArrayView before(reinterpret_cast<const char*>(sci(SCI_GETCHARACTERPOINTER)),
+                                sci(SCI_GETLENGTH));
     const QByteArray after = utf8WithLineBreaks(before, style);
     // The caret keeps its line and column: converting never changes the number of lines.
     const long caret = sci(SCI_GETCURRENTPOS);
@@ -283,8 +285,11 @@ bool DocumentBox::convertLineBreaks(LineBreak style) {
     const long column = caret - sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
     sci(SCI_BEGINUNDOACTION);
     if (after != before) {
+        // Building the UTF-16 index again afterwards beats keeping it up to date line by line.
+        sci(SCI_RELEASELINECHARACTERINDEX, kUtf16);
         sci(SCI_SETTARGETRANGE, 0, sci(SCI_GETLENGTH));
         SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(after.size()), after.constData());
+        sci(SCI_ALLOCATELINECHARACTERINDEX, kUtf16);
     }
     // After the text: Scintilla announces leaving the save point for a change of the text, but
     // not for a step of ours, which would otherwise hide that change.

@@ -73,22 +73,23 @@ QString withLineBreaks(const QString& text, LineBreak style) {
 
 QByteArray utf8WithLineBreaks(QByteArrayView bytes, LineBreak style) {
     const QByteArray lineBreak = lineBreakText(style).toLatin1();
-    // An eighth more covers LF to CR LF for lines of eight characters and longer, without
-    // taking twice the text up front.
-    QByteArray out;
-    out.reserve(bytes.size() + bytes.size() / 8 + 16);
-    const char* data = bytes.data();
-    const qsizetype size = bytes.size();
-    qsizetype copied = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = data[i];
-        if (c != '\r' && c != '\n') continue;
-        const bool pair = c == '\r' && i + 1 < size && data[i + 1] == '\n';
-        out.append(data + copied, i - copied);
-        out.append(lineBreak);
-        if (pair) ++i;
-        copied = i + 1;
+    const char* in = bytes.data();
+    const char* const end = in + bytes.size();
+    // Room for the worst case, every byte a lone break doubling; pages never written to are
+    // never touched, so the text's own size is what it costs.
+    QByteArray out(bytes.size() * lineBreak.size(), Qt::Uninitialized);
+    char* to = out.data();
+    while (in < end) {
+        const char* run = in;
+        while (in < end && *in != '\n' && *in != '\r')
+            ++in;
+        std::memcpy(to, run, size_t(in - run));
+        to += in - run;
+        if (in == end) break;
+        in += *in == '\r' && in + 1 < end && in[1] == '\n' ? 2 : 1;
+        for (const char c : lineBreak)
+            *to++ = c;
     }
-    out.append(data + copied, size - copied);
+    out.truncate(to - out.constData());
     return out;
 }

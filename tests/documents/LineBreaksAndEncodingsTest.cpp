@@ -294,4 +294,27 @@ TEST(LineBreaksAndEncodings, PanelsFollowTheActiveDocumentAndOpenTheirMenus) {
     EXPECT_FALSE(Enabled(w, "mnuFileReopenEncoding"));
 }
 
+TEST(LineBreaksAndEncodings, ALargeMixedFileConvertsAndUndoesWithoutLosingAByte) {
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < 8 * 1024 * 1024; ++i)
+        bytes += QByteArray("line ") + QByteArray::number(i) + (i % 7 == 3 ? "\r\n" : "\n") +
+                 (i % 101 == 0 ? QByteArray("\xC3\xA9\0\r", 4) : QByteArray());
+    TestWorkspace ws;
+    const QString path = ws.writeFile("big.txt", bytes);
+    MainWindow& w = ws.start();
+    FileCommands::openFiles(w, QStringList{path});
+    const int length = ActiveBox(ws)->length();
+    ASSERT_TRUE(Click(w, "mnuFormatLineEndings(1)"));
+    EXPECT_EQ(ActiveBox(ws)->utf8(), utf8WithLineBreaks(bytes, LineBreak::CrLf));
+    EXPECT_EQ(ActiveBox(ws)->length(), ActiveBox(ws)->text().size());
+    ActiveBox(ws)->undo();
+    EXPECT_EQ(ActiveBox(ws)->length(), length);
+    ASSERT_TRUE(Click(w, "mnuFormatLineEndings(2)"));
+    ASSERT_TRUE(Click(w, "mnuFileSave"));
+    EXPECT_EQ(Bytes(path), utf8WithLineBreaks(bytes, LineBreak::Cr));
+    ActiveBox(ws)->undo();
+    ASSERT_TRUE(Click(w, "mnuFileSave"));
+    EXPECT_EQ(Bytes(path), bytes);
+}
+
 } // namespace
