@@ -22,10 +22,12 @@ class ScriptedPrompts : public Prompts {
 
     struct Call {
         Kind kind;
-        QString text;              // question, message, prompt, dialog title, start font name
-        QString title;             // caption or title where the call has one
-        FileDialogRequest request; // file dialogs; the folder picker's start folder
-        bool unexpected = false;   // its queue was empty: answered Cancel, nothing or nullopt
+        QString text;  // question, message, prompt, dialog title, start font name
+        QString title; // caption or title where the call has one
+        // File dialogs; the folder picker's start folder; chooseItem's items (filters) and
+        // its current index (filterIndex).
+        FileDialogRequest request;
+        bool unexpected = false; // its queue was empty: answered Cancel, nothing or nullopt
     };
 
     // Answers, taken front first, one queue per kind of call.
