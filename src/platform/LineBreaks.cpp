@@ -1,6 +1,7 @@
 // Line-break styles and the conversions between them.
 #include "platform/LineBreaks.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -75,20 +76,29 @@ QByteArray utf8WithLineBreaks(QByteArrayView bytes, LineBreak style) {
     const QByteArray lineBreak = lineBreakText(style).toLatin1();
     const char* in = bytes.data();
     const char* const end = in + bytes.size();
+    const auto next = [end](const char* from, char c) {
+        const void* found = from < end ? std::memchr(from, c, size_t(end - from)) : nullptr;
+        return found ? static_cast<const char*>(found) : end;
+    };
     // Room for the worst case, every byte a lone break doubling; pages never written to are
     // never touched, so the text's own size is what it costs.
     QByteArray out(bytes.size() * lineBreak.size(), Qt::Uninitialized);
     char* to = out.data();
-    while (in < end) {
-        const char* run = in;
-        while (in < end && *in != '\n' && *in != '\r')
-            ++in;
-        std::memcpy(to, run, size_t(in - run));
-        to += in - run;
-        if (in == end) break;
-        in += *in == '\r' && in + 1 < end && in[1] == '\n' ? 2 : 1;
+    // memchr finds each kind of break far faster than a loop over the bytes; a text with one
+    // style scans for the other once.
+    const char* cr = next(in, '\r');
+    const char* lf = next(in, '\n');
+    while (true) {
+        const char* at = std::min(cr, lf);
+        std::memcpy(to, in, size_t(at - in));
+        to += at - in;
+        if (at == end) break;
         for (const char c : lineBreak)
             *to++ = c;
+        const bool pair = at == cr && at + 1 == lf;
+        in = at + (pair ? 2 : 1);
+        if (at == cr) cr = next(in, '\r');
+        if (at == lf || pair) lf = next(in, '\n');
     }
     out.truncate(to - out.constData());
     return out;
