@@ -27,16 +27,16 @@ constexpr int kUtf16 = Base::SC_LINECHARACTERINDEX_UTF16;
 int unitsOf(unsigned char lead) {
     return lead >= 0xF0 ? 2 : 1;
 }
-// A byte-order mark at the start is a character of the text, as when the file was read.
-QString fromBoxUtf8(const QByteArray& bytes) {
-    return QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom)
-        .decode(bytes);
-}
 int bytesOf(unsigned char lead) {
     if (lead < 0x80) {
         return 1;
     }
     return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+}
+// A byte-order mark at the start is a character of the text, as when the file was read.
+QString fromBoxUtf8(const QByteArray& bytes) {
+    return QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom)
+        .decode(bytes);
 }
 } // namespace
 
@@ -64,7 +64,7 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int, int modification, const char*, int, int, int, int, int, int token, int) {
                 if (modification & SC_MOD_CONTAINER)
-                    containerUndone(modification, token);
+                    styleStepReplayed(modification, token);
                 else
                     textAboutToChange();
             });
@@ -306,7 +306,7 @@ bool DocumentBox::convertLineBreaks(LineBreak style) {
     return true;
 }
 
-void DocumentBox::containerUndone(int modification, int token) {
+void DocumentBox::styleStepReplayed(int modification, int token) {
     if (!(modification & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO))) return;
     const int mask = (1 << kStyleBits) - 1;
     const int old = token & mask;

@@ -91,7 +91,8 @@ class DocumentBox : public QsciScintilla, public TextBox {
     void replaceRange(long from, long to, const QByteArray& bytes);
     void applyStyle();
     void textAboutToChange();
-    void containerUndone(int modification, int token);
+    // Undo or redo of a conversion's step brings back the style it had.
+    void styleStepReplayed(int modification, int token);
     void settle(); // change and selection notifications once the text is final
     void checkSelection();
 

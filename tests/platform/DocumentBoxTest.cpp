@@ -317,3 +317,13 @@ TEST_F(DocumentBoxTest, FocusInNotifies) {
 }
 
 } // namespace
+
+TEST_F(DocumentBoxTest, AByteOrderMarkReadsBackAsACharacter) {
+    const QString text = QChar(0xFEFF) + QStringLiteral("a") + QChar(0xFEFF);
+    box.loadText(text);
+    EXPECT_EQ(box.text(), text);
+    EXPECT_EQ(box.textRange(0, 1), QString(QChar(0xFEFF)));
+    box.setSelStart(2);
+    box.setSelLength(1);
+    EXPECT_EQ(box.selText(), QString(QChar(0xFEFF)));
+}
