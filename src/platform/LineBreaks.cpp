@@ -95,7 +95,7 @@ QByteArray utf8WithLineBreaks(QByteArrayView bytes, LineBreak style) {
         if (at == end) break;
         for (const char c : lineBreak)
             *to++ = c;
-        const bool pair = at == cr && at + 1 == lf;
+        const bool pair = at == cr && at + 1 < end && at[1] == '\n';
         in = at + (pair ? 2 : 1);
         if (at == cr) cr = next(in, '\r');
         if (at == lf || pair) lf = next(in, '\n');

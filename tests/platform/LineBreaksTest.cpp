@@ -45,6 +45,12 @@ TEST(LineBreaks, EveryStyleBecomesTheChosenOne) {
         EXPECT_EQ(withLineBreaks(QString(), c.style), QString());
     }
     EXPECT_EQ(toCrLf(u"é\n😀\r"_qs), u"é\r\n😀\r\n"_qs);
+    // A lone CR last, after the other styles: nothing is read past the end.
+    for (const char* bytes : {"a\r\nb\nc\r", "\r", "\n", "\r\n", "x\n\r"}) {
+        EXPECT_EQ(utf8WithLineBreaks(QByteArray(bytes), LineBreak::Lf),
+                  withLineBreaks(QString::fromLatin1(bytes), LineBreak::Lf).toLatin1())
+            << bytes;
+    }
     EXPECT_EQ(utf8WithLineBreaks(QByteArray("\xC3\xA9\n\0x", 5), LineBreak::Cr),
               QByteArray("\xC3\xA9\r\0x", 5));
 }
