@@ -5,6 +5,7 @@
 #include "documents/DocumentWindow.h"
 #include "documents/FileCommands.h"
 #include "find/FindReplace.h"
+#include "documents/LineEndingCommands.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/DocumentBox.h"
 #include "platform/ScriptedPrompts.h"
@@ -133,6 +134,29 @@ Measurement SaveAll(const QString& side, const QStringList& paths) {
     return Measure([&] { FileCommands::saveAllDocuments(*editor.window); });
 }
 
+// A 100 MB file with LF breaks, converted to CR LF: the editor's Line Endings command against
+// sed over the same file.
+Measurement ConvertLineEndings(const QString& side, const QString& folder) {
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(QStringLiteral("unix.html"));
+    if (!QFile::exists(path)) {
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(Bench::htmlText(100 * 1024 * 1024, 0).replace("\r\n", "\n"));
+    }
+    if (side == "bare") {
+        return Measure([&] {
+            QProcess sed;
+            sed.setStandardOutputFile(path + QStringLiteral(".crlf"));
+            sed.start(QStringLiteral("sed"), {QStringLiteral("s/$/\r/"), path});
+            sed.waitForFinished(-1);
+        });
+    }
+    Editor editor;
+    FileCommands::openFiles(*editor.window, QStringList{path});
+    return Measure([&] { LineEndingCommands::convertLineEndings(*editor.window, 1); });
+}
+
 Measurement Startup(const QString& side) {
     if (side == "bare") {
         return Measure([] {
@@ -228,5 +252,6 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
     if (figure == "startup") return Startup(side);
     if (figure == "replace_all_100") return ReplaceAll(side, data);
     if (figure == "find_next_last_of_100") return FindNextLast(side, data);
+    if (figure == "convert_eol_100mb") return ConvertLineEndings(side, data.filePath("eol"));
     return {};
 }

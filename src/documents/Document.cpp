@@ -58,6 +58,15 @@ void Document::activate() {
     if (DocumentBox* b = box()) b->setFocus();
 }
 
+LineBreak Document::lineBreak() const {
+    const DocumentBox* b = box();
+    return b ? b->lineBreak() : LineBreak::Lf;
+}
+
+void Document::setLineBreak(LineBreak style) {
+    if (DocumentBox* b = box()) b->setLineBreak(style);
+}
+
 bool Document::isSaved() const {
     const DocumentBox* b = box();
     return !m_forcedUnsaved && !(b && b->isModified());

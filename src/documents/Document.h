@@ -1,7 +1,9 @@
-// One open document: its name, encoding, slot, time of the last read or write, saved state and
-// membership of the find set. Its window and text box live and die with it.
+// One open document: its name, encoding, line-break style, slot, time of the last read or
+// write, saved state and membership of the find set. Its window and text box live and die
+// with it.
 #pragma once
 
+#include "platform/LineBreaks.h"
 #include "platform/TextEncoding.h"
 
 #include <QDateTime>
@@ -32,6 +34,11 @@ class Document : public QObject {
 
     TextEncoding encoding() const { return m_encoding; }
     void setEncoding(TextEncoding encoding) { m_encoding = encoding; }
+
+    // The break its text box types and every command writes: that of the file's first line
+    // break when it was read, LF for a new document. Kept by the box, so undo brings it back.
+    LineBreak lineBreak() const;
+    void setLineBreak(LineBreak style);
 
     // The last time the program read or wrote the file; invalid when it never did.
     QDateTime lastAction() const { return m_lastAction; }

@@ -3,6 +3,7 @@
 
 #include "app/CommandTable.h"
 #include "app/Shell.h"
+#include "documents/EncodingCommands.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -73,4 +74,8 @@ void FileCommands::addFileMenu(Shell& shell, QMenu& menu, QAction* before) {
         command.toolTip = translated(c.toolTip);
         menu.insertAction(before, shell.commands().add(command));
     }
+    CommandTable& commands = shell.commands();
+    EncodingCommands::addEncodingCommands(shell, menu,
+                                          commands.action(QStringLiteral("mnuFileDuplicate")),
+                                          commands.action(QStringLiteral("mnuFileSaveAll")));
 }

@@ -111,6 +111,7 @@ void FileCommands::duplicate(Shell& shell) {
         Document* copy = DocumentWindow::open(shell);
         if (!original->box()->isEmpty()) copy->box()->loadText(original->box()->text());
         copy->setEncoding(original->encoding());
+        copy->setLineBreak(original->lineBreak());
         copy->setName(copyName(name, openNames, folderFiles));
         copy->markUnsaved();
         copy->setLastAction(QDateTime::currentDateTime());

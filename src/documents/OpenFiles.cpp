@@ -9,6 +9,7 @@
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
 #include "documents/DocumentWindow.h"
+#include "documents/EncodingCommands.h"
 #include "documents/PathList.h"
 #include "platform/DocumentBox.h"
 #include "platform/FileSystem.h"
@@ -95,16 +96,7 @@ Document* FileCommands::loadFile(Shell& shell, const QString& path, Document* in
     QString error;
     if (!shell.fileSystem().readBytes(path, bytes, error)) return nullptr;
     Document* document = into ? into : DocumentWindow::open(shell, !s.isBusy());
-    DocumentBox* box = document->box();
-    // UTF-8 goes into the box as it is; anything else through its one-to-one decoding.
-    if (isExactUtf8(bytes)) {
-        document->setEncoding(TextEncoding::Utf8);
-        box->loadUtf8(bytes);
-    } else {
-        TextEncoding encoding = TextEncoding::Utf8;
-        box->loadText(decodeBytes(bytes, encoding));
-        document->setEncoding(encoding);
-    }
+    EncodingCommands::putBytesInDocument(*document, bytes);
     document->setName(path);
     document->markSaved();
     document->setLastAction(QDateTime::currentDateTime());

@@ -6,6 +6,7 @@
 #include "app/StatusText.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
+#include "documents/EncodingCommands.h"
 #include "documents/SaveConflict.h"
 #include "platform/DocumentBox.h"
 #include "platform/FileSystem.h"
@@ -23,13 +24,11 @@ bool isOpen(Shell& shell, const Document* document) {
     return document && shell.documents().bySlot(document->slot()) == document;
 }
 
-// Writes the document's text over path in the encoding it was read with.
-bool writeDocument(Shell& shell, const Document& document, const QString& path, QString& error) {
-    const DocumentBox* box = document.box();
-    // A UTF-8 document's bytes are the box's own: no round trip through a QString.
-    if (document.encoding() == TextEncoding::Utf8)
-        return shell.fileSystem().writeBytes(path, box->utf8(), error);
-    return shell.fileSystem().writeFile(path, box->text(), document.encoding(), error);
+// Writes the document's text over path in the encoding it was read with; note tells of a
+// document that had to be written as UTF-8.
+bool writeDocument(Shell& shell, Document& document, const QString& path, QString& error,
+                   QString& note) {
+    return EncodingCommands::writeDocumentFile(shell, document, path, error, note);
 }
 
 void markWritten(Shell& shell, Document& document, const QString& path) {
@@ -61,6 +60,7 @@ void FileCommands::saveDocuments(Shell& shell, const std::vector<Document*>& doc
     const int total = int(documents.size());
     int saved = 0;
     QString failure;
+    QString note;
     for (Document* document : documents) {
         if (!isOpen(shell, document)) continue;
         shell.setStatusText(StatusText::progress("Saving", saved + 1, total));
@@ -70,7 +70,7 @@ void FileCommands::saveDocuments(Shell& shell, const std::vector<Document*>& doc
         if (conflict == Conflict::Skip) continue;
         if (documentFileExists(shell, path)) {
             QString error;
-            if (!writeDocument(shell, *document, path, error)) {
+            if (!writeDocument(shell, *document, path, error, note)) {
                 failure = StatusText::saveStopped(saved, total, path, error);
                 break;
             }
@@ -96,6 +96,7 @@ void FileCommands::saveDocuments(Shell& shell, const std::vector<Document*>& doc
     if (saved > 0) shell.applyCaptionRule();
     shell.updateSaveCommands();
     shell.setStatusText(failure.isEmpty() ? StatusText::saved(saved) : failure);
+    if (failure.isEmpty() && !note.isEmpty()) shell.setStatusText(note);
 }
 
 bool FileCommands::saveDocumentAs(Shell& shell, Document& document) {
@@ -126,7 +127,8 @@ bool saveAs(Shell& shell, Document& document, SaveAsFailure& failure) {
     WaitCursor wait;
     if (checkForConflicts(shell, path, document) != Conflict::None) return false;
     QString error;
-    if (!writeDocument(shell, document, path, error)) {
+    QString note;
+    if (!writeDocument(shell, document, path, error, note)) {
         shell.setStatusText(StatusText::couldNotSave(path, error));
         failure = {path, error};
         return false;
@@ -137,7 +139,7 @@ bool saveAs(Shell& shell, Document& document, SaveAsFailure& failure) {
     }
     markWritten(shell, document, path);
     shell.updateSaveCommands();
-    shell.setStatusText(StatusText::saved(1));
+    shell.setStatusText(note.isEmpty() ? StatusText::saved(1) : note);
     return true;
 }
 

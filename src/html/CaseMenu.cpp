@@ -28,7 +28,8 @@ void runCaseItem(Shell& shell, int index) {
         shell.setStatusText(QCoreApplication::translate("CaseMenu", "No text selected"));
         return;
     }
-    box->setSelText(convertCase(CaseConversion(index), selection));
+    box->setSelText(
+        withLineBreaks(convertCase(CaseConversion(index), toCrLf(selection)), box->lineBreak()));
 }
 
 void addCaseConversionItems(QMenu* menu, Shell& shell) {

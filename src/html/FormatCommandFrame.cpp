@@ -10,6 +10,7 @@ void runFormatCommand(Shell& shell, const SelectionBuilder& build) {
     if (!box) return;
     // Options are read on every run, so a changed option applies to the next command.
     const FormatOptions options = FormatOptions::fromSettings(shell.state().settings);
-    const std::optional<QString> replacement = build(box->selText(), options);
-    if (replacement) box->setSelText(*replacement);
+    // The builders see CR LF breaks only; the document gets its own style back.
+    const std::optional<QString> replacement = build(toCrLf(box->selText()), options);
+    if (replacement) box->setSelText(withLineBreaks(*replacement, box->lineBreak()));
 }

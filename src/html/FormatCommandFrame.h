@@ -1,5 +1,6 @@
 // The frame every text-building Format command follows: nothing without an open document,
-// otherwise the selection is rebuilt and written back over itself in one edit.
+// otherwise the selection is rebuilt and written back over itself in one edit. The builder gets
+// the selection with CR LF breaks; its result goes back in the document's line-break style.
 #pragma once
 
 #include "html/FormatOptions.h"

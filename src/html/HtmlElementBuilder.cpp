@@ -4,6 +4,7 @@
 #include "html/HtmlElementTables.h"
 #include "html/TagWrapping.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -38,10 +39,12 @@ QString addressLinks(const QString& selection, const QString& mark) {
     return result;
 }
 
-// The code element of a selection that spans lines becomes a code sample.
+// The code element of a selection that spans lines becomes a code sample: a line break of any
+// style with at least two characters after it.
 bool spansLines(const QString& selection) {
-    const int p = selection.indexOf(kCrLf) + 1;
-    return p > 0 && p < selection.size() - 2;
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
+    const QRegularExpressionMatch found = lineBreak.match(selection);
+    return found.hasMatch() && selection.size() - found.capturedEnd() >= 2;
 }
 
 QString abbreviationTitle(QString& text, const FormatOptions& options,

@@ -7,16 +7,19 @@
 #include "app/StatusText.h"
 #include "documents/Document.h"
 #include "documents/DocumentWindow.h"
+#include "documents/EncodingCommands.h"
 #include "documents/FileCommands.h"
 #include "documents/FileDropTarget.h"
 #include "find/ApplyToList.h"
 #include "find/FindCommands.h"
 #include "find/FindPanel.h"
 #include "find/FindReplace.h"
+#include "documents/LineEndingCommands.h"
 #include "html/FormatMenu.h"
 #include "mainwindow/FilesSidebar.h"
 #include "mainwindow/MainToolBar.h"
 #include "mainwindow/RecentFilesMenu.h"
+#include "mainwindow/StatusPanel.h"
 #include "mainwindow/ToolbarCustomiseDialog.h"
 #include "mainwindow/WindowMenu.h"
 #include "platform/Clipboard.h"
@@ -155,6 +158,8 @@ void MainWindow::buildMenus() {
 
     // Format menu: the font and date items go before the authoring commands.
     buildFormatMenu(m_formatMenu, *this);
+    m_formatMenu->addSeparator();
+    LineEndingCommands::addLineEndingsMenu(*this, *m_formatMenu);
 
     m_helpMenu->addAction(m_commands.add(plainCommand(
         "mnuHelpAbout", tr("&About..."), QKeySequence(Qt::Key_F1), [this] { showAbout(); })));
@@ -206,6 +211,16 @@ void MainWindow::buildStatusBar() {
     m_sizePanel = new QLabel(tr("(No files open.) "));
     statusBar()->addWidget(m_messagePanel, 1);
     statusBar()->addPermanentWidget(m_sizePanel);
+    // The encoding and line-break panels open the menus that change them.
+    m_encodingPanel = new StatusPanel;
+    m_encodingPanel->setObjectName(QStringLiteral("encodingPanel"));
+    m_encodingPanel->setMenu(m_commands.action(QStringLiteral("mnuFileReopenEncoding"))->menu());
+    m_lineBreakPanel = new StatusPanel;
+    m_lineBreakPanel->setObjectName(QStringLiteral("lineBreakPanel"));
+    m_lineBreakPanel->setMenu(m_commands.action(QStringLiteral("mnuFormatLineEndings"))->menu());
+    statusBar()->addPermanentWidget(m_encodingPanel);
+    statusBar()->addPermanentWidget(m_lineBreakPanel);
+    updateFormatPanels();
     statusBar()->setSizeGripEnabled(true);
 }
 
@@ -213,6 +228,7 @@ void MainWindow::subscribeToDocuments() {
     connect(&m_documents, &DocumentManager::added, this, [this] { updateDocumentCommands(); });
     connect(&m_documents, &DocumentManager::removed, this, [this] { updateDocumentCommands(); });
     connect(&m_documents, &DocumentManager::activeChanged, this, [this](Document* active) {
+        updateFormatPanels();
         if (!active && !m_state.isBusy()) {
             applyCaptionRule();
             updateSizePanel();
@@ -234,6 +250,12 @@ QString MainWindow::statusText() const {
 }
 QString MainWindow::sizePanelText() const {
     return m_sizePanel->text();
+}
+QString MainWindow::encodingPanelText() const {
+    return m_encodingPanel->text();
+}
+QString MainWindow::lineBreakPanelText() const {
+    return m_lineBreakPanel->text();
 }
 bool MainWindow::isSizePanelEnabled() const {
     return m_sizePanel->isEnabled();
@@ -292,6 +314,22 @@ void MainWindow::updateDocumentCommands() {
 void MainWindow::updateSizePanel() {
     const TextBox* box = activeTextBox();
     m_sizePanel->setText(::sizePanelText(box != nullptr, box ? box->length() : 0));
+    updateFormatPanels();
+}
+
+// Runs on every change of the text, so it does nothing unless what it shows has changed.
+void MainWindow::updateFormatPanels() {
+    const Document* active = m_documents.active();
+    const ShownFormat shown{active, active ? active->encoding() : TextEncoding::Utf8,
+                            active ? active->lineBreak() : LineBreak::Lf};
+    if (m_shownFormat && *m_shownFormat == shown) return;
+    m_shownFormat = shown;
+    m_encodingPanel->setText(active ? encodingName(active->encoding()) : QString());
+    m_lineBreakPanel->setText(active ? lineBreakName(active->lineBreak()) : QString());
+    m_encodingPanel->setVisible(active != nullptr);
+    m_lineBreakPanel->setVisible(active != nullptr);
+    EncodingCommands::showActiveEncoding(*this);
+    LineEndingCommands::showActiveLineEnding(*this);
 }
 
 void MainWindow::updateEditCommands() {

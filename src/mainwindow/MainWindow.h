@@ -8,11 +8,13 @@
 #include "documents/DocumentManager.h"
 #include "platform/EditorFont.h"
 #include "platform/FileSystem.h"
+#include "platform/LineBreaks.h"
 
 #include <QMainWindow>
 #include <QRect>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class Clipboard;
 class FilesSidebar;
@@ -21,6 +23,7 @@ class FindPanel;
 class FindReplace;
 class QLabel;
 class QMdiSubWindow;
+class StatusPanel;
 class QMenu;
 class MainToolBar;
 class QToolBar;
@@ -44,6 +47,9 @@ class MainWindow : public QMainWindow, public Shell {
 
     QString settingsPath() const { return m_settingsPath; }
     QString sizePanelText() const;
+    // The active document's encoding and line-break style; empty without documents.
+    QString encodingPanelText() const;
+    QString lineBreakPanelText() const;
     bool isSizePanelEnabled() const;
     QToolBar* toolBar() const;
     FilesSidebar* sidebar() const { return m_sidebar; }
@@ -89,6 +95,7 @@ class MainWindow : public QMainWindow, public Shell {
     void buildStatusBar();
     void subscribeToDocuments();
     void updateDocumentCommands();
+    void updateFormatPanels();
     void onSubWindowActivated(QMdiSubWindow* frame);
 
     // Start-up and shutdown
@@ -123,6 +130,16 @@ class MainWindow : public QMainWindow, public Shell {
     MainToolBar* m_toolBar = nullptr;
     QLabel* m_messagePanel = nullptr;
     QLabel* m_sizePanel = nullptr;
+    StatusPanel* m_encodingPanel = nullptr;
+    StatusPanel* m_lineBreakPanel = nullptr;
+    // What the encoding and line-break panels and menus last showed.
+    struct ShownFormat {
+        const Document* document;
+        TextEncoding encoding;
+        LineBreak lineBreak;
+        bool operator==(const ShownFormat&) const = default;
+    };
+    std::optional<ShownFormat> m_shownFormat;
     QMenu* m_fileMenu = nullptr;
     QMenu* m_editMenu = nullptr;
     QMenu* m_viewMenu = nullptr;

@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QMimeData>
+#include <QStringDecoder>
 #include <QTimer>
 
 #include <algorithm>
@@ -32,11 +33,16 @@ int bytesOf(unsigned char lead) {
     }
     return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
 }
+// A byte-order mark at the start is a character of the text, as when the file was read.
+QString fromBoxUtf8(QByteArrayView bytes) {
+    return QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom)
+        .decode(bytes);
+}
 } // namespace
 
 DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
     setUtf8(true);
-    setEolMode(EolWindows);
+    setLineBreak(LineBreak::Lf);
     setEolVisibility(false);
     setWrapMode(WrapNone);
     for (int margin = 0; margin < 5; ++margin) {
@@ -48,13 +54,20 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
     sci(SCI_ALLOCATELINECHARACTERINDEX, kUtf16);
     // Only the "before" notifications: on the "after" ones QScintilla's accessibility support
     // counts the characters from the start of the text, on every keystroke.
-    sci(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
+    // SC_MOD_CONTAINER: the line-break style's own step in the undo history.
+    sci(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CONTAINER);
     sci(SCI_INDICSETSTYLE, kStrikeIndicator, INDIC_STRIKE);
     keepPlainTextKeys(*standardCommands());
     DocumentBoxAccessible::install();
     applyStyle();
 
-    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, [this] { textAboutToChange(); });
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int, int modification, const char*, int, int, int, int, int, int token, int) {
+                if (modification & SC_MOD_CONTAINER)
+                    styleStepReplayed(modification, token);
+                else
+                    textAboutToChange();
+            });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { checkSelection(); });
     connect(this, &QsciScintilla::selectionChanged, this, [this] { checkSelection(); });
     connect(this, &QsciScintilla::cursorPositionChanged, this, [this] { checkSelection(); });
@@ -131,7 +144,7 @@ QString DocumentBox::text() const {
     // Straight from the widget's buffer: one conversion, no copy of the bytes first.
     const long end = sci(SCI_GETLENGTH);
     const auto* bytes = reinterpret_cast<const char*>(sci(SCI_GETCHARACTERPOINTER));
-    return QString::fromUtf8(QByteArrayView(bytes, end));
+    return fromBoxUtf8(QByteArrayView(bytes, end));
 }
 
 QByteArrayView DocumentBox::utf8View() const {
@@ -195,7 +208,7 @@ QString DocumentBox::textRange(int start, int count) const {
     QByteArray bytes(int(to - from) + 1, '\0');
     SendScintilla(SCI_GETTEXTRANGE, from, to, bytes.data());
     bytes.chop(1);
-    return QString::fromUtf8(bytes);
+    return fromBoxUtf8(bytes);
 }
 
 int DocumentBox::selStart() const {
@@ -235,7 +248,7 @@ QString DocumentBox::selText() const {
     QByteArray bytes(int(end - start) + 1, '\0');
     SendScintilla(SCI_GETTEXTRANGE, start, end, bytes.data());
     bytes.chop(1);
-    return QString::fromUtf8(bytes);
+    return fromBoxUtf8(bytes);
 }
 
 void DocumentBox::setSelText(const QString& text) {
@@ -244,6 +257,70 @@ void DocumentBox::setSelText(const QString& text) {
     const long start = sci(SCI_GETSELECTIONSTART);
     replaceRange(start, sci(SCI_GETSELECTIONEND), bytes);
     sci(SCI_GOTOPOS, static_cast<unsigned long>(start + bytes.size()));
+}
+
+namespace {
+constexpr int kStyleBits = 4; // a container step's token: old style | new style << kStyleBits
+
+QsciScintilla::EolMode eolModeOf(LineBreak style) {
+    switch (style) {
+    case LineBreak::CrLf:
+        return QsciScintilla::EolWindows;
+    case LineBreak::Cr:
+        return QsciScintilla::EolMac;
+    case LineBreak::Lf:
+        break;
+    }
+    return QsciScintilla::EolUnix;
+}
+} // namespace
+
+void DocumentBox::setLineBreak(LineBreak style) {
+    m_lineBreak = style;
+    setEolMode(eolModeOf(style));
+}
+
+bool DocumentBox::convertLineBreaks(LineBreak style) {
+    if (style == m_lineBreak) return false;
+    const Edit edit(*this);
+    // The text where the widget keeps it, without a copy; read before anything changes it.
+    const QByteArrayView before(reinterpret_cast<const char*>(sci(SCI_GETCHARACTERPOINTER)),
+                                sci(SCI_GETLENGTH));
+    const QByteArray after = utf8WithLineBreaks(before, style);
+    // The caret keeps its line and column: converting never changes the number of lines.
+    const long caret = sci(SCI_GETCURRENTPOS);
+    const long line = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    const long column = caret - sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    sci(SCI_BEGINUNDOACTION);
+    if (after != before) {
+        // Building the UTF-16 index again afterwards beats keeping it up to date line by line.
+        sci(SCI_RELEASELINECHARACTERINDEX, kUtf16);
+        sci(SCI_SETTARGETRANGE, 0, sci(SCI_GETLENGTH));
+        SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(after.size()), after.constData());
+        sci(SCI_ALLOCATELINECHARACTERINDEX, kUtf16);
+    }
+    // After the text: Scintilla announces leaving the save point for a change of the text, but
+    // not for a step of ours, which would otherwise hide that change.
+    sci(SCI_ADDUNDOACTION, static_cast<unsigned long>(int(m_lineBreak) | int(style) << kStyleBits),
+        0);
+    sci(SCI_ENDUNDOACTION);
+    if (sci(SCI_GETMODIFY) && !isModified()) Q_EMIT SCN_SAVEPOINTLEFT();
+    setLineBreak(style);
+    const long lineEnd = sci(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    sci(SCI_GOTOPOS,
+        static_cast<unsigned long>(std::min(
+            sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)) + column, lineEnd)));
+    m_changed = true; // a style change alone is a change of the document too
+    return true;
+}
+
+void DocumentBox::styleStepReplayed(int modification, int token) {
+    if (!(modification & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO))) return;
+    const int mask = (1 << kStyleBits) - 1;
+    const int old = token & mask;
+    const int now = token >> kStyleBits & mask;
+    setLineBreak(LineBreak(modification & SC_PERFORMED_UNDO ? old : now));
+    textAboutToChange();
 }
 
 void DocumentBox::setEditorFont(const EditorFont& font) {

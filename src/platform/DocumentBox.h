@@ -38,6 +38,13 @@ class DocumentBox : public QsciScintilla, public TextBox {
     void undoLastStep() override { undo(); }
     quint64 revision() const override { return m_revision; }
 
+    // The document's line-break style: what Enter types and what pasted breaks become.
+    LineBreak lineBreak() const override { return m_lineBreak; }
+    void setLineBreak(LineBreak style);
+    // Rewrites every line break in the style and takes the style, in one undoable edit; undo
+    // and redo bring the style back with the text. False when the style was already the box's.
+    bool convertLineBreaks(LineBreak style);
+
     void setEditorFont(const EditorFont& font) override;
     EditorFont editorFont() const override { return m_font; }
 
@@ -92,10 +99,13 @@ class DocumentBox : public QsciScintilla, public TextBox {
     void replaceRange(long from, long to, const QByteArray& bytes);
     void applyStyle();
     void textAboutToChange();
+    // Undo or redo of a conversion's step brings back the style it had.
+    void styleStepReplayed(int modification, int token);
     void settle(); // change and selection notifications once the text is final
     void checkSelection();
 
     EditorFont m_font;
+    LineBreak m_lineBreak = LineBreak::Lf;
     long m_lastAnchor = 0;
     long m_lastCaret = 0;
     int m_editDepth = 0;

@@ -28,6 +28,8 @@ class MemoryTextBox : public TextBox {
     void endEditGroup() override;
     void undoLastStep() override;
     quint64 revision() const override { return m_revision; }
+    LineBreak lineBreak() const override { return m_lineBreak; }
+    void setLineBreak(LineBreak style) { m_lineBreak = style; }
 
     void setEditorFont(const EditorFont& font) override { m_font = font; }
     EditorFont editorFont() const override { return m_font; }
@@ -46,6 +48,7 @@ class MemoryTextBox : public TextBox {
     int m_selStart = 0;
     int m_selLength = 0;
     EditorFont m_font;
+    LineBreak m_lineBreak = LineBreak::CrLf;
     bool m_focus = false;
     quint64 m_revision = 0;
     // The texts and carets before each undoable step; a group saves one.

@@ -38,4 +38,7 @@ class Prompts {
     virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
     virtual std::optional<EditorFont> chooseFont(const EditorFont& start) = 0;
     virtual std::optional<QString> chooseFolder(const QString& title, const QString& start) = 0;
+    // One item of a list, starting at current; nullopt when cancelled.
+    virtual std::optional<int> chooseItem(const QString& prompt, const QString& title,
+                                          const QStringList& items, int current) = 0;
 };

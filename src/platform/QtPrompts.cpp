@@ -96,3 +96,13 @@ std::optional<QString> QtPrompts::chooseFolder(const QString& caption, const QSt
     const QString folder = QFileDialog::getExistingDirectory(m_parent, caption, start);
     return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
 }
+
+std::optional<int> QtPrompts::chooseItem(const QString& prompt, const QString& caption,
+                                         const QStringList& items, int current) {
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(m_parent, caption.isEmpty() ? title() : caption,
+                                                 prompt, items, current, false, &ok);
+    if (!ok) return std::nullopt;
+    const qsizetype index = items.indexOf(chosen);
+    return index < 0 ? std::nullopt : std::optional<int>(int(index));
+}

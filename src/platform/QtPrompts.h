@@ -21,6 +21,8 @@ class QtPrompts : public Prompts {
     std::optional<QString> saveFile(const FileDialogRequest& request) override;
     std::optional<EditorFont> chooseFont(const EditorFont& start) override;
     std::optional<QString> chooseFolder(const QString& title, const QString& start) override;
+    std::optional<int> chooseItem(const QString& prompt, const QString& title,
+                                  const QStringList& items, int current) override;
 
     // The program's title, the caption of every question.
     static QString title();

@@ -82,3 +82,13 @@ std::optional<QString> ScriptedPrompts::chooseFolder(const QString& title, const
     calls.push_back(call);
     return answer;
 }
+
+std::optional<int> ScriptedPrompts::chooseItem(const QString& prompt, const QString& title,
+                                               const QStringList& list, int current) {
+    Call call{Kind::Item, prompt, title, {}};
+    call.request.filters = list;
+    call.request.filterIndex = current;
+    const auto answer = take(items, std::optional<int>(), call.unexpected);
+    calls.push_back(call);
+    return answer;
+}

@@ -8,14 +8,26 @@
 
 class ScriptedPrompts : public Prompts {
   public:
-    enum class Kind { Question, Information, Error, Input, OpenFiles, SaveFile, Font, Folder };
+    enum class Kind {
+        Question,
+        Information,
+        Error,
+        Input,
+        OpenFiles,
+        SaveFile,
+        Font,
+        Folder,
+        Item
+    };
 
     struct Call {
         Kind kind;
-        QString text;              // question, message, prompt, dialog title, start font name
-        QString title;             // caption or title where the call has one
-        FileDialogRequest request; // file dialogs; the folder picker's start folder
-        bool unexpected = false;   // its queue was empty: answered Cancel, nothing or nullopt
+        QString text;  // question, message, prompt, dialog title, start font name
+        QString title; // caption or title where the call has one
+        // File dialogs; the folder picker's start folder; chooseItem's items (filters) and
+        // its current index (filterIndex).
+        FileDialogRequest request;
+        bool unexpected = false; // its queue was empty: answered Cancel, nothing or nullopt
     };
 
     // Answers, taken front first, one queue per kind of call.
@@ -25,6 +37,7 @@ class ScriptedPrompts : public Prompts {
     std::deque<std::optional<QString>> saveNames;
     std::deque<std::optional<EditorFont>> fonts;
     std::deque<std::optional<QString>> folders;
+    std::deque<std::optional<int>> items; // chooseItem: the index chosen
 
     std::vector<Call> calls;
 
@@ -41,4 +54,6 @@ class ScriptedPrompts : public Prompts {
     std::optional<QString> saveFile(const FileDialogRequest& request) override;
     std::optional<EditorFont> chooseFont(const EditorFont& start) override;
     std::optional<QString> chooseFolder(const QString& title, const QString& start) override;
+    std::optional<int> chooseItem(const QString& prompt, const QString& title,
+                                  const QStringList& items, int current) override;
 };

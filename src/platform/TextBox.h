@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/EditorFont.h"
+#include "platform/LineBreaks.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -53,6 +54,8 @@ class TextBox {
     virtual void undoLastStep() {}
     // Counts every change of the text, by the user or the program.
     virtual quint64 revision() const { return 0; }
+    // The break that the box's own keys type and that text written back into it should use.
+    virtual LineBreak lineBreak() const { return LineBreak::CrLf; }
 
     virtual void setEditorFont(const EditorFont& font) = 0;
     virtual EditorFont editorFont() const = 0;

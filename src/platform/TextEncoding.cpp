@@ -5,6 +5,100 @@
 
 #include <QStringDecoder>
 
+namespace {
+
+// ISO-8859-15 is Latin-1 but for eight bytes.
+constexpr struct {
+    unsigned char byte;
+    char16_t character;
+} kIso8859_15[] = {{0xA4, 0x20AC}, {0xA6, 0x0160}, {0xA8, 0x0161}, {0xB4, 0x017D},
+                   {0xB8, 0x017E}, {0xBC, 0x0152}, {0xBD, 0x0153}, {0xBE, 0x0178}};
+
+QChar iso8859_15Char(unsigned char byte) {
+    for (const auto& entry : kIso8859_15)
+        if (entry.byte == byte) return QChar(entry.character);
+    return QChar(byte);
+}
+
+int iso8859_15Code(QChar c) {
+    const char16_t u = c.unicode();
+    for (const auto& entry : kIso8859_15) {
+        if (entry.character == u) return entry.byte;
+        if (entry.byte == u) return -1; // the Latin-1 character this byte no longer holds
+    }
+    return u <= 0xFF ? u : -1;
+}
+
+bool isSingleByte(TextEncoding encoding) {
+    return encoding == TextEncoding::Windows1252 || encoding == TextEncoding::Iso8859_15;
+}
+
+QString decodeSingleByte(const QByteArray& bytes, TextEncoding encoding) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    const bool windows = encoding == TextEncoding::Windows1252;
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        *out++ = windows ? windows1252Char(b) : iso8859_15Char(b);
+    }
+    return text;
+}
+
+// Code units taken as they stand; nullopt for an odd size or an unpaired surrogate, which
+// would not come back as the same bytes.
+std::optional<QString> decodeUtf16(const QByteArray& bytes, bool bigEndian) {
+    if (bytes.size() % 2 != 0) return std::nullopt;
+    const qsizetype n = bytes.size() / 2;
+    QString text(n, Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char first = in[2 * i];
+        const unsigned char second = in[2 * i + 1];
+        out[i] = QChar(bigEndian ? char16_t(first << 8 | second) : char16_t(second << 8 | first));
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        if (out[i].isHighSurrogate()) {
+            if (i + 1 >= n || !out[i + 1].isLowSurrogate()) return std::nullopt;
+            ++i;
+        } else if (out[i].isLowSurrogate()) {
+            return std::nullopt;
+        }
+    }
+    return text;
+}
+
+QByteArray encodeUtf16(const QString& text, bool bigEndian) {
+    QByteArray bytes(text.size() * 2, '\0');
+    char* out = bytes.data();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const char high = char(u >> 8);
+        const char low = char(u & 0xFF);
+        *out++ = bigEndian ? high : low;
+        *out++ = bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+} // namespace
+
+QString encodingName(TextEncoding encoding) {
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case TextEncoding::Windows1252:
+        return QStringLiteral("Windows-1252");
+    case TextEncoding::Iso8859_15:
+        return QStringLiteral("ISO-8859-15");
+    case TextEncoding::Utf16Le:
+        return QStringLiteral("UTF-16 LE");
+    case TextEncoding::Utf16Be:
+        return QStringLiteral("UTF-16 BE");
+    }
+    return QString();
+}
+
 // Qt's validator refuses overlong forms, surrogates and code points past U+10FFFF, so what it
 // accepts decodes and encodes back unchanged.
 bool isExactUtf8(const QByteArray& bytes) {
@@ -17,21 +111,49 @@ QString decodeBytes(const QByteArray& bytes, TextEncoding& encoding) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
         return utf8.decode(bytes);
     }
-    encoding = TextEncoding::Windows1252;
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char byte : bytes) {
-        *out++ = windows1252Char(static_cast<unsigned char>(byte));
+    for (const TextEncoding utf16 : {TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
+        const bool big = utf16 == TextEncoding::Utf16Be;
+        if (!bytes.startsWith(big ? "\xFE\xFF" : "\xFF\xFE")) continue;
+        if (std::optional<QString> text = decodeUtf16(bytes, big)) {
+            encoding = utf16;
+            return *text;
+        }
     }
-    return text;
+    encoding = TextEncoding::Windows1252;
+    return decodeSingleByte(bytes, encoding);
+}
+
+std::optional<QString> decodeBytesAs(const QByteArray& bytes, TextEncoding encoding) {
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        if (!isExactUtf8(bytes)) return std::nullopt;
+        return QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom)
+            .decode(bytes);
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be:
+        return decodeUtf16(bytes, encoding == TextEncoding::Utf16Be);
+    case TextEncoding::Windows1252:
+    case TextEncoding::Iso8859_15:
+        break;
+    }
+    return decodeSingleByte(bytes, encoding);
+}
+
+bool canEncode(const QString& text, TextEncoding encoding) {
+    if (!isSingleByte(encoding)) return true;
+    const bool windows = encoding == TextEncoding::Windows1252;
+    for (const QChar c : text)
+        if ((windows ? windows1252Code(c) : iso8859_15Code(c)) < 0) return false;
+    return true;
 }
 
 QByteArray encodeText(const QString& text, TextEncoding& encoding) {
-    if (encoding == TextEncoding::Windows1252) {
+    if (isSingleByte(encoding)) {
+        const bool windows = encoding == TextEncoding::Windows1252;
         QByteArray bytes(text.size(), '\0');
         char* out = bytes.data();
         for (const QChar c : text) {
-            const int code = windows1252Code(c);
+            const int code = windows ? windows1252Code(c) : iso8859_15Code(c);
             if (code < 0) {
                 encoding = TextEncoding::Utf8; // nothing may be lost
                 return text.toUtf8();
@@ -40,5 +162,7 @@ QByteArray encodeText(const QString& text, TextEncoding& encoding) {
         }
         return bytes;
     }
+    if (encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be)
+        return encodeUtf16(text, encoding == TextEncoding::Utf16Be);
     return text.toUtf8();
 }

@@ -4,15 +4,29 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 enum class TextEncoding {
     Utf8,        // valid UTF-8, a BOM stays as U+FEFF in the text
     Windows1252, // anything else, one character per byte (five undefined bytes map to C1 controls)
+    Iso8859_15,  // only when the user asks for it; one character per byte
+    Utf16Le,     // read when the file starts with its byte-order mark, which stays as U+FEFF
+    Utf16Be,
 };
+
+// "UTF-8", "Windows-1252", "ISO-8859-15", "UTF-16 LE", "UTF-16 BE".
+QString encodingName(TextEncoding encoding);
 
 // Whether the bytes are UTF-8 that decodes and encodes back to the very same bytes.
 bool isExactUtf8(const QByteArray& bytes);
-// Valid UTF-8 decodes as UTF-8, anything else byte for byte as Windows-1252.
+// Valid UTF-8 decodes as UTF-8; UTF-16 with a byte-order mark, an even size and every
+// surrogate paired as UTF-16; anything else byte for byte as Windows-1252.
 QString decodeBytes(const QByteArray& bytes, TextEncoding& encoding);
-// Encodes in the given encoding; a Windows-1252 text holding a character outside it
+// The bytes read in the given encoding; nullopt when they are not valid in it (UTF-8 that does
+// not round-trip, UTF-16 of an odd size or with an unpaired surrogate).
+std::optional<QString> decodeBytesAs(const QByteArray& bytes, TextEncoding encoding);
+// Whether the encoding holds every character of the text.
+bool canEncode(const QString& text, TextEncoding encoding);
+// Encodes in the given encoding; a single-byte text holding a character outside its code page
 // falls back to UTF-8 so nothing is lost (the encoding argument is updated).
 QByteArray encodeText(const QString& text, TextEncoding& encoding);

@@ -54,6 +54,10 @@ TEST(LineStart, Table) {
         {"ab\r\ncd\r\n", 4, 8},
         {"\n\n\n", 3, 2},
         {"x", 2, 0},
+        {"ab\rcd\re", 3, 6},
+        {"ab\rcd\re", 2, 3},
+        {"a\r\rb", 3, 3},
+        {"a\n\rb", 3, 3},
     };
     for (const auto& c : cases) {
         TextOnlyBox box(QString::fromLatin1(c.text));

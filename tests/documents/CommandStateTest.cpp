@@ -89,10 +89,11 @@ TEST(CommandState, FileMenuOrderAndShortcuts) {
                       ? "-"
                       : a->text() +
                             (a->shortcut().isEmpty() ? QString() : " " + a->shortcut().toString()));
-    EXPECT_EQ(items,
-              (QStringList{"&New Ctrl+N", "&Open... Ctrl+O", "&Reload Ctrl+R", "&Duplicate Ctrl+D",
-                           "-", "&Close Ctrl+W", "Clos&e All Shift+F4", "-", "&Save Ctrl+S",
-                           "Save &As...", "Sa&ve All", "-", "Recent &Files", "-", "E&xit"}));
+    EXPECT_EQ(items, (QStringList{"&New Ctrl+N", "&Open... Ctrl+O", "&Reload Ctrl+R",
+                                  "Reopen &with Encoding", "&Duplicate Ctrl+D", "-",
+                                  "&Close Ctrl+W", "Clos&e All Shift+F4", "-", "&Save Ctrl+S",
+                                  "Save &As...", "Save with Encodin&g...", "Sa&ve All", "-",
+                                  "Recent &Files", "-", "E&xit"}));
 
     // The shortcuts reach the commands through the real window.
     w.activateWindow();

@@ -234,11 +234,15 @@ TEST(SaveFiles, EachDocumentKeepsTheEncodingItWasReadIn) {
     OpenAndEdit(ws, {latin, utf8, grows});
     ws.document(3)->box()->setSelText("漢 ");
     ASSERT_TRUE(Click(w, "mnuFileSaveAll"));
-    EXPECT_EQ(w.statusText(), "All 3 files saved.");
+    // The change of encoding is what the user needs to hear of.
+    EXPECT_EQ(w.statusText(),
+              "Saved as UTF-8: grows.txt has characters that Windows-1252 cannot hold");
     EXPECT_EQ(Bytes(latin), "new caf\xe9");
     EXPECT_EQ(Bytes(utf8), "new caf\xc3\xa9");
     // A character Windows-1252 lacks turns the file into UTF-8; nothing is lost.
     EXPECT_EQ(Bytes(grows), "new \xe6\xbc\xa2 caf\xc3\xa9");
+    EXPECT_EQ(ws.document(3)->encoding(), TextEncoding::Utf8);
+    EXPECT_EQ(ws.document(1)->encoding(), TextEncoding::Windows1252);
 }
 
 TEST(SaveFiles, ASaveAsThatFailsInsideASaveListKeepsItsReason) {

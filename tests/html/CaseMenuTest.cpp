@@ -29,6 +29,8 @@ TEST(CaseMenu, ItemsWriteOverTheSelection) {
         {2, "first name\tlast name", "First Name\tLast Name"},
     };
     for (const auto& c : cases) {
+        // The text logic sees CR LF; the document gets its own style back.
+        box->setLineBreak(LineBreak::CrLf);
         box->setText("<" + c.selected + ">");
         box->setSelStart(1);
         box->setSelLength(int(c.selected.size()));
@@ -36,6 +38,12 @@ TEST(CaseMenu, ItemsWriteOverTheSelection) {
         EXPECT_EQ(box->text(), "<" + c.result + ">");
         EXPECT_EQ(box->selStart(), 1 + c.result.size());
         EXPECT_EQ(box->selLength(), 0);
+        box->setLineBreak(LineBreak::Lf);
+        box->setText("<" + QString(c.selected).replace(u"\r\n"_qs, u"\n"_qs) + ">");
+        box->setSelStart(1);
+        box->setSelLength(int(c.selected.size()));
+        ws.window().commands().action(QStringLiteral("mnuFormatCaseTo(%1)").arg(c.item))->trigger();
+        EXPECT_EQ(box->text(), "<" + QString(c.result).replace(u"\r\n"_qs, u"\n"_qs) + ">");
     }
     for (int i = 0; i < 3; ++i) {
         box->setText("abc");

@@ -32,6 +32,7 @@ class EntityCommands : public ::testing::Test {
         ws.start();
         slot = ws.newDocument()->slot();
         box = ws.document(slot)->box();
+        box->setLineBreak(LineBreak::CrLf); // the cases picture a CR LF document
     }
     void load(const QString& text, int start = 0, int length = 0) {
         box->setText(text);

@@ -20,9 +20,10 @@ QAction* actionNamed(TestWorkspace& ws, const QString& name) {
     return action;
 }
 
-// A document holding "[" + selection + "]" with the selection selected.
+// A CR LF document holding "[" + selection + "]" with the selection selected.
 DocumentBox* documentWithSelection(TestWorkspace& ws, const QString& selection) {
     DocumentBox* box = ws.newDocument()->box();
+    box->setLineBreak(LineBreak::CrLf); // what the pictures' breaks stand for
     box->loadText("[" + selection + "]");
     box->setSelStart(1);
     box->setSelLength(static_cast<int>(selection.size()));
@@ -54,20 +55,24 @@ TEST(FormatMenuGui, EveryArrayWritesOverTheSelectionInOneUndoableEdit) {
     };
     TestWorkspace ws;
     ws.start();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.action);
-        const QString selection = pic(c.selection);
-        DocumentBox* box = documentWithSelection(ws, selection);
-        const QString original = box->text();
-        QAction* item = actionNamed(ws, c.action);
-        ASSERT_NE(item, nullptr);
-        item->trigger();
-        const QString expected = pic(c.expected);
-        EXPECT_EQ(box->text(), "[" + expected + "]");
-        EXPECT_EQ(box->selStart(), 1 + expected.size());
-        EXPECT_EQ(box->selLength(), 0);
-        box->undo();
-        EXPECT_EQ(box->text(), original);
+    // The pictures' breaks stand for the document's own style, in the selection and the result.
+    for (const LineBreak style : {LineBreak::CrLf, LineBreak::Lf, LineBreak::Cr}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.action + (" in " + lineBreakName(style)).toStdString());
+            const QString selection = withLineBreaks(pic(c.selection), style);
+            DocumentBox* box = documentWithSelection(ws, selection);
+            box->setLineBreak(style);
+            const QString original = box->text();
+            QAction* item = actionNamed(ws, c.action);
+            ASSERT_NE(item, nullptr);
+            item->trigger();
+            const QString expected = withLineBreaks(pic(c.expected), style);
+            EXPECT_EQ(box->text(), "[" + expected + "]");
+            EXPECT_EQ(box->selStart(), 1 + expected.size());
+            EXPECT_EQ(box->selLength(), 0);
+            box->undo();
+            EXPECT_EQ(box->text(), original);
+        }
     }
     EXPECT_FALSE(ws.prompts.anyUnexpected());
 }

@@ -122,6 +122,10 @@ TEST(HtmlElementBuilder, InlineItems) {
         {"Code strips quotes", T::inlineItems, 3, kDefaults, "\"a&b\"", "<code>a&amp;b</code>"},
         {"Code, break at the start", T::inlineItems, 3, kDefaults, "¶ab",
          "␣<pre><code>ab</code></pre>"},
+        {"Code, two short lines", T::inlineItems, 3, kDefaults, "ab¶cd",
+         "<pre><code>ab¶cd</code></pre>"},
+        {"Code, one character after the break", T::inlineItems, 3, kDefaults, "ab¶c",
+         "<code>ab¶c</code>"},
         {"Graphic", T::inlineItems, 8, kDefaults, "",
          "<img␣width=\"\"␣height=\"\"␣src=\"\"␣alt=\"\">"},
         {"Graphic, Common Attributes off", T::inlineItems, 8, kNoCommon, "x", "<img>x"},
@@ -190,6 +194,16 @@ TEST(HtmlElementBuilder, ListTableAndCustomItems) {
          "<ul>¶␣<li><a␣href=\"\">Home</a>¶</ul>¶"},
         {"Navigation List, empty", T::customItems, 3, kDefaults, "", "<ul>¶</ul>"},
     });
+}
+
+TEST(HtmlElementBuilder, InlineCodeSeesLinesInEveryStyle) {
+    const HtmlElementItem& code = T::inlineItems()[3];
+    for (const char* lines : {"ab\ncd", "ab\rcd", "ab\r\ncd"}) {
+        SCOPED_TRACE(lines);
+        EXPECT_TRUE(buildElement(code, QString::fromLatin1(lines), kDefaults)
+                        ->startsWith(QLatin1String("<pre><code>")));
+    }
+    EXPECT_EQ(buildElement(code, "ab\nc", kDefaults), "<code>ab\r\nc</code>");
 }
 
 TEST(HtmlElementBuilder, AbbreviationTakesItsTitleFromTheDictionary) {

@@ -153,6 +153,7 @@ TEST_F(DocumentBoxTest, LongSelectionsCountTheirCharacters) {
 }
 
 TEST_F(DocumentBoxTest, TypingNotifiesAndEnterMakesCrLf) {
+    box.setLineBreak(LineBreak::CrLf);
     QTest::keyClicks(&box, QStringLiteral("ab"));
     QTest::keyClick(&box, Qt::Key_Return);
     QTest::keyClicks(&box, QStringLiteral("c"));
@@ -168,6 +169,57 @@ TEST_F(DocumentBoxTest, TypingNotifiesAndEnterMakesCrLf) {
     EXPECT_EQ(box.text(), QString());
     QTest::keyClick(&box, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(box.text(), QStringLiteral("ab\r\nc"));
+}
+
+TEST_F(DocumentBoxTest, EnterTypesTheBoxLineBreakStyle) {
+    EXPECT_EQ(box.lineBreak(), LineBreak::Lf); // a new box, as a new document
+    const struct {
+        LineBreak style;
+        const char* typed;
+    } cases[] = {{LineBreak::Lf, "a\nb"}, {LineBreak::CrLf, "a\r\nb"}, {LineBreak::Cr, "a\rb"}};
+    for (const auto& c : cases) {
+        box.setText(QString());
+        box.setLineBreak(c.style);
+        QTest::keyClicks(&box, QStringLiteral("a"));
+        QTest::keyClick(&box, Qt::Key_Return);
+        QTest::keyClicks(&box, QStringLiteral("b"));
+        EXPECT_EQ(box.text(), QString::fromLatin1(c.typed)) << lineBreakName(c.style).toStdString();
+        EXPECT_EQ(box.selStart(), box.length());
+    }
+}
+
+TEST_F(DocumentBoxTest, ConvertingLineBreaksIsOneUndoableStepThatBringsTheStyleBack) {
+    box.loadText(QStringLiteral("one\ntwo\r\nthree\rfour\n"));
+    box.setSelStart(9); // the start of the third line
+    const int line = 2;
+    ASSERT_FALSE(box.isModified());
+    ASSERT_TRUE(box.convertLineBreaks(LineBreak::CrLf));
+    EXPECT_EQ(box.text(), QStringLiteral("one\r\ntwo\r\nthree\r\nfour\r\n"));
+    EXPECT_EQ(box.lineBreak(), LineBreak::CrLf);
+    EXPECT_TRUE(box.isModified());
+    int caretLine = 0;
+    int caretIndex = 0;
+    box.getCursorPosition(&caretLine, &caretIndex);
+    EXPECT_EQ(caretLine, line);
+    EXPECT_EQ(caretIndex, 0);
+    box.undo();
+    EXPECT_EQ(box.text(), QStringLiteral("one\ntwo\r\nthree\rfour\n"));
+    EXPECT_EQ(box.lineBreak(), LineBreak::Lf);
+    EXPECT_FALSE(box.isModified());
+    box.redo();
+    EXPECT_EQ(box.lineBreak(), LineBreak::CrLf);
+    EXPECT_EQ(box.text(), QStringLiteral("one\r\ntwo\r\nthree\r\nfour\r\n"));
+    EXPECT_FALSE(box.convertLineBreaks(LineBreak::CrLf));
+
+    // A text without a break still changes its style, as a step of its own.
+    box.loadText(QStringLiteral("no break"));
+    box.setLineBreak(LineBreak::Lf);
+    ASSERT_TRUE(box.convertLineBreaks(LineBreak::Cr));
+    EXPECT_EQ(box.text(), QStringLiteral("no break"));
+    EXPECT_TRUE(box.isModified());
+    box.undo();
+    EXPECT_EQ(box.lineBreak(), LineBreak::Lf);
+    EXPECT_FALSE(box.isModified());
 }
 
 TEST_F(DocumentBoxTest, EditsFromEveryRoadNotifyOnceWithTheFinalText) {
@@ -265,3 +317,13 @@ TEST_F(DocumentBoxTest, FocusInNotifies) {
 }
 
 } // namespace
+
+TEST_F(DocumentBoxTest, AByteOrderMarkReadsBackAsACharacter) {
+    const QString text = QChar(0xFEFF) + QStringLiteral("a") + QChar(0xFEFF);
+    box.loadText(text);
+    EXPECT_EQ(box.text(), text);
+    EXPECT_EQ(box.textRange(0, 1), QString(QChar(0xFEFF)));
+    box.setSelStart(2);
+    box.setSelLength(1);
+    EXPECT_EQ(box.selText(), QString(QChar(0xFEFF)));
+}

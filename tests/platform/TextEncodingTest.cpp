@@ -33,6 +33,20 @@ TEST(TextEncoding, OddBytesRoundTripExactly) {
         {"past U+10FFFF", QByteArray("\xF4\x90\x80\x80"), TextEncoding::Windows1252, 4},
         {"undefined 1252 bytes", QByteArray("\x81\x8D\x8F\x90\x9D"), TextEncoding::Windows1252, 5},
         {"all 256 byte values", allByteValues(), TextEncoding::Windows1252, 256},
+        {"UTF-16 LE with BOM", QByteArray("\xFF\xFEh\0\xE9\0\r\0\n\0", 10), TextEncoding::Utf16Le,
+         5},
+        {"UTF-16 BE with BOM", QByteArray("\xFE\xFF\0h\x21\x92\xD8\x3D\xDE\x00", 10),
+         TextEncoding::Utf16Be, 5},
+        {"UTF-16 LE with NUL and lone CR", QByteArray("\xFF\xFE\0\0\r\0", 6), TextEncoding::Utf16Le,
+         3},
+        {"UTF-16 LE of an odd size", QByteArray("\xFF\xFEh\0i", 5), TextEncoding::Windows1252, 5},
+        {"UTF-16 LE with an unpaired high surrogate", QByteArray("\xFF\xFE\x3D\xD8h\0", 6),
+         TextEncoding::Windows1252, 6},
+        {"UTF-16 BE with a lone low surrogate", QByteArray("\xFE\xFF\xDE\x00", 4),
+         TextEncoding::Windows1252, 4},
+        {"UTF-16 BE ending in a high surrogate", QByteArray("\xFE\xFF\0h\xD8\x3D", 6),
+         TextEncoding::Windows1252, 6},
+        {"UTF-16 without a BOM", QByteArray("h\0i\0\xE9\0", 6), TextEncoding::Windows1252, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
@@ -65,6 +79,56 @@ TEST(TextEncoding, Windows1252TextGainingOtherCharactersSavesAsUtf8) {
     TextEncoding readBack;
     EXPECT_EQ(decodeBytes(bytes, readBack), gained);
     EXPECT_EQ(readBack, TextEncoding::Utf8);
+}
+
+TEST(TextEncoding, DecodingInAChosenEncoding) {
+    struct Case {
+        const char* picture;
+        QByteArray bytes;
+        TextEncoding encoding;
+        std::optional<QString> text; // nullopt: not valid in that encoding
+    };
+    const Case cases[] = {
+        {"UTF-8", "caf\xC3\xA9", TextEncoding::Utf8, u"café"_qs},
+        {"invalid UTF-8 refused", "caf\xE9", TextEncoding::Utf8, std::nullopt},
+        {"Windows-1252", "\x80\xA4", TextEncoding::Windows1252, u"€¤"_qs},
+        {"ISO-8859-15", "\xA4\xBC\x80\xE9", TextEncoding::Iso8859_15,
+         u"€Œ"_qs + QChar(0x80) + u"é"_qs},
+        {"UTF-16 LE without a BOM", QByteArray("h\0i\0", 4), TextEncoding::Utf16Le, u"hi"_qs},
+        {"UTF-16 BE keeps its BOM", QByteArray("\xFE\xFF\0h", 4), TextEncoding::Utf16Be,
+         QString(QChar(0xFEFF)) + u"h"_qs},
+        {"UTF-16 of an odd size refused", QByteArray("h\0i", 3), TextEncoding::Utf16Le,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const std::optional<QString> text = decodeBytesAs(c.bytes, c.encoding);
+        ASSERT_EQ(text.has_value(), c.text.has_value());
+        if (!text) continue;
+        EXPECT_EQ(*text, *c.text);
+        TextEncoding saveAs = c.encoding;
+        EXPECT_EQ(encodeText(*text, saveAs), c.bytes);
+        EXPECT_EQ(saveAs, c.encoding);
+    }
+    // Every byte is one character in the single-byte encodings, and comes back.
+    for (const TextEncoding single : {TextEncoding::Windows1252, TextEncoding::Iso8859_15}) {
+        TextEncoding saveAs = single;
+        EXPECT_EQ(encodeText(*decodeBytesAs(allByteValues(), single), saveAs), allByteValues());
+    }
+}
+
+TEST(TextEncoding, WhatEachEncodingCanHold) {
+    const QString arrow = u"a→b"_qs;
+    const QString currency = u"¤"_qs; // in Windows-1252, replaced by the euro in ISO-8859-15
+    EXPECT_FALSE(canEncode(arrow, TextEncoding::Windows1252));
+    EXPECT_FALSE(canEncode(arrow, TextEncoding::Iso8859_15));
+    EXPECT_TRUE(canEncode(arrow, TextEncoding::Utf16Le));
+    EXPECT_TRUE(canEncode(currency, TextEncoding::Windows1252));
+    EXPECT_FALSE(canEncode(currency, TextEncoding::Iso8859_15));
+    EXPECT_TRUE(canEncode(u"€Ÿ"_qs, TextEncoding::Iso8859_15));
+    TextEncoding encoding = TextEncoding::Iso8859_15;
+    EXPECT_EQ(encodeText(currency, encoding), QByteArray("\xC2\xA4"));
+    EXPECT_EQ(encoding, TextEncoding::Utf8);
 }
 
 TEST(Windows1252, CodesOfCharacters) {

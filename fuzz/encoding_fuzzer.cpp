@@ -1,0 +1,36 @@
+// Any file's bytes must decode, and encode back to the very same bytes, in the encoding found in
+// them and in every encoding that accepts them; converting the line breaks keeps every other
+// byte and the number of lines.
+#include "platform/LineBreaks.h"
+#include "platform/TextEncoding.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    TextEncoding found = TextEncoding::Utf8;
+    const QString text = decodeBytes(bytes, found);
+    TextEncoding saveAs = found;
+    if (encodeText(text, saveAs) != bytes || saveAs != found) std::abort();
+
+    for (const TextEncoding encoding :
+         {TextEncoding::Utf8, TextEncoding::Windows1252, TextEncoding::Iso8859_15,
+          TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
+        const std::optional<QString> decoded = decodeBytesAs(bytes, encoding);
+        if (!decoded) continue;
+        TextEncoding back = encoding;
+        if (encodeText(*decoded, back) != bytes || back != encoding) std::abort();
+    }
+
+    for (const LineBreak style : {LineBreak::CrLf, LineBreak::Lf, LineBreak::Cr}) {
+        const QByteArray converted = utf8WithLineBreaks(bytes, style);
+        QByteArray kept = converted;
+        kept.replace("\r\n", "").replace('\r', "").replace('\n', "");
+        QByteArray original = bytes;
+        original.replace("\r\n", "").replace('\r', "").replace('\n', "");
+        if (kept != original) std::abort();
+        if (withLineBreaks(text, style) != withLineBreaks(withLineBreaks(text, style), style))
+            std::abort();
+    }
+    return 0;
+}
