@@ -5,6 +5,7 @@
 #include "app/Shell.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
+#include "platform/LineBreaks.h"
 #include "platform/TextBox.h"
 
 #include <QCoreApplication>
@@ -143,15 +144,19 @@ bool FindReplace::findPrevious() {
     return false;
 }
 
+// The panel's replace text has CR LF breaks; a document gets its own.
+QString FindReplace::replaceTextFor(const TextBox& box) const {
+    return withLineBreaks(m_shell.state().replaceText, box.lineBreak());
+}
+
 bool FindReplace::replace() {
     DocumentManager& documents = m_shell.documents();
     Document* active = documents.active();
     if (!active || !active->textBox()) return false;
     if (!prepare()) return false;
-    const QString& replaceText = m_shell.state().replaceText;
     TextBox& box = *active->textBox();
     if (const QString selected = box.selText(); m_search.matchesWhole(selected)) {
-        box.setSelText(m_search.replacementFor(selected, replaceText));
+        box.setSelText(m_search.replacementFor(selected, replaceTextFor(box)));
         return true;
     }
     findNext();
@@ -162,7 +167,7 @@ bool FindReplace::replace() {
         notFound();
         return false;
     }
-    const QString replacement = m_search.replacementFor(selected, replaceText);
+    const QString replacement = m_search.replacementFor(selected, replaceTextFor(*found));
     found->beginEditGroup();
     found->setSelText(replacement);
     found->setSelStart(found->selStart() - int(replacement.size()));
@@ -172,7 +177,7 @@ bool FindReplace::replace() {
 }
 
 bool FindReplace::replaceAllIn(TextBox& box) {
-    const TextSearch::Rewrite r = m_search.rewriteAll(box.text(), m_shell.state().replaceText);
+    const TextSearch::Rewrite r = m_search.rewriteAll(box.text(), replaceTextFor(box));
     if (r.count == 0) return false;
     const int caret = box.selStart();
     box.beginEditGroup();

@@ -52,6 +52,7 @@ class FindReplace {
     void notFound();
     // Rewrites every match in one undoable step; false when there is none.
     bool replaceAllIn(TextBox& box);
+    QString replaceTextFor(const TextBox& box) const;
 
     Shell& m_shell;
     TextSearch m_search;

@@ -251,3 +251,18 @@ TEST(FindReplace, PositionsAfterWideCharactersInTheDocument) {
 }
 
 } // namespace
+
+// The panel's replace text has CR LF breaks; each document receives its own style.
+TEST(FindReplace, ReplacementsTakeEachDocumentsLineBreaks) {
+    Texts t({"a-a", "a"}, {2});
+    t.ws.document(1)->setLineBreak(LineBreak::Lf);
+    t.ws.document(2)->setLineBreak(LineBreak::CrLf);
+    t.activate(1, 0);
+    t.find("-", "\r\n");
+    t.engine->replace();
+    EXPECT_EQ(t.text(1), "a\na");
+    t.find("a", "x\r\ny");
+    t.engine->replaceAll();
+    EXPECT_EQ(t.text(1), "x\ny\nx\ny");
+    EXPECT_EQ(t.text(2), "x\r\ny");
+}

@@ -37,8 +37,8 @@ TEST(Toolbar, CustomisingChangesThisSessionOnly) {
     dialog->moveSelected(-1);
     dialog->available()->setCurrentRow(0); // the separator is always available
     dialog->addSelected();
-    EXPECT_EQ(Buttons(w),
-              (QStringList{"mnuFileSaveAll", "-", "mnuFileNew", "mnuFileSave", "-", "mnuEditFind"}));
+    EXPECT_EQ(Buttons(w), (QStringList{"mnuFileSaveAll", "-", "mnuFileNew", "mnuFileSave", "-",
+                                       "mnuEditFind"}));
     EXPECT_EQ(w.toolButton("open"), nullptr);
     dialog->resetToDesign();
     EXPECT_EQ(Buttons(w), designed);
