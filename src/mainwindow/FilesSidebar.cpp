@@ -18,13 +18,15 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -57,10 +59,8 @@ int twips(int pixels) {
 
 } // namespace
 
-FilesSidebar::FilesSidebar(Shell& shell, QWidget* parent) : QDockWidget(parent), m_shell(shell) {
+FilesSidebar::FilesSidebar(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(shell) {
     setObjectName(QStringLiteral("picSide"));
-    setFeatures(QDockWidget::NoDockWidgetFeatures);
-    setTitleBarWidget(new QWidget(this));
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("lvwFiles"));
     m_list->setColumnCount(1);
@@ -71,7 +71,9 @@ FilesSidebar::FilesSidebar(Shell& shell, QWidget* parent) : QDockWidget(parent),
     m_list->header()->setStretchLastSection(false);
     m_list->viewport()->installEventFilter(this);
     m_list->installEventFilter(this);
-    setWidget(m_list);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_list);
     FileDropTarget::install(shell, m_list->viewport());
     connect(m_list, &QTreeWidget::itemClicked, this, [this] { bringForward(); });
     connect(m_list, &QWidget::customContextMenuRequested, this,
@@ -199,14 +201,19 @@ void FilesSidebar::applyWidth(int widthTwips) {
     m_fitting = true;
     setMinimumWidth(Twips::toPixels(kMinimumWidth));
     const int pixels = Twips::toPixels(std::max(widthTwips, kMinimumWidth));
-    if (auto* window = qobject_cast<QMainWindow*>(parentWidget()))
-        window->resizeDocks({this}, {pixels}, Qt::Horizontal);
+    if (auto* splitter = qobject_cast<QSplitter*>(parentWidget())) {
+        QList<int> sizes = splitter->sizes();
+        const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
+        if (sizes.size() == 2 && total > pixels) splitter->setSizes({pixels, total - pixels});
+    } else {
+        resize(pixels, height());
+    }
     m_fitting = false;
 }
 
-// The dock's edge is the splitter: outside fit mode the width the user drags to is stored.
+// Outside fit mode the width the user drags the splitter to is stored.
 void FilesSidebar::resizeEvent(QResizeEvent* event) {
-    QDockWidget::resizeEvent(event);
+    QWidget::resizeEvent(event);
     const bool dragging = QGuiApplication::mouseButtons() == Qt::LeftButton;
     if (m_fitting || !dragging || isFitMode() || !isVisible() || m_shell.state().isBusy()) return;
     m_shell.state().settings[sidebar_width] = SettingText::fromNumber(twips(width()));
@@ -216,7 +223,7 @@ void FilesSidebar::resizeEvent(QResizeEvent* event) {
 // A click (the list taking the focus) brings the selected document forward.
 bool FilesSidebar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_list && event->type() == QEvent::FocusIn) bringForward();
-    return QDockWidget::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void FilesSidebar::bringForward() {

@@ -1,14 +1,15 @@
 // The files sidebar: the open documents in slot order under their shortened names, docked at the
-// left of the main window; a click brings a document forward, a right click offers its commands.
+// left of the document area, beside it in a splitter whose handle sets its width; a click brings a
+// document forward, a right click offers its commands.
 #pragma once
 
-#include <QDockWidget>
+#include <QWidget>
 
 class QMenu;
 class QTreeWidget;
 class Shell;
 
-class FilesSidebar : public QDockWidget {
+class FilesSidebar : public QWidget {
     Q_OBJECT
   public:
     FilesSidebar(Shell& shell, QWidget* parent);

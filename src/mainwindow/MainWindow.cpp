@@ -35,6 +35,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -63,12 +64,20 @@ MainWindow::MainWindow(const QString& programFolder, Prompts& prompts,
     m_area = new QMdiArea(this);
     m_area->setFrameShape(QFrame::NoFrame); // the document area has no 3-D border
     m_area->setBackground(palette().brush(QPalette::Dark));
-    // The find panel docks below the document area, above the status bar.
+    // The sidebar stands left of the document area, as high as it; the find panel runs below
+    // both, across the whole window, above the status bar.
     auto* centre = new QWidget(this);
     auto* column = new QVBoxLayout(centre);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(m_area, 1);
+    auto* beside = new QSplitter(Qt::Horizontal, centre);
+    beside->setObjectName(QStringLiteral("sidebarSplitter"));
+    beside->setChildrenCollapsible(false);
+    m_sidebar = new FilesSidebar(*this, beside);
+    beside->addWidget(m_sidebar);
+    beside->addWidget(m_area);
+    beside->setStretchFactor(1, 1);
+    column->addWidget(beside, 1);
     m_findEngine = std::make_unique<FindReplace>(*this);
     m_findPanel = new FindPanel(*this, *m_findEngine, centre);
     column->addWidget(m_findPanel);
@@ -79,11 +88,6 @@ MainWindow::MainWindow(const QString& programFolder, Prompts& prompts,
     };
     connect(m_area, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* frame) { onSubWindowActivated(frame); });
-    // The bottom bars run under the sidebar, across the whole window.
-    setCorner(Qt::BottomLeftCorner, Qt::BottomDockWidgetArea);
-    setCorner(Qt::BottomRightCorner, Qt::BottomDockWidgetArea);
-    m_sidebar = new FilesSidebar(*this, this);
-    addDockWidget(Qt::LeftDockWidgetArea, m_sidebar);
     buildMenus();
     buildToolBar();
     buildStatusBar();
