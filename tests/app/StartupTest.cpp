@@ -5,6 +5,7 @@
 #include "documents/DocumentManager.h"
 #include "documents/DocumentWindow.h"
 #include "platform/DocumentBox.h"
+#include "support/FillingDisk.h"
 #include "support/TestWorkspace.h"
 
 #include <QAction>
@@ -191,6 +192,22 @@ TEST(Startup, SettingsThatCannotBeWrittenAreReportedAtExit) {
     EXPECT_EQ(errors[0], "The settings could not be saved to '" + ws.settingsPath() +
                              "': No space left on device");
     EXPECT_FALSE(QFileInfo::exists(ws.settingsPath()));
+}
+
+TEST(Startup, SettingsOnAFullDiskKeepTheOldFile) {
+    TestWorkspace ws;
+    ws.start();
+    ASSERT_TRUE(ws.exit());
+    const QByteArray old = ws.readFile("inkwright.ini");
+    ASSERT_FALSE(old.isEmpty());
+    ws.fileSystem = std::make_unique<FillingDisk>(0);
+    ws.start();
+    EXPECT_TRUE(ws.exit());
+    const QStringList errors = ws.prompts.texts(ScriptedPrompts::Kind::Error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "The settings could not be saved to '" + ws.settingsPath() +
+                             "': No space left on device");
+    EXPECT_EQ(ws.readFile("inkwright.ini"), old);
 }
 
 TEST(Startup, DocumentBorderLinesFollowTheBarsAndTheWindowState) {

@@ -2,6 +2,8 @@
 #include "FileCommandsHelpers.h"
 #include "documents/FileCommands.h"
 #include "platform/OrdinaryUser.h"
+#include "support/FillingDisk.h"
+#include "support/SmallDisk.h"
 
 #include <QDir>
 #include <QTest>
@@ -301,4 +303,45 @@ TEST(SaveFiles, ANameWithoutAFolderIsNeverAFileInTheCurrentFolder) {
     EXPECT_EQ(ws.prompts.texts(Kind::Question),
               QStringList{"Save changes to Copy of Untitled(1).txt?"});
     EXPECT_FALSE(ws.prompts.anyUnexpected());
+}
+
+namespace {
+
+// Types a line into the file, saves it on a disk with no room for it, then closes it.
+void SaveOnAFullDisk(TestWorkspace& ws, const QString& path) {
+    const QByteArray old = Bytes(path);
+    MainWindow& w = ws.start({path});
+    Type(Active(ws)->box(), "a line that does not fit");
+    ASSERT_TRUE(Click(w, "mnuFileSave"));
+    EXPECT_EQ(w.statusText(),
+              "0 of 1 files saved. Could not save '" + path + "': No space left on device");
+    EXPECT_EQ(Bytes(path), old);
+    EXPECT_FALSE(ws.document(1)->isSaved());
+    EXPECT_TRUE(Enabled(w, "mnuFileSave"));
+    // Closing asks, so the new text is not lost either.
+    ws.prompts.answers.push_back(Answer::Cancel);
+    ASSERT_TRUE(Click(w, "mnuFileClose"));
+    EXPECT_EQ(ws.prompts.texts(Kind::Question), QStringList{"Save changes to page.html?"});
+    EXPECT_EQ(ws.documents().count(), 1);
+    EXPECT_FALSE(ws.prompts.anyUnexpected());
+}
+
+} // namespace
+
+TEST(SaveFiles, AFullDiskKeepsTheOldFileAndTheDocumentUnsaved) {
+    TestWorkspace ws;
+    SmallDisk disk(ws.path("disk"));
+    if (!disk.isMounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    QFile page(disk.path("page.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(QByteArray("<p>old</p>\r\n").repeated(100));
+    page.close();
+    disk.fill();
+    SaveOnAFullDisk(ws, disk.path("page.html"));
+}
+
+TEST(SaveFiles, AWriteThatRunsOutOfRoomKeepsTheOldFile) {
+    TestWorkspace ws;
+    ws.fileSystem = std::make_unique<FillingDisk>();
+    SaveOnAFullDisk(ws, ws.writeFile("page.html", QByteArray("<p>old</p>\r\n").repeated(100)));
 }
