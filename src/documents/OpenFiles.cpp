@@ -92,7 +92,8 @@ Document* FileCommands::loadFile(Shell& shell, const QString& path, Document* in
     // Read before any window is made, so a file that cannot be read leaves nothing behind.
     QByteArray bytes;
     QString error;
-    if (!shell.fileSystem().readBytes(path, bytes, error)) return nullptr;
+    FileIdentity identity;
+    if (!shell.fileSystem().readBytes(path, bytes, error, identity)) return nullptr;
     Document* document = into ? into : DocumentWindow::open(shell, !s.isBusy());
     DocumentBox* box = document->box();
     // UTF-8 goes into the box as it is; anything else through its one-to-one decoding.
@@ -107,6 +108,7 @@ Document* FileCommands::loadFile(Shell& shell, const QString& path, Document* in
     document->setName(path);
     document->markSaved();
     document->setLastAction(QDateTime::currentDateTime());
+    document->setFileIdentity(identity);
     // A bulk open processes events at its own pace.
     if (!s.isBusy()) QCoreApplication::processEvents();
     return document;

@@ -24,16 +24,20 @@ bool isOpen(Shell& shell, const Document* document) {
 }
 
 // Writes the document's text over path in the encoding it was read with.
-bool writeDocument(Shell& shell, const Document& document, const QString& path, QString& error) {
+bool writeDocument(Shell& shell, const Document& document, const QString& path, QString& error,
+                   FileIdentity& written) {
     const DocumentBox* box = document.box();
     // A UTF-8 document's bytes are the box's own: no round trip through a QString.
     if (document.encoding() == TextEncoding::Utf8)
-        return shell.fileSystem().writeBytes(path, box->utf8(), error);
-    return shell.fileSystem().writeFile(path, box->text(), document.encoding(), error);
+        return shell.fileSystem().writeBytes(path, box->utf8(), error, written);
+    TextEncoding encoding = document.encoding();
+    return shell.fileSystem().writeBytes(path, encodeText(box->text(), encoding), error, written);
 }
 
-void markWritten(Shell& shell, Document& document, const QString& path) {
+void markWritten(Shell& shell, Document& document, const QString& path,
+                 const FileIdentity& written) {
     document.setLastAction(QDateTime::currentDateTime());
+    document.setFileIdentity(written);
     FileCommands::addToRecentFiles(shell, path);
     document.markSaved();
 }
@@ -70,11 +74,12 @@ void FileCommands::saveDocuments(Shell& shell, const std::vector<Document*>& doc
         if (conflict == Conflict::Skip) continue;
         if (documentFileExists(shell, path)) {
             QString error;
-            if (!writeDocument(shell, *document, path, error)) {
+            FileIdentity written;
+            if (!writeDocument(shell, *document, path, error, written)) {
                 failure = StatusText::saveStopped(saved, total, path, error);
                 break;
             }
-            markWritten(shell, *document, path);
+            markWritten(shell, *document, path, written);
             ++saved;
         } else {
             {
@@ -126,7 +131,8 @@ bool saveAs(Shell& shell, Document& document, SaveAsFailure& failure) {
     WaitCursor wait;
     if (checkForConflicts(shell, path, document) != Conflict::None) return false;
     QString error;
-    if (!writeDocument(shell, document, path, error)) {
+    FileIdentity written;
+    if (!writeDocument(shell, document, path, error, written)) {
         shell.setStatusText(StatusText::couldNotSave(path, error));
         failure = {path, error};
         return false;
@@ -135,7 +141,7 @@ bool saveAs(Shell& shell, Document& document, SaveAsFailure& failure) {
         document.setName(path);
         shell.applyCaptionRule();
     }
-    markWritten(shell, document, path);
+    markWritten(shell, document, path, written);
     shell.updateSaveCommands();
     shell.setStatusText(StatusText::saved(1));
     return true;
@@ -173,13 +179,21 @@ FileCommands::Conflict FileCommands::checkForConflicts(Shell& shell, const QStri
     const QDateTime last = document.lastAction();
     if (!last.isValid()) return Conflict::None;
     const QDateTime modified = fs.lastModified(path);
+    // Another file under the document's own name (a rename or a link put there since) is as
+    // much a conflict as a newer time. A file we cannot read tells nothing.
+    bool replaced = false;
+    if (const FileIdentity& recorded = document.fileIdentity();
+        recorded.isKnown() && path == document.name()) {
+        const FileIdentity now = fs.identity(path);
+        replaced = now.isKnown() && !now.isSameFile(recorded);
+    }
     Conflict result = Conflict::None;
-    if (isConflicted(modified, last)) {
+    if (replaced || isConflicted(modified, last)) {
         document.box()->setFocus();
         QCoreApplication::processEvents();
         WaitCursor arrow(Qt::ArrowCursor);
-        const Answer a = shell.prompts().question(
-            conflictQuestionText(fs.fileName(path), last, modified, QDateTime::currentDateTime()));
+        const Answer a = shell.prompts().question(conflictQuestionText(
+            fs.fileName(path), last, modified, QDateTime::currentDateTime(), replaced));
         result = a == Answer::Yes  ? Conflict::None
                  : a == Answer::No ? Conflict::Skip
                                    : Conflict::Stop;

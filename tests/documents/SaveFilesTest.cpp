@@ -345,3 +345,51 @@ TEST(SaveFiles, AWriteThatRunsOutOfRoomKeepsTheOldFile) {
     ws.fileSystem = std::make_unique<FillingDisk>();
     SaveOnAFullDisk(ws, ws.writeFile("page.html", QByteArray("<p>old</p>\r\n").repeated(100)));
 }
+
+TEST(SaveFiles, AFileReplacedUnderItsNameIsAConflict) {
+    const struct {
+        const char* picture;
+        bool link; // a link to a private file, or another file renamed over it
+        Answer answer;
+    } cases[] = {
+        {"a link to a private file, No", true, Answer::No},
+        {"a link to a private file, Cancel", true, Answer::Cancel},
+        {"an older file renamed over it, No", false, Answer::No},
+        {"an older file renamed over it, Yes", false, Answer::Yes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        TestWorkspace ws;
+        const QString path = ws.writeFile("page.html", "old");
+        const QString other = ws.writeFile(c.link ? "private.txt" : "other.html", "old");
+        TouchFile(other, -60); // older than the document's last read
+        MainWindow& w = ws.start({path});
+        Type(Active(ws)->box(), "x");
+        ASSERT_TRUE(QFile::remove(path));
+        if (c.link)
+            ASSERT_TRUE(QFile::link(other, path));
+        else
+            ASSERT_TRUE(QFile::rename(other, path));
+        ws.prompts.answers.push_back(c.answer);
+        ASSERT_TRUE(Click(w, "mnuFileSave"));
+        ASSERT_EQ(ws.prompts.texts(Kind::Question).size(), 1);
+        EXPECT_TRUE(ws.prompts.texts(Kind::Question)[0].startsWith(
+            "Overwrite the conflicted file, page.html?\r\n\r\n"
+            "page.html was replaced by another file.\r\nPrevious action: "))
+            << ws.prompts.texts(Kind::Question)[0].toStdString();
+        const bool written = c.answer == Answer::Yes;
+        EXPECT_EQ(Bytes(path), written ? "xold" : "old");
+        EXPECT_EQ(ws.document(1)->isSaved(), written);
+        EXPECT_EQ(w.statusText(), written ? "File saved." : "No files saved.");
+        if (c.link) {
+            EXPECT_EQ(QFileInfo(path).symLinkTarget(), other);
+        }
+
+        // What was written is what the next save compares with: no question after a Yes.
+        Type(Active(ws)->box(), "y");
+        ws.prompts.answers.push_back(Answer::Yes);
+        ASSERT_TRUE(Click(w, "mnuFileSave"));
+        EXPECT_EQ(ws.prompts.texts(Kind::Question).size(), written ? 1 : 2);
+        EXPECT_EQ(Bytes(path), "xyold");
+    }
+}
