@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/xattr.h>
@@ -340,39 +341,95 @@ bool FileSystem::writeInPlace(const QString& target, const QByteArray& bytes,
         error = systemError(ENOSPC);
         return false;
     }
-    Q_UNUSED(withBackup);
-    // The old bytes, to put back if the new ones do not fit.
+    // The old bytes, to put back if the new ones do not fit, and a copy of them on the disk
+    // in case the program dies before the new ones are all there.
     QByteArray oldBytes;
     if (regular && !readBytes(target, oldBytes, error)) return false;
+    QString backup;
+    if (regular && withBackup) {
+        backup = makeBackup(target, oldBytes, error);
+        if (backup.isEmpty()) return false;
+    }
+    const auto dropBackup = [&] {
+        if (backup.isEmpty()) return;
+        QFile::remove(backup + QStringLiteral(".path"));
+        QFile::remove(backup);
+    };
     Descriptor file(::open(nativeName(target).constData(), O_WRONLY | O_CLOEXEC));
     if (!file.isOpen()) {
         error = systemError(errno);
+        dropBackup();
         return false;
     }
+    // Overwriting the old bytes needs no new room, so they go back even on a full disk; when
+    // they cannot, the backup stays and the error says where it is.
     const auto fail = [&](int code) {
         error = systemError(code);
+        if (!regular) return false;
+        const bool restored =
+            ::lseek(file.fd(), 0, SEEK_SET) == 0 && writeWhole(file.fd(), oldBytes) &&
+            ::ftruncate(file.fd(), oldBytes.size()) == 0 && ::fsync(file.fd()) == 0;
+        if (restored)
+            dropBackup();
+        else if (!backup.isEmpty())
+            error += QStringLiteral("; the old text is kept in '%1'").arg(backup);
         return false;
     };
-    // Overwriting the old bytes needs no new room, so they go back even on a full disk.
-    const auto restore = [&](int code) {
-        if (regular && ::lseek(file.fd(), 0, SEEK_SET) == 0 && writeWhole(file.fd(), oldBytes))
-            if (::ftruncate(file.fd(), oldBytes.size()) == 0) ::fsync(file.fd());
-        return fail(code);
-    };
-    if (!writeWhole(file.fd(), bytes)) return restore(errno);
+    if (!writeWhole(file.fd(), bytes)) return fail(errno);
     if (regular) {
-        if (::ftruncate(file.fd(), bytes.size()) != 0) return restore(errno);
+        if (::ftruncate(file.fd(), bytes.size()) != 0) return fail(errno);
         if (old.st_mode & (S_ISUID | S_ISGID)) ::fchmod(file.fd(), keptMode(old.st_mode));
         if (::fsync(file.fd()) != 0) return fail(errno);
     }
     struct stat st {};
     if (::fstat(file.fd(), &st) != 0) return fail(errno);
     if (regular && qint64(st.st_size) != bytes.size()) return fail(EIO);
-    if (!file.close()) return fail(errno);
+    if (!file.close()) {
+        error = systemError(errno);
+        return false;
+    }
+    dropBackup();
     recordStat(written, st);
     written.size = bytes.size();
     written.hash = contentsHash(bytes);
     return true;
+}
+
+QString FileSystem::makeBackup(const QString& target, const QByteArray& bytes,
+                               QString& error) const {
+    const QString folder = backupFolder();
+    if (!QDir().mkpath(folder)) {
+        error = systemError(errno ? errno : EACCES);
+        return {};
+    }
+    ::chmod(nativeName(folder).constData(), 0700);
+    QByteArray name =
+        nativeName(folder + QLatin1Char('/') + QFileInfo(target).fileName()) + ".XXXXXX";
+    const auto fail = [&](int code) {
+        error = systemError(code);
+        ::unlink(name.constData());
+        ::unlink((name + ".path").constData());
+        return QString();
+    };
+    {
+        Descriptor copy(::mkostemp(name.data(), O_CLOEXEC));
+        if (!copy.isOpen()) {
+            error = systemError(errno);
+            return {};
+        }
+        if (!writeWhole(copy.fd(), bytes) || ::fsync(copy.fd()) != 0 || !copy.close())
+            return fail(errno);
+    }
+    // Which file the copy belongs to, for the next start to tell after a crash.
+    Descriptor where(
+        ::open((name + ".path").constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (!where.isOpen()) return fail(errno);
+    // The writer's process id first: a save still running in another instance left nothing.
+    const QByteArray note = QByteArray::number(qint64(::getpid())) + '\n' +
+                            QFileInfo(target).absoluteFilePath().toUtf8();
+    if (!writeWhole(where.fd(), note) || ::fsync(where.fd()) != 0 || !where.close())
+        return fail(errno);
+    return QFile::decodeName(name);
 }
 
 QString FileSystem::backupFolder() {
@@ -381,7 +438,23 @@ QString FileSystem::backupFolder() {
 }
 
 QList<QPair<QString, QString>> FileSystem::leftBackups() {
-    return {};
+    QList<QPair<QString, QString>> left;
+    const QDir folder(backupFolder());
+    for (const QString& name : folder.entryList({QStringLiteral("*.path")}, QDir::Files)) {
+        const QString backup = folder.filePath(name.chopped(5));
+        QFile where(folder.filePath(name));
+        if (!QFileInfo::exists(backup) || !where.open(QIODevice::ReadOnly)) continue;
+        const QByteArray note = where.readAll();
+        const qsizetype cut = note.indexOf('\n');
+        const pid_t writer = pid_t(note.left(qMax<qsizetype>(cut, 0)).toLongLong());
+        if (cut < 0 || (writer > 0 && writer != ::getpid() && ::kill(writer, 0) == 0)) continue;
+        left.append({backup, QString::fromUtf8(note.mid(cut + 1))});
+    }
+    return left;
+}
+
+void FileSystem::dismissBackup(const QString& backup) {
+    QFile::remove(backup + QStringLiteral(".path"));
 }
 
 QStringList FileSystem::subfolders(const QString& folder) const {

@@ -66,6 +66,8 @@ class FileSystem {
     // Backups that a write which never finished left behind: each backup's path and the path
     // of the file it was taken from.
     static QList<QPair<QString, QString>> leftBackups();
+    // Forgets where a left backup came from, once the user has been told; the copy stays.
+    static void dismissBackup(const QString& backup);
 
   protected:
     // Every byte of a user's file goes through here: ::write, so a test can fill the disk.
@@ -78,4 +80,7 @@ class FileSystem {
                      QString& error, FileIdentity& written, bool& ownerKept) const;
     bool writeInPlace(const QString& target, const QByteArray& bytes, const struct stat& old,
                       bool withBackup, QString& error, FileIdentity& written) const;
+    // Copies bytes to a new file in backupFolder() with a note of target's path beside it;
+    // the copy's path, or empty with error set.
+    QString makeBackup(const QString& target, const QByteArray& bytes, QString& error) const;
 };

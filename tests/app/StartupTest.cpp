@@ -9,6 +9,8 @@
 #include "support/TestWorkspace.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QMdiSubWindow>
@@ -267,4 +269,33 @@ TEST(Startup, TheSelectionReportFollowsTheMouseAndTypingMarksTheDocumentUnsaved)
     EXPECT_TRUE(w.commands().action("mnuFileSaveAll")->isEnabled());
     EXPECT_TRUE(w.toolButton("save")->isEnabled());
     EXPECT_TRUE(w.toolButton("save all")->isEnabled());
+}
+
+TEST(Startup, ABackupLeftByAnUnfinishedSaveIsToldOnce) {
+    const QString folder = FileSystem::backupFolder();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString backup = folder + "/page.html.Ab12Cd";
+    {
+        QFile copy(backup), note(backup + ".path");
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly) && note.open(QIODevice::WriteOnly));
+        copy.write("the old text");
+        note.write("0\n/home/ann/site/page.html"); // no writer still running
+    }
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        TestWorkspace ws;
+        ws.start();
+        const QStringList told = ws.prompts.texts(ScriptedPrompts::Kind::Information);
+        if (run == 1)
+            EXPECT_EQ(told, QStringList{"Saving '/home/ann/site/page.html' did not finish. Its old "
+                                        "text is kept in '" +
+                                        backup + "'."});
+        else
+            EXPECT_TRUE(told.isEmpty());
+        EXPECT_TRUE(ws.exit());
+    }
+    QFile copy(backup);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), "the old text");
+    copy.remove();
 }
