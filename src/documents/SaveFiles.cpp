@@ -179,16 +179,20 @@ FileCommands::Conflict FileCommands::checkForConflicts(Shell& shell, const QStri
     const QDateTime last = document.lastAction();
     if (!last.isValid()) return Conflict::None;
     const QDateTime modified = fs.lastModified(path);
-    // Another file under the document's own name (a rename or a link put there since) is as
-    // much a conflict as a newer time. A file we cannot read tells nothing.
+    // Another file under the document's own name (a rename or a link put there since), or
+    // other contents whatever the time says (a copy that kept an older time, a change within
+    // the tolerance), is as much a conflict as a newer time. A file we cannot read tells
+    // nothing.
     bool replaced = false;
+    bool changed = false;
     if (const FileIdentity& recorded = document.fileIdentity();
         recorded.isKnown() && path == document.name()) {
         const FileIdentity now = fs.identity(path);
         replaced = now.isKnown() && !now.isSameFile(recorded);
+        changed = now.isKnown() && !now.hasSameContents(recorded);
     }
     Conflict result = Conflict::None;
-    if (replaced || isConflicted(modified, last)) {
+    if (replaced || changed || isConflicted(modified, last)) {
         document.box()->setFocus();
         QCoreApplication::processEvents();
         WaitCursor arrow(Qt::ArrowCursor);

@@ -393,3 +393,35 @@ TEST(SaveFiles, AFileReplacedUnderItsNameIsAConflict) {
         EXPECT_EQ(Bytes(path), "xyold");
     }
 }
+
+TEST(SaveFiles, OtherContentsAreAConflictWhateverTheTime) {
+    const struct {
+        const char* picture;
+        QByteArray theirs;
+        int changedAfter; // seconds after the file was read
+        bool asked;
+    } cases[] = {
+        {"an older copy put over it", "their text", -3600, true},
+        {"the same size, within the tolerance", "new", 2, true},
+        {"the same bytes written again, within the tolerance", "old", 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        TestWorkspace ws;
+        const QString path = ws.writeFile("page.html", "old");
+        MainWindow& w = ws.start({path});
+        Type(Active(ws)->box(), "x");
+        ws.writeFile("page.html", c.theirs); // the same file, other bytes
+        TouchFile(path, c.changedAfter);
+        ws.prompts.answers.push_back(Answer::No);
+        ASSERT_TRUE(Click(w, "mnuFileSave"));
+        ASSERT_EQ(ws.prompts.texts(Kind::Question).size(), c.asked ? 1 : 0);
+        if (c.asked) {
+            EXPECT_TRUE(ws.prompts.texts(Kind::Question)[0].startsWith(
+                "Overwrite the conflicted file, page.html?\r\n\r\nPrevious action: "));
+            EXPECT_EQ(Bytes(path), c.theirs);
+        } else {
+            EXPECT_EQ(Bytes(path), "xold");
+        }
+    }
+}
