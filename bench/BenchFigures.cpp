@@ -11,6 +11,7 @@
 #include "platform/QsciHeaders.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -103,6 +104,33 @@ Measurement Keystrokes(const QString& path) {
     return m;
 }
 
+// Peak memory of opening one file; the bare side is the file's own size, so the ratio says
+// how many times its size the program needed at most.
+Measurement OpenPeak(const QString& side, const QString& path) {
+    if (side == "bare") return {0, QFileInfo(path).size() / 1024};
+    Editor editor;
+    Bench::settle();
+    const qint64 before = Bench::residentKb();
+    Bench::resetPeak();
+    const double start = Bench::nowMs();
+    FileCommands::openFiles(*editor.window, QStringList{path});
+    Bench::settle();
+    return {Bench::nowMs() - start, Bench::peakResidentKb() - before};
+}
+
+// A file of one line of the given size, without a line break.
+QString writeOneLine(const QString& folder, qint64 bytes) {
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/line.html");
+    if (QFileInfo(path).size() == bytes) return path;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return path;
+    const QByteArray chunk = QByteArray("<span class=\"w\">word</span> ").repeated(4096);
+    for (qint64 left = bytes; left > 0; left -= chunk.size())
+        f.write(chunk.constData(), qMin<qint64>(left, chunk.size()));
+    return path;
+}
+
 Measurement SaveAll(const QString& side, const QStringList& paths) {
     if (side == "bare") {
         QList<QByteArray> texts;
@@ -164,5 +192,13 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
         return SaveAll(side, Bench::writeFiles(data.filePath("save-" + side), 100, 1024 * 1024));
     }
     if (figure == "startup") return Startup(side);
+    if (figure == "open_1gb_peak")
+        return OpenPeak(side,
+                        Bench::writeFiles(data.filePath("gigabyte"), 1, 1024 * 1024 * 1024)[0]);
+    if (figure == "keystroke_20mb_line") {
+        const bool big = side != "bare";
+        return Keystrokes(big ? writeOneLine(data.filePath("line20mb"), 20 * 1024 * 1024)
+                              : Bench::writeFiles(data.filePath("key1kb"), 1, 1024)[0]);
+    }
     return {};
 }

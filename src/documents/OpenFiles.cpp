@@ -17,6 +17,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <new>
+#include <utility>
 
 namespace {
 
@@ -26,6 +28,8 @@ int openParsed(Shell& shell, const QStringList& paths) {
     WaitCursor wait;
     const int n = int(paths.size());
     int opened = 0;
+    QString failure; // why the first file that did not open did not
+
     if (n > 0) {
         BusyGuard busy(shell.state());
         // The window repaints the progress a few times a second; doing it after every file
@@ -34,9 +38,12 @@ int openParsed(Shell& shell, const QStringList& paths) {
         sinceRepaint.start();
         for (int k = 1; k <= n; ++k) {
             shell.setStatusText(StatusText::progress("Opening", k, n));
-            if (FileCommands::loadFile(shell, paths[k - 1])) {
+            QString why;
+            if (FileCommands::loadFile(shell, paths[k - 1], nullptr, why)) {
                 FileCommands::addToRecentFiles(shell, paths[k - 1]);
                 ++opened;
+            } else if (failure.isEmpty()) {
+                failure = why;
             }
             if (sinceRepaint.elapsed() >= kRepaintMs) {
                 QCoreApplication::processEvents();
@@ -48,7 +55,8 @@ int openParsed(Shell& shell, const QStringList& paths) {
     shell.updateEditCommands();
     shell.updateSaveCommands();
     shell.updateSizePanel();
-    shell.setStatusText(StatusText::opened(opened));
+    shell.setStatusText(failure.isEmpty() ? StatusText::opened(opened)
+                                          : StatusText::openedWithFailure(opened, n, failure));
     if (opened > 0) shell.applyCaptionRule();
     return opened;
 }
@@ -88,30 +96,57 @@ int FileCommands::openFiles(Shell& shell, const QStringList& list) {
 }
 
 Document* FileCommands::loadFile(Shell& shell, const QString& path, Document* into) {
+    QString failure;
+    return loadFile(shell, path, into, failure);
+}
+
+Document* FileCommands::loadFile(Shell& shell, const QString& path, Document* into,
+                                 QString& failure) {
     const ProgramState& s = shell.state();
-    // Read before any window is made, so a file that cannot be read leaves nothing behind.
-    QByteArray bytes;
-    QString error;
-    FileIdentity identity;
-    if (!shell.fileSystem().readBytes(path, bytes, error, identity)) return nullptr;
-    Document* document = into ? into : DocumentWindow::open(shell, !s.isBusy());
-    DocumentBox* box = document->box();
-    // UTF-8 goes into the box as it is; anything else through its one-to-one decoding.
-    if (isExactUtf8(bytes)) {
-        document->setEncoding(TextEncoding::Utf8);
-        box->loadUtf8(bytes);
-    } else {
-        TextEncoding encoding = TextEncoding::Utf8;
-        box->loadText(decodeBytes(bytes, encoding));
-        document->setEncoding(encoding);
+    const FileSystem& fs = shell.fileSystem();
+    // A file that may not fit is opened only when the user says so: running out of memory
+    // midway would cost every other open document.
+    const qint64 size = fs.fileSize(path);
+    const qint64 available = fs.availableMemory();
+    if (size > 0 && available >= 0 && size > available / 4) {
+        WaitCursor arrow(Qt::ArrowCursor);
+        if (shell.prompts().question(StatusText::largeFileQuestion(path, size)) != Answer::Yes)
+            return nullptr;
     }
-    document->setName(path);
-    document->markSaved();
-    document->setLastAction(QDateTime::currentDateTime());
-    document->setFileIdentity(identity);
-    // A bulk open processes events at its own pace.
-    if (!s.isBusy()) QCoreApplication::processEvents();
-    return document;
+    Document* made = nullptr;
+    try {
+        // Read before any window is made, so a file that cannot be read leaves nothing behind.
+        QByteArray bytes;
+        QString error;
+        FileIdentity identity;
+        if (!fs.readBytes(path, bytes, error, identity)) {
+            failure = StatusText::couldNotOpen(path, error);
+            return nullptr;
+        }
+        Document* document = into ? into : (made = DocumentWindow::open(shell, !s.isBusy()));
+        DocumentBox* box = document->box();
+        // UTF-8 goes into the box as it is; anything else through its one-to-one decoding,
+        // each form let go as soon as the next is made.
+        TextEncoding encoding = TextEncoding::Utf8;
+        if (!isExactUtf8(bytes)) {
+            QString text = decodeBytes(std::exchange(bytes, {}), encoding);
+            bytes = std::exchange(text, {}).toUtf8();
+        }
+        if (!box->loadUtf8(bytes)) throw std::bad_alloc();
+        document->setEncoding(encoding);
+        document->setName(path);
+        document->markSaved();
+        document->setLastAction(QDateTime::currentDateTime());
+        document->setFileIdentity(identity);
+        // A bulk open processes events at its own pace.
+        if (!s.isBusy()) QCoreApplication::processEvents();
+        return document;
+    } catch (const std::bad_alloc&) {
+        // The other documents stay; a window made for this file goes again.
+        if (made) shell.documents().remove(made);
+        failure = StatusText::notEnoughMemoryToOpen(path);
+        return nullptr;
+    }
 }
 
 void FileCommands::openListSelection(Shell& shell, const QListWidget& list) {

@@ -432,6 +432,18 @@ QString FileSystem::makeBackup(const QString& target, const QByteArray& bytes,
     return QFile::decodeName(name);
 }
 
+qint64 FileSystem::availableMemory() const {
+    QFile info(QStringLiteral("/proc/meminfo"));
+    if (!info.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : info.readAll().split('\n')) {
+        if (!line.startsWith("MemAvailable:")) continue;
+        bool ok = false;
+        const qint64 kilobytes = line.mid(13).trimmed().split(' ').value(0).toLongLong(&ok);
+        return ok ? kilobytes * 1024 : -1;
+    }
+    return -1;
+}
+
 QString FileSystem::backupFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
            QStringLiteral("/inkwright/backup");

@@ -60,6 +60,9 @@ class FileSystem {
     // case, in directory order.
     virtual QStringList filesMatching(const QString& folder, const QString& pattern) const;
 
+    // Bytes of memory the system can still give the program; -1 when it cannot tell.
+    virtual qint64 availableMemory() const;
+
     // Where in-place writes keep the old bytes until the new ones are on the disk: an
     // "inkwright/backup" folder in the user's cache folder.
     static QString backupFolder();
