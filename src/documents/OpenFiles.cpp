@@ -79,6 +79,11 @@ QStringList FileCommands::fileDialogFilters() {
 }
 
 void FileCommands::addToRecentFiles(Shell& shell, const QString& path) {
+    // The list is one line of the settings file, its entries ended by ";": a path holding a
+    // line break or a ";" would break the file or the list, so it is not remembered.
+    if (path.contains(QLatin1Char('\r')) || path.contains(QLatin1Char('\n')) ||
+        path.contains(QLatin1Char(';')))
+        return;
     QString& recent = shell.state().settings[recent_filelist];
     recent = path + QLatin1Char(';') + recent;
 }

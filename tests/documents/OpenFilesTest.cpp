@@ -246,3 +246,19 @@ TEST(OpenFiles, RunningOutOfMemoryKeepsTheOtherDocuments) {
     EXPECT_EQ(ws.document(1)->box()->text(), "unsaved first");
     EXPECT_FALSE(ws.state().settings[recent_filelist].contains(huge));
 }
+
+TEST(OpenFiles, PathsTheSettingsFileCannotHoldStayOutOfTheRecentList) {
+    TestWorkspace ws;
+    const QString plain = ws.writeFile("plain.txt", "p");
+    const QStringList odd = {ws.writeFile("line\nbreak.txt", "l"),
+                             ws.writeFile("carriage\rreturn.txt", "c"),
+                             ws.writeFile("semi;colon.txt", "s")};
+    MainWindow& w = ws.start();
+    ws.state().settings[recent_filelist] = "/old.txt;";
+    FileCommands::openFiles(w, QStringList{plain} + odd);
+    EXPECT_EQ(w.statusText(), "All 4 files opened.");
+    EXPECT_EQ(ws.state().settings[recent_filelist], plain + ";/old.txt;");
+    ASSERT_TRUE(ws.exit());
+    const QByteArray settings = ws.readFile("inkwright.ini");
+    EXPECT_TRUE(settings.contains(("\r\nrecent_filelist=" + plain + ";/old.txt;\r\n").toUtf8()));
+}
