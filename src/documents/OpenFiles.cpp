@@ -24,11 +24,16 @@ namespace {
 
 constexpr qint64 kRepaintMs = 100;
 
-int openParsed(Shell& shell, const QStringList& paths) {
+// paths: the existing files to open; unusable: the entries that name no file the system can
+// reach, with the reason (a name not valid in the locale, a path over the system's limit).
+int openParsed(Shell& shell, const QStringList& paths,
+               const QList<QPair<QString, QString>>& unusable = {}) {
     WaitCursor wait;
     const int n = int(paths.size());
     int opened = 0;
     QString failure; // why the first file that did not open did not
+    if (!unusable.isEmpty())
+        failure = StatusText::couldNotOpen(unusable.front().first, unusable.front().second);
 
     if (n > 0) {
         BusyGuard busy(shell.state());
@@ -56,7 +61,8 @@ int openParsed(Shell& shell, const QStringList& paths) {
     shell.updateSaveCommands();
     shell.updateSizePanel();
     shell.setStatusText(failure.isEmpty() ? StatusText::opened(opened)
-                                          : StatusText::openedWithFailure(opened, n, failure));
+                                          : StatusText::openedWithFailure(
+                                                opened, n + int(unusable.size()), failure));
     if (opened > 0) shell.applyCaptionRule();
     return opened;
 }
@@ -88,16 +94,30 @@ void FileCommands::addToRecentFiles(Shell& shell, const QString& path) {
     recent = path + QLatin1Char(';') + recent;
 }
 
+// The entries of list that are no file because the system cannot take their names, with the
+// system's reason; a file that is simply missing is left out without a word.
+QList<QPair<QString, QString>> unusablePaths(Shell& shell, const QStringList& list) {
+    const FileSystem& fs = shell.fileSystem();
+    QList<QPair<QString, QString>> unusable;
+    for (const QString& token : list) {
+        if (token.isEmpty()) continue;
+        const QString path = fs.absolutePath(token);
+        if (fs.fileExists(path)) continue;
+        if (const QString why = fs.pathProblem(path); !why.isEmpty()) unusable.append({path, why});
+    }
+    return unusable;
+}
+
 int FileCommands::openFiles(Shell& shell, const QString& pathList) {
     QStringList paths;
     parsePathList(pathList, paths, shell.fileSystem());
-    return openParsed(shell, paths);
+    return openParsed(shell, paths, unusablePaths(shell, PathList::split(pathList)));
 }
 
 int FileCommands::openFiles(Shell& shell, const QStringList& list) {
     QStringList paths;
     parsePathList(list, paths, shell.fileSystem());
-    return openParsed(shell, paths);
+    return openParsed(shell, paths, unusablePaths(shell, list));
 }
 
 Document* FileCommands::loadFile(Shell& shell, const QString& path, Document* into) {

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <signal.h>
@@ -170,6 +171,18 @@ QDateTime FileSystem::lastModified(const QString& path) const {
 
 quint64 contentsHash(const QByteArray& bytes) {
     return quint64(qHash(QByteArrayView(bytes), size_t(0x5eed)));
+}
+
+QString FileSystem::pathProblem(const QString& path) const {
+    // A name the locale could not decode came in with replacement characters, which name
+    // another file, or none, once encoded again.
+    const QByteArray native = nativeName(path);
+    if (path.contains(QChar::ReplacementCharacter) || QFile::decodeName(native) != path)
+        return systemError(EILSEQ);
+    if (native.size() >= PATH_MAX) return systemError(ENAMETOOLONG);
+    for (const QByteArray& name : native.split('/'))
+        if (name.size() > NAME_MAX) return systemError(ENAMETOOLONG);
+    return {};
 }
 
 bool FileSystem::readFile(const QString& path, FileContents& out, QString& error) const {

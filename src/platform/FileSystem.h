@@ -29,6 +29,9 @@ class FileSystem {
     virtual QString extension(const QString& path) const;      // after the last "." of the name
     virtual qint64 fileSize(const QString& path) const;        // -1 when no file is there
     virtual QDateTime lastModified(const QString& path) const; // invalid when missing
+    // Why the system cannot take the path at all, in its own words (a name not valid in the
+    // locale's encoding, a path or name over the system's limits); empty when it can.
+    virtual QString pathProblem(const QString& path) const;
 
     // Reads the whole file; every byte sequence decodes and encodes back to the same bytes.
     virtual bool readFile(const QString& path, FileContents& out, QString& error) const;

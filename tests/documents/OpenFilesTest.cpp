@@ -13,7 +13,10 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
+#include <climits>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -261,4 +264,38 @@ TEST(OpenFiles, PathsTheSettingsFileCannotHoldStayOutOfTheRecentList) {
     ASSERT_TRUE(ws.exit());
     const QByteArray settings = ws.readFile("inkwright.ini");
     EXPECT_TRUE(settings.contains(("\r\nrecent_filelist=" + plain + ";/old.txt;\r\n").toUtf8()));
+}
+
+TEST(OpenFiles, NamesTheSystemCannotTakeSayWhy) {
+    TestWorkspace ws;
+    // A name written in Latin-1 where the locale reads UTF-8: it comes in with a replacement
+    // character and names nothing once encoded again.
+    const QByteArray latin1 = QFile::encodeName(ws.folder()) + "/caf\xe9.txt";
+    const int fd = ::open(latin1.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const struct {
+        const char* picture;
+        QString path;
+        QString reason;
+    } cases[] = {
+        {"a name not valid in the locale", QFile::decodeName(latin1),
+         "Invalid or incomplete multibyte or wide character"},
+        {"a name over the system's limit", ws.path(QString(300, 'n') + ".txt"),
+         "File name too long"},
+        {"a path over the system's limit",
+         ws.folder() + QString("/folder").repeated(PATH_MAX / 7 + 1) + "/a.txt",
+         "File name too long"},
+    };
+    const QString readable = ws.writeFile("readable.txt", "r");
+    MainWindow& w = ws.start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        FileCommands::openFiles(w, QStringList{readable, c.path});
+        EXPECT_EQ(w.statusText(),
+                  "1 of 2 files opened. Could not open '" + c.path + "': " + c.reason);
+    }
+    // A file that is simply missing is still left out without a word.
+    FileCommands::openFiles(w, QStringList{readable, ws.path("missing.txt")});
+    EXPECT_EQ(w.statusText(), "File opened.");
 }
