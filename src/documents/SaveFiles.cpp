@@ -187,7 +187,7 @@ FileCommands::Conflict FileCommands::checkForConflicts(Shell& shell, const QStri
     bool changed = false;
     if (const FileIdentity& recorded = document.fileIdentity();
         recorded.isKnown() && path == document.name()) {
-        const FileIdentity now = fs.identity(path);
+        const FileIdentity now = fs.identity(path, recorded);
         replaced = now.isKnown() && !now.isSameFile(recorded);
         changed = now.isKnown() && !now.hasSameContents(recorded);
     }

@@ -9,9 +9,11 @@
 struct FileIdentity {
     quint64 device = 0;
     quint64 inode = 0;
-    qint64 size = -1;   // -1: nothing recorded
-    quint64 hash = 0;   // of the contents
-    QString linkTarget; // where the path pointed when it was a symbolic link
+    qint64 size = -1;          // -1: nothing recorded
+    quint64 hash = 0;          // of the contents
+    QString linkTarget;        // where the path pointed when it was a symbolic link
+    qint64 statusChangeNs = 0; // the file's status-change time, which no one can set back
+    qint64 recordedNs = 0;     // when this was recorded
 
     bool isKnown() const { return size >= 0; }
     bool isSameFile(const FileIdentity& other) const {

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -59,9 +60,17 @@ QString linkTargetOf(const QString& path) {
     return QFile::symLinkTarget(path);
 }
 
+qint64 nanoseconds(const struct timespec& t) {
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 void recordStat(FileIdentity& identity, const struct stat& st) {
     identity.device = quint64(st.st_dev);
     identity.inode = quint64(st.st_ino);
+    identity.statusChangeNs = nanoseconds(st.st_ctim);
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    identity.recordedNs = nanoseconds(now);
 }
 
 // Copies the extended attributes, which hold the ACL, where the system lets us set them.
@@ -221,6 +230,23 @@ bool FileSystem::readBytes(const QString& path, QByteArray& out, QString& error,
     identity.hash = contentsHash(out);
     identity.linkTarget = linkTargetOf(path);
     return true;
+}
+
+FileIdentity FileSystem::identity(const QString& path, const FileIdentity& recorded) const {
+    // Every write moves the status-change time on, and no one can set it back. Once it is well
+    // before the recording, so that no write can have shared its clock tick, an unchanged
+    // time says the bytes are those recorded, without reading them again.
+    constexpr qint64 kClockTickNs = 1000000000;
+    struct stat st {};
+    if (recorded.isKnown() && ::stat(nativeName(path).constData(), &st) == 0 &&
+        quint64(st.st_dev) == recorded.device && quint64(st.st_ino) == recorded.inode &&
+        qint64(st.st_size) == recorded.size && nanoseconds(st.st_ctim) == recorded.statusChangeNs &&
+        recorded.recordedNs - recorded.statusChangeNs > kClockTickNs) {
+        FileIdentity same = recorded;
+        same.linkTarget = linkTargetOf(path);
+        return same;
+    }
+    return identity(path);
 }
 
 FileIdentity FileSystem::identity(const QString& path) const {

@@ -42,6 +42,8 @@ class FileSystem {
                            FileIdentity& identity) const;
     // Which file path names now and what it holds; unknown when there is none.
     virtual FileIdentity identity(const QString& path) const;
+    // The same, reading the file only when its status says it may have changed since recorded.
+    virtual FileIdentity identity(const QString& path, const FileIdentity& recorded) const;
 
     // Replaces the file through a temporary file and a rename, keeping its permissions, owner,
     // group, ACL and extended attributes (setuid and setgid are dropped). Every byte is known
