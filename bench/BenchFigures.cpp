@@ -82,7 +82,7 @@ Measurement OpenMany(const QString& side, const QStringList& paths) {
 }
 
 // Milliseconds per typed character through the whole key path.
-Measurement Keystrokes(const QString& path) {
+Measurement Keystrokes(const QString& path, int keys = 1000, bool atEnd = false) {
     Editor editor;
     // A window that a 1 KB document fills, so both sides paint the same amount of text and
     // what differs is only the document's size.
@@ -92,15 +92,14 @@ Measurement Keystrokes(const QString& path) {
     TextBox* box = editor.window->activeTextBox();
     if (!box) return {};
     box->setFocus();
-    box->setSelStart(box->length() / 2);
-    constexpr int kKeys = 1000;
+    box->setSelStart(atEnd ? box->length() : box->length() / 2);
     Measurement m = Measure([&] {
-        for (int i = 0; i < kKeys; ++i) {
+        for (int i = 0; i < keys; ++i) {
             QTest::keyClick(box->widget(), Qt::Key_A);
             QCoreApplication::processEvents();
         }
     });
-    m.ms /= kKeys;
+    m.ms /= keys;
     return m;
 }
 
@@ -197,8 +196,10 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
                         Bench::writeFiles(data.filePath("gigabyte"), 1, 1024 * 1024 * 1024)[0]);
     if (figure == "keystroke_20mb_line") {
         const bool big = side != "bare";
+        // Few keys: each one lays out the whole line.
         return Keystrokes(big ? writeOneLine(data.filePath("line20mb"), 20 * 1024 * 1024)
-                              : Bench::writeFiles(data.filePath("key1kb"), 1, 1024)[0]);
+                              : Bench::writeFiles(data.filePath("key1kb"), 1, 1024)[0],
+                          10, true);
     }
     return {};
 }
