@@ -337,8 +337,9 @@ bool FileSystem::writeWhole(int fd, const QByteArray& bytes) const {
 bool FileSystem::replaceFile(const QString& target, const QByteArray& bytes, const struct stat* old,
                              QString& error, FileIdentity& written, bool& ownerKept) const {
     const QFileInfo info(target);
+    // Hidden beside the file; cut so that a name near the system's limit still leaves room.
     QByteArray temporary =
-        nativeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + ".XXXXXX");
+        nativeName(info.absolutePath()) + "/." + nativeName(info.fileName()).left(200) + ".XXXXXX";
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.isOpen()) {
         error = systemError(errno);
@@ -443,7 +444,7 @@ QString FileSystem::makeBackup(const QString& target, const QByteArray& bytes,
     }
     ::chmod(nativeName(folder).constData(), 0700);
     QByteArray name =
-        nativeName(folder + QLatin1Char('/') + QFileInfo(target).fileName()) + ".XXXXXX";
+        nativeName(folder) + '/' + nativeName(QFileInfo(target).fileName()).left(200) + ".XXXXXX";
     const auto fail = [&](int code) {
         error = systemError(code);
         ::unlink(name.constData());

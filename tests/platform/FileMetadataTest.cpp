@@ -159,3 +159,17 @@ TEST_F(FileMetadataTest, EveryNameOfAHardLinkedFileSeesTheNewText) {
     EXPECT_EQ(statOf(file).st_nlink, 2u);
     EXPECT_TRUE(QDir(FileSystem::backupFolder()).isEmpty()) << "the backup goes once done";
 }
+
+TEST_F(FileMetadataTest, ANameAtTheSystemsLimitIsSavedBothWays) {
+    const QString file = path(QString(255, 'n'));
+    const QString linked = path(QString(254, 'l') + "2");
+    put(file, "old");
+    put(linked, "old");
+    ASSERT_EQ(
+        ::link(QFile::encodeName(linked).constData(), QFile::encodeName(path("short")).constData()),
+        0);
+    for (const QString& name : {file, linked}) {
+        ASSERT_TRUE(write(name, "new"));
+        EXPECT_EQ(bytesOf(name), "new");
+    }
+}
