@@ -15,6 +15,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QListWidget>
+#include <cerrno>
+#include <cstring>
+#include <new>
 #include <optional>
 
 namespace {
@@ -27,11 +30,19 @@ bool isOpen(Shell& shell, const Document* document) {
 bool writeDocument(Shell& shell, const Document& document, const QString& path, QString& error,
                    FileIdentity& written) {
     const DocumentBox* box = document.box();
-    // A UTF-8 document's bytes are the box's own: no round trip through a QString.
-    if (document.encoding() == TextEncoding::Utf8)
-        return shell.fileSystem().writeBytes(path, box->utf8(), error, written);
-    TextEncoding encoding = document.encoding();
-    return shell.fileSystem().writeBytes(path, encodeText(box->text(), encoding), error, written);
+    try {
+        // A UTF-8 document's bytes are the box's own: no round trip through a QString.
+        if (document.encoding() == TextEncoding::Utf8)
+            return shell.fileSystem().writeBytes(path, box->utf8(), error, written);
+        TextEncoding encoding = document.encoding();
+        return shell.fileSystem().writeBytes(path, encodeText(box->text(), encoding), error,
+                                             written);
+    } catch (const std::bad_alloc&) {
+        // The copy of a huge text did not fit: this save fails, the program and its
+        // documents go on.
+        error = QString::fromLocal8Bit(std::strerror(ENOMEM));
+        return false;
+    }
 }
 
 void markWritten(Shell& shell, Document& document, const QString& path,

@@ -425,3 +425,22 @@ TEST(SaveFiles, OtherContentsAreAConflictWhateverTheTime) {
         }
     }
 }
+
+TEST(SaveFiles, RunningOutOfMemoryFailsTheSaveAndKeepsEverything) {
+    struct NoMemory : FileSystem {
+        bool writeBytes(const QString&, const QByteArray&, QString&, FileIdentity&) const override {
+            throw std::bad_alloc();
+        }
+    };
+    TestWorkspace ws;
+    ws.fileSystem = std::make_unique<NoMemory>();
+    const QString path = ws.writeFile("page.html", "old");
+    MainWindow& w = ws.start({path});
+    Type(Active(ws)->box(), "x");
+    ASSERT_TRUE(Click(w, "mnuFileSave"));
+    EXPECT_EQ(w.statusText(),
+              "0 of 1 files saved. Could not save '" + path + "': Cannot allocate memory");
+    EXPECT_EQ(Bytes(path), "old");
+    EXPECT_FALSE(ws.document(1)->isSaved());
+    EXPECT_EQ(ws.document(1)->box()->text(), "xold");
+}
