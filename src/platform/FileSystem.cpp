@@ -306,7 +306,10 @@ bool FileSystem::writeBytes(const QString& path, const QByteArray& bytes, QStrin
         } else {
             done = replaceFile(target, bytes, exists ? &old : nullptr, error, written, ownerKept);
             // A file whose owner or group we may not give a new file keeps them in place.
-            if (!done && !ownerKept) done = writeInPlace(target, bytes, old, true, error, written);
+            if (!done && !ownerKept) {
+                error.clear();
+                done = writeInPlace(target, bytes, old, true, error, written);
+            }
         }
     }
     if (done) written.linkTarget = linkTargetOf(path);
