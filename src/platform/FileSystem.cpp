@@ -93,12 +93,6 @@ void copyExtendedAttributes(const QString& from, int to) {
     }
 }
 
-// Flushes the folder's entry for a file just renamed into it.
-void syncFolder(const QString& folder) {
-    Descriptor dir(::open(nativeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.isOpen()) ::fsync(dir.fd());
-}
-
 mode_t currentUmask() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -363,13 +357,14 @@ bool FileSystem::replaceFile(const QString& target, const QByteArray& bytes, con
     if (::fchmod(file.fd(), mode) != 0) return fail(errno);
     if (old) copyExtendedAttributes(target, file.fd());
     if (!writeWhole(file.fd(), bytes)) return fail(errno);
-    if (::fsync(file.fd()) != 0) return fail(errno);
+    // The bytes and the size are on the disk before the name moves over the old file. The
+    // folder is not synced: a rename lost to a power cut leaves the old file, whole.
+    if (::fdatasync(file.fd()) != 0) return fail(errno);
     struct stat st {};
     if (::fstat(file.fd(), &st) != 0) return fail(errno);
     if (qint64(st.st_size) != bytes.size()) return fail(EIO);
     if (!file.close()) return fail(errno);
     if (::rename(temporary.constData(), nativeName(target).constData()) != 0) return fail(errno);
-    syncFolder(info.absolutePath());
     recordStat(written, st);
     written.size = bytes.size();
     written.hash = contentsHash(bytes);
