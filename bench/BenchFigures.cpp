@@ -85,7 +85,7 @@ Measurement OpenMany(const QString& side, const QStringList& paths) {
 }
 
 // Milliseconds per typed character through the whole key path.
-Measurement Keystrokes(const QString& path) {
+Measurement Keystrokes(const QString& path, int keys = 1000, bool atEnd = false) {
     Editor editor;
     // A window that a 1 KB document fills, so both sides paint the same amount of text and
     // what differs is only the document's size.
@@ -95,16 +95,42 @@ Measurement Keystrokes(const QString& path) {
     TextBox* box = editor.window->activeTextBox();
     if (!box) return {};
     box->setFocus();
-    box->setSelStart(box->length() / 2);
-    constexpr int kKeys = 1000;
+    box->setSelStart(atEnd ? box->length() : box->length() / 2);
     Measurement m = Measure([&] {
-        for (int i = 0; i < kKeys; ++i) {
+        for (int i = 0; i < keys; ++i) {
             QTest::keyClick(box->widget(), Qt::Key_A);
             QCoreApplication::processEvents();
         }
     });
-    m.ms /= kKeys;
+    m.ms /= keys;
     return m;
+}
+
+// Peak memory of opening one file; the bare side is the file's own size, so the ratio says
+// how many times its size the program needed at most.
+Measurement OpenPeak(const QString& side, const QString& path) {
+    if (side == "bare") return {0, QFileInfo(path).size() / 1024};
+    Editor editor;
+    Bench::settle();
+    const qint64 before = Bench::residentKb();
+    Bench::resetPeak();
+    const double start = Bench::nowMs();
+    FileCommands::openFiles(*editor.window, QStringList{path});
+    Bench::settle();
+    return {Bench::nowMs() - start, Bench::peakResidentKb() - before};
+}
+
+// A file of one line of the given size, without a line break.
+QString writeOneLine(const QString& folder, qint64 bytes) {
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/line.html");
+    if (QFileInfo(path).size() == bytes) return path;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return path;
+    const QByteArray chunk = QByteArray("<span class=\"w\">word</span> ").repeated(4096);
+    for (qint64 left = bytes; left > 0; left -= chunk.size())
+        f.write(chunk.constData(), qMin<qint64>(left, chunk.size()));
+    return path;
 }
 
 Measurement SaveAll(const QString& side, const QStringList& paths) {
@@ -253,5 +279,15 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
     if (figure == "replace_all_100") return ReplaceAll(side, data);
     if (figure == "find_next_last_of_100") return FindNextLast(side, data);
     if (figure == "convert_eol_100mb") return ConvertLineEndings(side, data.filePath("eol"));
+    if (figure == "open_1gb_peak")
+        return OpenPeak(side,
+                        Bench::writeFiles(data.filePath("gigabyte"), 1, 1024 * 1024 * 1024)[0]);
+    if (figure == "keystroke_20mb_line") {
+        const bool big = side != "bare";
+        // Few keys: each one lays out the whole line.
+        return Keystrokes(big ? writeOneLine(data.filePath("line20mb"), 20 * 1024 * 1024)
+                              : Bench::writeFiles(data.filePath("key1kb"), 1, 1024)[0],
+                          10, true);
+    }
     return {};
 }

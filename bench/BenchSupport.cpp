@@ -16,6 +16,20 @@ qint64 residentKb() {
     return fields.size() > 1 ? fields[1].toLongLong() * 4 : 0;
 }
 
+qint64 peakResidentKb() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+void resetPeak() {
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
 double nowMs() {
     static QElapsedTimer timer = [] {
         QElapsedTimer t;

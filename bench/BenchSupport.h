@@ -8,6 +8,9 @@
 namespace Bench {
 // Resident set size of this process in kB.
 qint64 residentKb();
+// The highest resident set size since the last resetPeak(), in kB.
+qint64 peakResidentKb();
+void resetPeak();
 double nowMs();
 // HTML-like text of about the given size, with CR LF line ends.
 QByteArray htmlText(qint64 bytes, int seed);

@@ -1,6 +1,8 @@
 // Message texts with their counts filled in.
 #include "app/StatusText.h"
 
+#include "app/ByteSize.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -59,6 +61,23 @@ QString StatusText::saveStopped(int saved, int total, const QString& fileName,
 
 QString StatusText::couldNotSave(const QString& fileName, const QString& error) {
     return tr("Could not save '") + fileName + tr("': ") + error;
+}
+
+QString StatusText::openedWithFailure(int opened, int total, const QString& failure) {
+    return tr("%1 of %2 files opened. ").arg(opened).arg(total) + failure;
+}
+
+QString StatusText::couldNotOpen(const QString& fileName, const QString& error) {
+    return tr("Could not open '") + fileName + tr("': ") + error;
+}
+
+QString StatusText::notEnoughMemoryToOpen(const QString& fileName) {
+    return tr("Not enough memory to open '") + fileName + QLatin1Char('\'');
+}
+
+QString StatusText::largeFileQuestion(const QString& fileName, qint64 size) {
+    return tr("'%1' is %2, more than a quarter of the memory still free. Open it anyway?")
+        .arg(fileName, formatByteSize(double(size)));
 }
 
 QString StatusText::untitledName(int number) {

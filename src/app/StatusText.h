@@ -12,6 +12,11 @@ QString closingProgress(int k, int n);            // "Closing file: 1 of 3"
 QString selection(int length);                    // "1 byte selected", "0 bytes selected"
 QString saveStopped(int saved, int total, const QString& fileName, const QString& error);
 QString couldNotSave(const QString& fileName, const QString& error);
+// "1 of 2 files opened. " and why the first file that failed did.
+QString openedWithFailure(int opened, int total, const QString& failure);
+QString couldNotOpen(const QString& fileName, const QString& error);
+QString notEnoughMemoryToOpen(const QString& fileName);
+QString largeFileQuestion(const QString& fileName, qint64 size);
 QString untitledName(int number); // "Untitled(1).txt"
 
 QString saveChangesQuestion(const QString& fileName);

@@ -1,8 +1,9 @@
-// One open document: its name, encoding, line-break style, slot, time of the last read or
-// write, saved state and membership of the find set. Its window and text box live and die
-// with it.
+// One open document: its name, encoding, line-break style, slot, time and file identity of the
+// last read or write, saved state and membership of the find set. Its window and text box live
+// and die with it.
 #pragma once
 
+#include "platform/FileIdentity.h"
 #include "platform/LineBreaks.h"
 #include "platform/TextEncoding.h"
 
@@ -44,6 +45,10 @@ class Document : public QObject {
     QDateTime lastAction() const { return m_lastAction; }
     void setLastAction(const QDateTime& when) { m_lastAction = when; }
 
+    // The file as the program last read or wrote it: which file it was and what it held.
+    const FileIdentity& fileIdentity() const { return m_fileIdentity; }
+    void setFileIdentity(const FileIdentity& identity) { m_fileIdentity = identity; }
+
     // No changes since it was loaded or saved: the box's save point, so undoing back to the
     // saved text counts as saved again.
     bool isSaved() const;
@@ -74,6 +79,7 @@ class Document : public QObject {
     QString m_name;
     TextEncoding m_encoding = TextEncoding::Utf8;
     QDateTime m_lastAction;
+    FileIdentity m_fileIdentity;
     bool m_forcedUnsaved = false;
     bool m_inFindSet = false;
     bool m_lastSaved = true;

@@ -17,6 +17,9 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QMenu>
+#include <cerrno>
+#include <cstring>
+#include <new>
 
 namespace {
 
@@ -32,10 +35,12 @@ QString reopenItemId(int item) {
 
 constexpr int kMenuItems = int(std::size(EncodingCommands::kMenuEncodings));
 
-void putText(Document& document, const QString& text, TextEncoding encoding) {
-    document.box()->loadText(text);
+// False when the text did not fit into the box (out of memory).
+bool putText(Document& document, const QString& text, TextEncoding encoding) {
+    if (!document.box()->loadUtf8(text.toUtf8())) return false;
     document.setEncoding(encoding);
     document.setLineBreak(firstLineBreak(QStringView(text)));
+    return true;
 }
 
 bool isUtf16(TextEncoding encoding) {
@@ -47,7 +52,8 @@ bool reopenAs(Shell& shell, Document& document, TextEncoding encoding) {
     const QString path = document.name();
     QByteArray bytes;
     QString error;
-    if (!shell.fileSystem().readBytes(path, bytes, error)) {
+    FileIdentity identity;
+    if (!shell.fileSystem().readBytes(path, bytes, error, identity)) {
         shell.setStatusText(tr("File could not be opened: ") + error);
         return false;
     }
@@ -58,30 +64,29 @@ bool reopenAs(Shell& shell, Document& document, TextEncoding encoding) {
     }
     document.markSaved();
     document.setLastAction(QDateTime::currentDateTime());
+    document.setFileIdentity(identity);
     return true;
 }
 
 } // namespace
 
-void EncodingCommands::putBytesInDocument(Document& document, const QByteArray& bytes) {
+bool EncodingCommands::putBytesInDocument(Document& document, const QByteArray& bytes) {
     // UTF-8 goes into the box as it is; anything else through its decoding.
     if (isExactUtf8(bytes)) {
-        document.box()->loadUtf8(bytes);
+        if (!document.box()->loadUtf8(bytes)) return false;
         document.setEncoding(TextEncoding::Utf8);
         document.setLineBreak(firstLineBreak(QByteArrayView(bytes)));
-        return;
+        return true;
     }
     TextEncoding encoding = TextEncoding::Utf8;
     const QString text = decodeBytes(bytes, encoding);
-    putText(document, text, encoding);
+    return putText(document, text, encoding);
 }
 
 bool EncodingCommands::putBytesInDocument(Document& document, const QByteArray& bytes,
                                           TextEncoding encoding) {
     const std::optional<QString> text = decodeBytesAs(bytes, encoding);
-    if (!text) return false;
-    putText(document, *text, encoding);
-    return true;
+    return text && putText(document, *text, encoding);
 }
 
 QString EncodingCommands::savedAsUtf8Note(const QString& fileName, TextEncoding encoding) {
@@ -90,14 +95,21 @@ QString EncodingCommands::savedAsUtf8Note(const QString& fileName, TextEncoding 
 }
 
 bool EncodingCommands::writeDocumentFile(Shell& shell, Document& document, const QString& path,
-                                         QString& error, QString& note) {
+                                         QString& error, QString& note, FileIdentity& written) {
     const DocumentBox* box = document.box();
-    // A UTF-8 document's bytes are the box's own: no round trip through a QString.
-    if (document.encoding() == TextEncoding::Utf8)
-        return shell.fileSystem().writeBytes(path, box->utf8(), error);
     TextEncoding used = document.encoding();
-    const QByteArray bytes = encodeText(box->text(), used);
-    if (!shell.fileSystem().writeBytes(path, bytes, error)) return false;
+    try {
+        // A UTF-8 document's bytes are the box's own: no round trip through a QString.
+        if (used == TextEncoding::Utf8)
+            return shell.fileSystem().writeBytes(path, box->utf8(), error, written);
+        const QByteArray bytes = encodeText(box->text(), used);
+        if (!shell.fileSystem().writeBytes(path, bytes, error, written)) return false;
+    } catch (const std::bad_alloc&) {
+        // The copy of a huge text did not fit: this save fails, the program and its
+        // documents go on.
+        error = QString::fromLocal8Bit(std::strerror(ENOMEM));
+        return false;
+    }
     if (used != document.encoding()) {
         note = savedAsUtf8Note(shell.fileSystem().fileName(path), document.encoding());
         document.setEncoding(used);

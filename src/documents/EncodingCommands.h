@@ -8,6 +8,7 @@
 #include <QString>
 
 class Document;
+struct FileIdentity;
 class QAction;
 class QMenu;
 class Shell;
@@ -21,7 +22,7 @@ constexpr TextEncoding kMenuEncodings[] = {TextEncoding::Utf8, TextEncoding::Win
 
 // Loads the bytes as read from a file: the encoding found in them, the line-break style of the
 // first break. The document is left unmodified with an empty undo history.
-void putBytesInDocument(Document& document, const QByteArray& bytes);
+bool putBytesInDocument(Document& document, const QByteArray& bytes);
 // The same in the given encoding; false (the document untouched) when the bytes are not valid
 // in it.
 bool putBytesInDocument(Document& document, const QByteArray& bytes, TextEncoding encoding);
@@ -29,7 +30,7 @@ bool putBytesInDocument(Document& document, const QByteArray& bytes, TextEncodin
 // Writes the document over path in its encoding. When that encoding cannot hold the text, it is
 // written as UTF-8, the document takes that encoding and note says so.
 bool writeDocumentFile(Shell& shell, Document& document, const QString& path, QString& error,
-                       QString& note);
+                       QString& note, FileIdentity& written);
 
 // "Saved as UTF-8: name has characters that Windows-1252 cannot hold"
 QString savedAsUtf8Note(const QString& fileName, TextEncoding encoding);

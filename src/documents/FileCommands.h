@@ -21,6 +21,9 @@ int openFiles(Shell& shell, const QStringList& paths);
 // Reads the file into the document, or into a new one when it is null; the document read, or
 // null when the file cannot be read (a new document is then not made at all).
 Document* loadFile(Shell& shell, const QString& path, Document* into = nullptr);
+// The same, saying why a file was not opened: the system's reason, or no memory for it; empty
+// when the user chose not to open a very large file.
+Document* loadFile(Shell& shell, const QString& path, Document* into, QString& failure);
 // Opens the selected items of a list whose item texts are paths.
 void openListSelection(Shell& shell, const QListWidget& list);
 // The five filters of the Open and Save dialogs, All Files last.

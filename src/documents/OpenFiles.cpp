@@ -19,15 +19,24 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <new>
+#include <utility>
 
 namespace {
 
 constexpr qint64 kRepaintMs = 100;
 
-int openParsed(Shell& shell, const QStringList& paths) {
+// paths: the existing files to open; unusable: the entries that name no file the system can
+// reach, with the reason (a name not valid in the locale, a path over the system's limit).
+int openParsed(Shell& shell, const QStringList& paths,
+               const QList<QPair<QString, QString>>& unusable = {}) {
     WaitCursor wait;
     const int n = int(paths.size());
     int opened = 0;
+    QString failure; // why the first file that did not open did not
+    if (!unusable.isEmpty())
+        failure = StatusText::couldNotOpen(unusable.front().first, unusable.front().second);
+
     if (n > 0) {
         BusyGuard busy(shell.state());
         // The window repaints the progress a few times a second; doing it after every file
@@ -36,9 +45,12 @@ int openParsed(Shell& shell, const QStringList& paths) {
         sinceRepaint.start();
         for (int k = 1; k <= n; ++k) {
             shell.setStatusText(StatusText::progress("Opening", k, n));
-            if (FileCommands::loadFile(shell, paths[k - 1])) {
+            QString why;
+            if (FileCommands::loadFile(shell, paths[k - 1], nullptr, why)) {
                 FileCommands::addToRecentFiles(shell, paths[k - 1]);
                 ++opened;
+            } else if (failure.isEmpty()) {
+                failure = why;
             }
             if (sinceRepaint.elapsed() >= kRepaintMs) {
                 QCoreApplication::processEvents();
@@ -50,7 +62,9 @@ int openParsed(Shell& shell, const QStringList& paths) {
     shell.updateEditCommands();
     shell.updateSaveCommands();
     shell.updateSizePanel();
-    shell.setStatusText(StatusText::opened(opened));
+    shell.setStatusText(failure.isEmpty() ? StatusText::opened(opened)
+                                          : StatusText::openedWithFailure(
+                                                opened, n + int(unusable.size()), failure));
     if (opened > 0) shell.applyCaptionRule();
     return opened;
 }
@@ -73,36 +87,86 @@ QStringList FileCommands::fileDialogFilters() {
 }
 
 void FileCommands::addToRecentFiles(Shell& shell, const QString& path) {
+    // The list is one line of the settings file, its entries ended by ";": a path holding a
+    // line break or a ";" would break the file or the list, so it is not remembered.
+    if (path.contains(QLatin1Char('\r')) || path.contains(QLatin1Char('\n')) ||
+        path.contains(QLatin1Char(';')))
+        return;
     QString& recent = shell.state().settings[recent_filelist];
     recent = path + QLatin1Char(';') + recent;
+}
+
+// The entries of list that are no file because the system cannot take their names, with the
+// system's reason; a file that is simply missing is left out without a word.
+QList<QPair<QString, QString>> unusablePaths(Shell& shell, const QStringList& list) {
+    const FileSystem& fs = shell.fileSystem();
+    QList<QPair<QString, QString>> unusable;
+    for (const QString& token : list) {
+        if (token.isEmpty()) continue;
+        const QString path = fs.absolutePath(token);
+        if (fs.fileExists(path)) continue;
+        if (const QString why = fs.pathProblem(path); !why.isEmpty()) unusable.append({path, why});
+    }
+    return unusable;
 }
 
 int FileCommands::openFiles(Shell& shell, const QString& pathList) {
     QStringList paths;
     parsePathList(pathList, paths, shell.fileSystem());
-    return openParsed(shell, paths);
+    return openParsed(shell, paths, unusablePaths(shell, PathList::split(pathList)));
 }
 
 int FileCommands::openFiles(Shell& shell, const QStringList& list) {
     QStringList paths;
     parsePathList(list, paths, shell.fileSystem());
-    return openParsed(shell, paths);
+    return openParsed(shell, paths, unusablePaths(shell, list));
 }
 
 Document* FileCommands::loadFile(Shell& shell, const QString& path, Document* into) {
+    QString failure;
+    return loadFile(shell, path, into, failure);
+}
+
+Document* FileCommands::loadFile(Shell& shell, const QString& path, Document* into,
+                                 QString& failure) {
     const ProgramState& s = shell.state();
-    // Read before any window is made, so a file that cannot be read leaves nothing behind.
-    QByteArray bytes;
-    QString error;
-    if (!shell.fileSystem().readBytes(path, bytes, error)) return nullptr;
-    Document* document = into ? into : DocumentWindow::open(shell, !s.isBusy());
-    EncodingCommands::putBytesInDocument(*document, bytes);
-    document->setName(path);
-    document->markSaved();
-    document->setLastAction(QDateTime::currentDateTime());
-    // A bulk open processes events at its own pace.
-    if (!s.isBusy()) QCoreApplication::processEvents();
-    return document;
+    const FileSystem& fs = shell.fileSystem();
+    // A file that may not fit is opened only when the user says so: running out of memory
+    // midway would cost every other open document.
+    const qint64 size = fs.fileSize(path);
+    const qint64 available = fs.availableMemory();
+    if (size > 0 && available >= 0 && size > available / 4) {
+        WaitCursor arrow(Qt::ArrowCursor);
+        if (shell.prompts().question(StatusText::largeFileQuestion(path, size)) != Answer::Yes)
+            return nullptr;
+    }
+    Document* made = nullptr;
+    try {
+        // Read before any window is made, so a file that cannot be read leaves nothing behind.
+        QByteArray bytes;
+        QString error;
+        FileIdentity identity;
+        if (!fs.readBytes(path, bytes, error, identity)) {
+            failure = StatusText::couldNotOpen(path, error);
+            return nullptr;
+        }
+        Document* document = into ? into : (made = DocumentWindow::open(shell, !s.isBusy()));
+        // Whatever its encoding, the text goes in whole or not at all.
+        if (!EncodingCommands::putBytesInDocument(*document, std::exchange(bytes, {})))
+            throw std::bad_alloc();
+        document->setName(path);
+        document->markSaved();
+        document->setLastAction(QDateTime::currentDateTime());
+        document->setFileIdentity(identity);
+        // A bulk open processes events at its own pace.
+        if (!s.isBusy()) QCoreApplication::processEvents();
+        return document;
+    } catch (const std::bad_alloc&) {
+        // The other documents stay; a window made for this file goes again.
+        if (made) shell.documents().remove(made);
+        failure = StatusText::notEnoughMemoryToOpen(path);
+        return nullptr;
+    }
 }
 
 void FileCommands::openListSelection(Shell& shell, const QListWidget& list) {

@@ -25,9 +25,11 @@ QString generalDateTime(const QDateTime& when) {
 }
 
 QString conflictQuestionText(const QString& fileName, const QDateTime& lastAction,
-                             const QDateTime& modified, const QDateTime& now) {
+                             const QDateTime& modified, const QDateTime& now, bool replaced) {
     const QString crlf = QStringLiteral("\r\n");
-    return tr("Overwrite the conflicted file, ") + fileName + QChar('?') + crlf + crlf +
+    const QString why =
+        replaced ? fileName + tr(" was replaced by another file.") + crlf : QString();
+    return tr("Overwrite the conflicted file, ") + fileName + QChar('?') + crlf + crlf + why +
            tr("Previous action: ") + generalDateTime(lastAction) + crlf + tr("File modified: ") +
            generalDateTime(modified) + crlf + tr("Current action: ") + generalDateTime(now);
 }

@@ -12,9 +12,11 @@ inline constexpr int kConflictToleranceSeconds = 5;
 // True when lastAction is known and modified is more than the tolerance later than it.
 bool isConflicted(const QDateTime& modified, const QDateTime& lastAction);
 
-// The text of the overwrite question, each time in the system's general date-and-time form.
+// The text of the overwrite question, each time in the system's general date-and-time form;
+// replaced adds that the name now stands for another file.
 QString conflictQuestionText(const QString& fileName, const QDateTime& lastAction,
-                             const QDateTime& modified, const QDateTime& now);
+                             const QDateTime& modified, const QDateTime& now,
+                             bool replaced = false);
 
 // The system's general date-and-time form: short date and long time.
 QString generalDateTime(const QDateTime& when);

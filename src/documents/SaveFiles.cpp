@@ -16,6 +16,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QListWidget>
+#include <cerrno>
+#include <cstring>
+#include <new>
 #include <optional>
 
 namespace {
@@ -27,12 +30,14 @@ bool isOpen(Shell& shell, const Document* document) {
 // Writes the document's text over path in the encoding it was read with; note tells of a
 // document that had to be written as UTF-8.
 bool writeDocument(Shell& shell, Document& document, const QString& path, QString& error,
-                   QString& note) {
-    return EncodingCommands::writeDocumentFile(shell, document, path, error, note);
+                   QString& note, FileIdentity& written) {
+    return EncodingCommands::writeDocumentFile(shell, document, path, error, note, written);
 }
 
-void markWritten(Shell& shell, Document& document, const QString& path) {
+void markWritten(Shell& shell, Document& document, const QString& path,
+                 const FileIdentity& written) {
     document.setLastAction(QDateTime::currentDateTime());
+    document.setFileIdentity(written);
     FileCommands::addToRecentFiles(shell, path);
     document.markSaved();
 }
@@ -70,11 +75,12 @@ void FileCommands::saveDocuments(Shell& shell, const std::vector<Document*>& doc
         if (conflict == Conflict::Skip) continue;
         if (documentFileExists(shell, path)) {
             QString error;
-            if (!writeDocument(shell, *document, path, error, note)) {
+            FileIdentity written;
+            if (!writeDocument(shell, *document, path, error, note, written)) {
                 failure = StatusText::saveStopped(saved, total, path, error);
                 break;
             }
-            markWritten(shell, *document, path);
+            markWritten(shell, *document, path, written);
             ++saved;
         } else {
             {
@@ -128,7 +134,8 @@ bool saveAs(Shell& shell, Document& document, SaveAsFailure& failure) {
     if (checkForConflicts(shell, path, document) != Conflict::None) return false;
     QString error;
     QString note;
-    if (!writeDocument(shell, document, path, error, note)) {
+    FileIdentity written;
+    if (!writeDocument(shell, document, path, error, note, written)) {
         shell.setStatusText(StatusText::couldNotSave(path, error));
         failure = {path, error};
         return false;
@@ -137,7 +144,7 @@ bool saveAs(Shell& shell, Document& document, SaveAsFailure& failure) {
         document.setName(path);
         shell.applyCaptionRule();
     }
-    markWritten(shell, document, path);
+    markWritten(shell, document, path, written);
     shell.updateSaveCommands();
     shell.setStatusText(note.isEmpty() ? StatusText::saved(1) : note);
     return true;
@@ -175,13 +182,25 @@ FileCommands::Conflict FileCommands::checkForConflicts(Shell& shell, const QStri
     const QDateTime last = document.lastAction();
     if (!last.isValid()) return Conflict::None;
     const QDateTime modified = fs.lastModified(path);
+    // Another file under the document's own name (a rename or a link put there since), or
+    // other contents whatever the time says (a copy that kept an older time, a change within
+    // the tolerance), is as much a conflict as a newer time. A file we cannot read tells
+    // nothing.
+    bool replaced = false;
+    bool changed = false;
+    if (const FileIdentity& recorded = document.fileIdentity();
+        recorded.isKnown() && path == document.name()) {
+        const FileIdentity now = fs.identity(path, recorded);
+        replaced = now.isKnown() && !now.isSameFile(recorded);
+        changed = now.isKnown() && !now.hasSameContents(recorded);
+    }
     Conflict result = Conflict::None;
-    if (isConflicted(modified, last)) {
+    if (replaced || changed || isConflicted(modified, last)) {
         document.box()->setFocus();
         QCoreApplication::processEvents();
         WaitCursor arrow(Qt::ArrowCursor);
-        const Answer a = shell.prompts().question(
-            conflictQuestionText(fs.fileName(path), last, modified, QDateTime::currentDateTime()));
+        const Answer a = shell.prompts().question(conflictQuestionText(
+            fs.fileName(path), last, modified, QDateTime::currentDateTime(), replaced));
         result = a == Answer::Yes  ? Conflict::None
                  : a == Answer::No ? Conflict::Skip
                                    : Conflict::Stop;

@@ -99,6 +99,7 @@ class MainWindow : public QMainWindow, public Shell {
     void onSubWindowActivated(QMdiSubWindow* frame);
 
     // Start-up and shutdown
+    void tellOfLeftBackups();
     void takeFirstRunValues(bool onlyEmpty);
     void applySettings();
     void restoreWindowPlacement();

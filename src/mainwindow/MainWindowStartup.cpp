@@ -5,6 +5,7 @@
 
 #include "app/DataFileLocation.h"
 #include "app/EditorFontSettings.h"
+#include "app/ProductInfo.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsSchema.h"
 #include "documents/FileCommands.h"
@@ -13,6 +14,7 @@
 #include "html/ExpansionDictionary.h"
 #include "html/FormatOptionCommands.h"
 #include "platform/FileSystem.h"
+#include "platform/Prompts.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
 
@@ -57,6 +59,7 @@ void MainWindow::start(const QStringList& arguments) {
         restoreWindowPlacement();
         m_started = true;
         rememberNormalGeometry();
+        tellOfLeftBackups();
 
         // Each argument names one file; OpenFiles writes its own result.
         if (arguments.isEmpty())
@@ -64,6 +67,17 @@ void MainWindow::start(const QStringList& arguments) {
         else
             FileCommands::openFiles(*this, arguments);
         updateEditCommands();
+    }
+}
+
+// A save in place that never finished (the program was killed, the machine went down) left
+// the old text in the cache folder; the user learns where, once.
+void MainWindow::tellOfLeftBackups() {
+    for (const auto& [backup, original] : FileSystem::leftBackups()) {
+        m_prompts.information(
+            ProductInfo::kTitle,
+            tr("Saving '%1' did not finish. Its old text is kept in '%2'.").arg(original, backup));
+        FileSystem::dismissBackup(backup);
     }
 }
 

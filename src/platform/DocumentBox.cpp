@@ -41,6 +41,11 @@ QString fromBoxUtf8(QByteArrayView bytes) {
 } // namespace
 
 DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
+    // A document without a style byte beside each character: the box colours nothing, and a
+    // large file would otherwise need as much again for its styles.
+    const long plain = sci(SCI_CREATEDOCUMENT, 0, SC_DOCUMENTOPTION_STYLES_NONE);
+    sci(SCI_SETDOCPOINTER, 0, plain);
+    sci(SCI_RELEASEDOCUMENT, 0, plain);
     setUtf8(true);
     setLineBreak(LineBreak::Lf);
     setEolVisibility(false);
@@ -175,19 +180,25 @@ void DocumentBox::loadText(const QString& text) {
     loadUtf8(text.toUtf8());
 }
 
-void DocumentBox::loadUtf8(const QByteArray& bytes) {
+bool DocumentBox::loadUtf8(const QByteArray& bytes) {
     // Room for typing up front: otherwise the first keys after loading a large file copy the
-    // whole text, and its styles, to grow the buffers.
+    // whole text to grow the buffer.
     // Small files grow cheaply on their own and keep their memory small.
     if (bytes.size() >= 1024 * 1024)
-        sci(SCI_ALLOCATE, static_cast<unsigned long>(bytes.size() + bytes.size() / 16));
+        sci(SCI_ALLOCATE, static_cast<unsigned long>(bytes.size() + bytes.size() / 64));
     {
+        // Not an undo step: the undo history would hold a second copy of the whole text.
         const Edit edit(*this);
+        sci(SCI_SETSTATUS, SC_STATUS_OK);
+        sci(SCI_SETUNDOCOLLECTION, 0);
         replaceRange(0, sci(SCI_GETLENGTH), bytes);
+        sci(SCI_SETUNDOCOLLECTION, 1);
         sci(SCI_GOTOPOS, 0);
     }
     sci(SCI_EMPTYUNDOBUFFER);
     sci(SCI_SETSAVEPOINT);
+    // The toolkit catches a failed allocation itself and keeps what fitted.
+    return sci(SCI_GETSTATUS) != SC_STATUS_BADALLOC;
 }
 
 int DocumentBox::length() const {

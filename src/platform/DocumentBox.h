@@ -18,8 +18,9 @@ class DocumentBox : public QsciScintilla, public TextBox {
     QByteArray utf8() const;
     void setText(const QString& text) override;
     void loadText(const QString& text) override;
-    // loadText for bytes that are exact UTF-8, put in place without a conversion.
-    void loadUtf8(const QByteArray& bytes);
+    // loadText for bytes that are exact UTF-8, put in place without a conversion and not as
+    // an undo step. False when memory ran out and only part of the text is there.
+    bool loadUtf8(const QByteArray& bytes);
     int length() const override;
     QString textRange(int start, int count) const override;
 

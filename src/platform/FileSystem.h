@@ -2,9 +2,12 @@
 // can make a read or a write fail.
 #pragma once
 
+#include "platform/FileIdentity.h"
 #include "platform/TextEncoding.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -26,22 +29,66 @@ class FileSystem {
     virtual QString extension(const QString& path) const;      // after the last "." of the name
     virtual qint64 fileSize(const QString& path) const;        // -1 when no file is there
     virtual QDateTime lastModified(const QString& path) const; // invalid when missing
+    // Why the system cannot take the path at all, in its own words (a name not valid in the
+    // locale's encoding, a path or name over the system's limits); empty when it can.
+    virtual QString pathProblem(const QString& path) const;
 
     // Reads the whole file; every byte sequence decodes and encodes back to the same bytes.
     virtual bool readFile(const QString& path, FileContents& out, QString& error) const;
     // The whole file's bytes, undecoded.
     virtual bool readBytes(const QString& path, QByteArray& out, QString& error) const;
-    // Replaces the file atomically and keeps its permissions; on failure the old file is whole.
-    // A read-only file is refused; a link's target is replaced; where only the file (not its
-    // folder) is writable it is written in place. Errors are the system's texts.
+    // The same, with the identity of the file that was read.
+    virtual bool readBytes(const QString& path, QByteArray& out, QString& error,
+                           FileIdentity& identity) const;
+    // Which file path names now and what it holds; unknown when there is none.
+    virtual FileIdentity identity(const QString& path) const;
+    // The same, reading the file only when its status says it may have changed since recorded.
+    virtual FileIdentity identity(const QString& path, const FileIdentity& recorded) const;
+
+    // Replaces the file through a temporary file and a rename, keeping its permissions, owner,
+    // group, ACL and extended attributes (setuid and setgid are dropped). Every byte is known
+    // to be on the disk before the rename; on failure the old file is whole and error is the
+    // system's text. A read-only file is refused; a link's target is replaced. Where the
+    // folder is not writable, the owner cannot be kept or the file has several names, it is
+    // written in place after its old bytes are copied to a backup in the user's cache folder.
     virtual bool writeFile(const QString& path, const QString& text, TextEncoding encoding,
                            QString& error) const;
     // The same for bytes already encoded.
     virtual bool writeBytes(const QString& path, const QByteArray& bytes, QString& error) const;
+    // The same, with the identity of the file written.
+    virtual bool writeBytes(const QString& path, const QByteArray& bytes, QString& error,
+                            FileIdentity& written) const;
 
     // Paths of the non-hidden subfolders, in directory order.
     virtual QStringList subfolders(const QString& folder) const;
     // Paths of the ordinary, non-hidden files whose names match a "*"/"?" pattern in any
     // case, in directory order.
     virtual QStringList filesMatching(const QString& folder, const QString& pattern) const;
+
+    // Bytes of memory the system can still give the program; -1 when it cannot tell.
+    virtual qint64 availableMemory() const;
+
+    // Where in-place writes keep the old bytes until the new ones are on the disk: an
+    // "inkwright/backup" folder in the user's cache folder.
+    static QString backupFolder();
+    // Backups that a write which never finished left behind: each backup's path and the path
+    // of the file it was taken from.
+    static QList<QPair<QString, QString>> leftBackups();
+    // Forgets where a left backup came from, once the user has been told; the copy stays.
+    static void dismissBackup(const QString& backup);
+
+  protected:
+    // Every byte of a user's file goes through here: ::write, so a test can fill the disk.
+    virtual qint64 writeToDescriptor(int fd, const char* data, qint64 size) const;
+
+  private:
+    // Writes all of bytes from the descriptor's offset; false with errno set when it cannot.
+    bool writeWhole(int fd, const QByteArray& bytes) const;
+    bool replaceFile(const QString& target, const QByteArray& bytes, const struct stat* old,
+                     QString& error, FileIdentity& written, bool& ownerKept) const;
+    bool writeInPlace(const QString& target, const QByteArray& bytes, const struct stat& old,
+                      bool withBackup, QString& error, FileIdentity& written) const;
+    // Copies bytes to a new file in backupFolder() with a note of target's path beside it;
+    // the copy's path, or empty with error set.
+    QString makeBackup(const QString& target, const QByteArray& bytes, QString& error) const;
 };

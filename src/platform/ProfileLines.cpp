@@ -1,9 +1,10 @@
 // INI file lines: parsing, case-insensitive lookups and edits that keep untouched lines intact.
 #include "platform/ProfileLines.h"
 
+#include "platform/FileSystem.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -64,16 +65,12 @@ ProfileLines::LoadResult ProfileLines::load(const QString& path) {
 }
 
 bool ProfileLines::save(const QString& path) const {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    for (const Line& line : m_lines) {
-        if (file.write(line.bytes) != line.bytes.size()) {
-            file.cancelWriting();
-            return false;
-        }
-    }
-    return file.commit();
+    QByteArray bytes;
+    for (const Line& line : m_lines)
+        bytes += line.bytes;
+    // The same checked write as a user's file: all bytes on the disk, or the old file whole.
+    QString error;
+    return FileSystem().writeBytes(path, bytes, error);
 }
 
 int ProfileLines::findSection(const QString& section) const {

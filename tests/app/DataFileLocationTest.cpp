@@ -81,7 +81,7 @@ TEST_F(DataFileLocationTest, BesideTheProgramWhenItCanBeWrittenThere) {
         {"a folder in the file's place", true, Existing::Folder, false},
     };
     QFile::setPermissions(program(), kReadOnly);
-    user.emplace();
+    user.emplace(OrdinaryUser::Home::Kept);
     if (QFileInfo(program()).isWritable())
         GTEST_SKIP() << "this user writes read-only folders and cannot act as another";
     for (const Case& c : cases) {
@@ -104,7 +104,7 @@ TEST_F(DataFileLocationTest, BesideTheProgramWhenItCanBeWrittenThere) {
         }
         if (!c.folderWritable) QFile::setPermissions(program(), kReadOnly);
 
-        user.emplace();
+        user.emplace(OrdinaryUser::Home::Kept);
         const QString path = dataFilePath(program(), "inkwright.ini");
         EXPECT_EQ(path, c.besideExpected ? beside() : inConfig());
         // The configuration folder is made when it is chosen, so that the first save succeeds.

@@ -6,9 +6,12 @@
 #include "documents/DocumentWindow.h"
 #include "platform/DocumentBox.h"
 #include "platform/Twips.h"
+#include "support/FillingDisk.h"
 #include "support/TestWorkspace.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -199,6 +202,22 @@ TEST(Startup, SettingsThatCannotBeWrittenAreReportedAtExit) {
     EXPECT_FALSE(QFileInfo::exists(ws.settingsPath()));
 }
 
+TEST(Startup, SettingsOnAFullDiskKeepTheOldFile) {
+    TestWorkspace ws;
+    ws.start();
+    ASSERT_TRUE(ws.exit());
+    const QByteArray old = ws.readFile("inkwright.ini");
+    ASSERT_FALSE(old.isEmpty());
+    ws.fileSystem = std::make_unique<FillingDisk>(0);
+    ws.start();
+    EXPECT_TRUE(ws.exit());
+    const QStringList errors = ws.prompts.texts(ScriptedPrompts::Kind::Error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "The settings could not be saved to '" + ws.settingsPath() +
+                             "': No space left on device");
+    EXPECT_EQ(ws.readFile("inkwright.ini"), old);
+}
+
 TEST(Startup, DocumentBorderLinesFollowTheBarsAndTheWindowState) {
     TestWorkspace ws;
     MainWindow& w = ws.start();
@@ -256,4 +275,33 @@ TEST(Startup, TheSelectionReportFollowsTheMouseAndTypingMarksTheDocumentUnsaved)
     EXPECT_TRUE(w.commands().action("mnuFileSaveAll")->isEnabled());
     EXPECT_TRUE(w.toolButton("save")->isEnabled());
     EXPECT_TRUE(w.toolButton("save all")->isEnabled());
+}
+
+TEST(Startup, ABackupLeftByAnUnfinishedSaveIsToldOnce) {
+    const QString folder = FileSystem::backupFolder();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString backup = folder + "/page.html.Ab12Cd";
+    {
+        QFile copy(backup), note(backup + ".path");
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly) && note.open(QIODevice::WriteOnly));
+        copy.write("the old text");
+        note.write("0\n/home/ann/site/page.html"); // no writer still running
+    }
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        TestWorkspace ws;
+        ws.start();
+        const QStringList told = ws.prompts.texts(ScriptedPrompts::Kind::Information);
+        if (run == 1)
+            EXPECT_EQ(told, QStringList{"Saving '/home/ann/site/page.html' did not finish. Its old "
+                                        "text is kept in '" +
+                                        backup + "'."});
+        else
+            EXPECT_TRUE(told.isEmpty());
+        EXPECT_TRUE(ws.exit());
+    }
+    QFile copy(backup);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), "the old text");
+    copy.remove();
 }

@@ -1,6 +1,7 @@
 // Opening files by every road: command line, path lists, the Open dialog and dropped files.
 #include "FileCommandsHelpers.h"
 #include "documents/FileCommands.h"
+#include "platform/FileSystem.h"
 #include "platform/OrdinaryUser.h"
 
 #include <QDir>
@@ -12,7 +13,10 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
+#include <climits>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -108,8 +112,9 @@ TEST(OpenFiles, EmptyAndUnreadableFiles) {
         OrdinaryUser user;
         FileCommands::openFiles(w, QStringList{empty, locked});
     }
-    // The unreadable file is not counted and leaves no window behind.
-    EXPECT_EQ(w.statusText(), "File opened.");
+    // The unreadable file is not counted, leaves no window behind and says why.
+    EXPECT_EQ(w.statusText(),
+              "1 of 2 files opened. Could not open '" + locked + "': Permission denied");
     EXPECT_EQ(Captions(ws), QStringList{empty});
     EXPECT_EQ(Active(ws)->box()->text(), "");
     EXPECT_TRUE(ws.document(1)->isSaved());
@@ -189,4 +194,108 @@ TEST(OpenFiles, DroppedFilesOpenOnEveryTarget) {
     for (QWidget* target : {w.documentArea()->viewport(), static_cast<QWidget*>(w.toolBar())})
         EXPECT_FALSE(drop(target, text));
     EXPECT_EQ(ws.documents().count(), opened);
+}
+
+namespace {
+
+// Reports little free memory, and runs out of it when reading one file.
+struct TightMemory : FileSystem {
+    qint64 available = -1;
+    QString tooBig;
+    qint64 availableMemory() const override { return available; }
+    bool readBytes(const QString& path, QByteArray& out, QString& error,
+                   FileIdentity& identity) const override {
+        if (path == tooBig) throw std::bad_alloc();
+        return FileSystem::readBytes(path, out, error, identity);
+    }
+};
+
+} // namespace
+
+TEST(OpenFiles, AFileThatMayNotFitInMemoryIsOpenedOnlyWhenTheUserSaysSo) {
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        TestWorkspace ws;
+        auto memory = std::make_unique<TightMemory>();
+        memory->available = 400; // a quarter: 100 bytes
+        ws.fileSystem = std::move(memory);
+        const QString small = ws.writeFile("small.txt", QByteArray(100, 's'));
+        const QString big = ws.writeFile("big.txt", QByteArray(101, 'b'));
+        MainWindow& w = ws.start();
+        ws.prompts.answers.push_back(answer);
+        FileCommands::openFiles(w, QStringList{small, big});
+        const QString size = "101 bytes";
+        EXPECT_EQ(ws.prompts.texts(ScriptedPrompts::Kind::Question),
+                  QStringList{"'" + big + "' is " + size +
+                              ", more than a quarter of the memory still free. Open it anyway?"});
+        EXPECT_EQ(ws.documents().count(), answer == Answer::Yes ? 2 : 1);
+        EXPECT_EQ(w.statusText(), answer == Answer::Yes ? "Both files opened." : "File opened.");
+    }
+}
+
+TEST(OpenFiles, RunningOutOfMemoryKeepsTheOtherDocuments) {
+    TestWorkspace ws;
+    auto memory = std::make_unique<TightMemory>();
+    const QString huge = ws.path("huge.txt");
+    memory->tooBig = huge;
+    ws.fileSystem = std::move(memory);
+    const QString first = ws.writeFile("first.txt", "first");
+    ws.writeFile("huge.txt", "pretend this is huge");
+    const QString last = ws.writeFile("last.txt", "last");
+    MainWindow& w = ws.start({first});
+    Type(Active(ws)->box(), "unsaved ");
+    FileCommands::openFiles(w, QStringList{huge, last});
+    EXPECT_EQ(w.statusText(), "1 of 2 files opened. Not enough memory to open '" + huge + "'");
+    EXPECT_EQ(Captions(ws), (QStringList{first, last}));
+    EXPECT_EQ(ws.document(1)->box()->text(), "unsaved first");
+    EXPECT_FALSE(ws.state().settings[recent_filelist].contains(huge));
+}
+
+TEST(OpenFiles, PathsTheSettingsFileCannotHoldStayOutOfTheRecentList) {
+    TestWorkspace ws;
+    const QString plain = ws.writeFile("plain.txt", "p");
+    const QStringList odd = {ws.writeFile("line\nbreak.txt", "l"),
+                             ws.writeFile("carriage\rreturn.txt", "c"),
+                             ws.writeFile("semi;colon.txt", "s")};
+    MainWindow& w = ws.start();
+    ws.state().settings[recent_filelist] = "/old.txt;";
+    FileCommands::openFiles(w, QStringList{plain} + odd);
+    EXPECT_EQ(w.statusText(), "All 4 files opened.");
+    EXPECT_EQ(ws.state().settings[recent_filelist], plain + ";/old.txt;");
+    ASSERT_TRUE(ws.exit());
+    const QByteArray settings = ws.readFile("inkwright.ini");
+    EXPECT_TRUE(settings.contains(("\r\nrecent_filelist=" + plain + ";/old.txt;\r\n").toUtf8()));
+}
+
+TEST(OpenFiles, NamesTheSystemCannotTakeSayWhy) {
+    TestWorkspace ws;
+    // A name written in Latin-1 where the locale reads UTF-8: it comes in with a replacement
+    // character and names nothing once encoded again.
+    const QByteArray latin1 = QFile::encodeName(ws.folder()) + "/caf\xe9.txt";
+    const int fd = ::open(latin1.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const struct {
+        const char* picture;
+        QString path;
+        QString reason;
+    } cases[] = {
+        {"a name not valid in the locale", QFile::decodeName(latin1),
+         "Invalid or incomplete multibyte or wide character"},
+        {"a name over the system's limit", ws.path(QString(300, 'n') + ".txt"),
+         "File name too long"},
+        {"a path over the system's limit",
+         ws.folder() + QString("/folder").repeated(PATH_MAX / 7 + 1) + "/a.txt",
+         "File name too long"},
+    };
+    const QString readable = ws.writeFile("readable.txt", "r");
+    MainWindow& w = ws.start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        FileCommands::openFiles(w, QStringList{readable, c.path});
+        EXPECT_EQ(w.statusText(),
+                  "1 of 2 files opened. Could not open '" + c.path + "': " + c.reason);
+    }
+    // A file that is simply missing is still left out without a word.
+    FileCommands::openFiles(w, QStringList{readable, ws.path("missing.txt")});
+    EXPECT_EQ(w.statusText(), "File opened.");
 }

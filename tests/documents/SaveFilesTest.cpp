@@ -2,6 +2,8 @@
 #include "FileCommandsHelpers.h"
 #include "documents/FileCommands.h"
 #include "platform/OrdinaryUser.h"
+#include "support/FillingDisk.h"
+#include "support/SmallDisk.h"
 
 #include <QDir>
 #include <QTest>
@@ -305,4 +307,144 @@ TEST(SaveFiles, ANameWithoutAFolderIsNeverAFileInTheCurrentFolder) {
     EXPECT_EQ(ws.prompts.texts(Kind::Question),
               QStringList{"Save changes to Copy of Untitled(1).txt?"});
     EXPECT_FALSE(ws.prompts.anyUnexpected());
+}
+
+namespace {
+
+// Types a line into the file, saves it on a disk with no room for it, then closes it.
+void SaveOnAFullDisk(TestWorkspace& ws, const QString& path) {
+    const QByteArray old = Bytes(path);
+    MainWindow& w = ws.start({path});
+    Type(Active(ws)->box(), "a line that does not fit");
+    ASSERT_TRUE(Click(w, "mnuFileSave"));
+    EXPECT_EQ(w.statusText(),
+              "0 of 1 files saved. Could not save '" + path + "': No space left on device");
+    EXPECT_EQ(Bytes(path), old);
+    EXPECT_FALSE(ws.document(1)->isSaved());
+    EXPECT_TRUE(Enabled(w, "mnuFileSave"));
+    // Closing asks, so the new text is not lost either.
+    ws.prompts.answers.push_back(Answer::Cancel);
+    ASSERT_TRUE(Click(w, "mnuFileClose"));
+    EXPECT_EQ(ws.prompts.texts(Kind::Question), QStringList{"Save changes to page.html?"});
+    EXPECT_EQ(ws.documents().count(), 1);
+    EXPECT_FALSE(ws.prompts.anyUnexpected());
+}
+
+} // namespace
+
+TEST(SaveFiles, AFullDiskKeepsTheOldFileAndTheDocumentUnsaved) {
+    TestWorkspace ws;
+    SmallDisk disk(ws.path("disk"));
+    if (!disk.isMounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    QFile page(disk.path("page.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(QByteArray("<p>old</p>\r\n").repeated(100));
+    page.close();
+    disk.fill();
+    SaveOnAFullDisk(ws, disk.path("page.html"));
+}
+
+TEST(SaveFiles, AWriteThatRunsOutOfRoomKeepsTheOldFile) {
+    TestWorkspace ws;
+    ws.fileSystem = std::make_unique<FillingDisk>();
+    SaveOnAFullDisk(ws, ws.writeFile("page.html", QByteArray("<p>old</p>\r\n").repeated(100)));
+}
+
+TEST(SaveFiles, AFileReplacedUnderItsNameIsAConflict) {
+    const struct {
+        const char* picture;
+        bool link; // a link to a private file, or another file renamed over it
+        Answer answer;
+    } cases[] = {
+        {"a link to a private file, No", true, Answer::No},
+        {"a link to a private file, Cancel", true, Answer::Cancel},
+        {"an older file renamed over it, No", false, Answer::No},
+        {"an older file renamed over it, Yes", false, Answer::Yes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        TestWorkspace ws;
+        const QString path = ws.writeFile("page.html", "old");
+        const QString other = ws.writeFile(c.link ? "private.txt" : "other.html", "old");
+        TouchFile(other, -60); // older than the document's last read
+        MainWindow& w = ws.start({path});
+        Type(Active(ws)->box(), "x");
+        ASSERT_TRUE(QFile::remove(path));
+        if (c.link)
+            ASSERT_TRUE(QFile::link(other, path));
+        else
+            ASSERT_TRUE(QFile::rename(other, path));
+        ws.prompts.answers.push_back(c.answer);
+        ASSERT_TRUE(Click(w, "mnuFileSave"));
+        ASSERT_EQ(ws.prompts.texts(Kind::Question).size(), 1);
+        EXPECT_TRUE(ws.prompts.texts(Kind::Question)[0].startsWith(
+            "Overwrite the conflicted file, page.html?\r\n\r\n"
+            "page.html was replaced by another file.\r\nPrevious action: "))
+            << ws.prompts.texts(Kind::Question)[0].toStdString();
+        const bool written = c.answer == Answer::Yes;
+        EXPECT_EQ(Bytes(path), written ? "xold" : "old");
+        EXPECT_EQ(ws.document(1)->isSaved(), written);
+        EXPECT_EQ(w.statusText(), written ? "File saved." : "No files saved.");
+        if (c.link) {
+            EXPECT_EQ(QFileInfo(path).symLinkTarget(), other);
+        }
+
+        // What was written is what the next save compares with: no question after a Yes.
+        Type(Active(ws)->box(), "y");
+        ws.prompts.answers.push_back(Answer::Yes);
+        ASSERT_TRUE(Click(w, "mnuFileSave"));
+        EXPECT_EQ(ws.prompts.texts(Kind::Question).size(), written ? 1 : 2);
+        EXPECT_EQ(Bytes(path), "xyold");
+    }
+}
+
+TEST(SaveFiles, OtherContentsAreAConflictWhateverTheTime) {
+    const struct {
+        const char* picture;
+        QByteArray theirs;
+        int changedAfter; // seconds after the file was read
+        bool asked;
+    } cases[] = {
+        {"an older copy put over it", "their text", -3600, true},
+        {"the same size, within the tolerance", "new", 2, true},
+        {"the same bytes written again, within the tolerance", "old", 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        TestWorkspace ws;
+        const QString path = ws.writeFile("page.html", "old");
+        MainWindow& w = ws.start({path});
+        Type(Active(ws)->box(), "x");
+        ws.writeFile("page.html", c.theirs); // the same file, other bytes
+        TouchFile(path, c.changedAfter);
+        ws.prompts.answers.push_back(Answer::No);
+        ASSERT_TRUE(Click(w, "mnuFileSave"));
+        ASSERT_EQ(ws.prompts.texts(Kind::Question).size(), c.asked ? 1 : 0);
+        if (c.asked) {
+            EXPECT_TRUE(ws.prompts.texts(Kind::Question)[0].startsWith(
+                "Overwrite the conflicted file, page.html?\r\n\r\nPrevious action: "));
+            EXPECT_EQ(Bytes(path), c.theirs);
+        } else {
+            EXPECT_EQ(Bytes(path), "xold");
+        }
+    }
+}
+
+TEST(SaveFiles, RunningOutOfMemoryFailsTheSaveAndKeepsEverything) {
+    struct NoMemory : FileSystem {
+        bool writeBytes(const QString&, const QByteArray&, QString&, FileIdentity&) const override {
+            throw std::bad_alloc();
+        }
+    };
+    TestWorkspace ws;
+    ws.fileSystem = std::make_unique<NoMemory>();
+    const QString path = ws.writeFile("page.html", "old");
+    MainWindow& w = ws.start({path});
+    Type(Active(ws)->box(), "x");
+    ASSERT_TRUE(Click(w, "mnuFileSave"));
+    EXPECT_EQ(w.statusText(),
+              "0 of 1 files saved. Could not save '" + path + "': Cannot allocate memory");
+    EXPECT_EQ(Bytes(path), "old");
+    EXPECT_FALSE(ws.document(1)->isSaved());
+    EXPECT_EQ(ws.document(1)->box()->text(), "xold");
 }

@@ -1,13 +1,16 @@
-// A save killed while it writes leaves the old file whole.
+// A save killed while it writes leaves the old file whole, or a backup of it when the file is
+// written in place.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,38 +29,69 @@ qint64 OpenFileSize(qint64 pid, const QString& folder) {
     return largest;
 }
 
-} // namespace
-
-TEST(SaveInterrupted, KilledMidwayLeavesTheOldFileWhole) {
+// Starts a child that saves a large text over path, and kills it once the new bytes have
+// started to land, before they can be committed. False when the save was not caught midway.
+void KillWhileSaving(const QString& path, const QString& cacheFolder) {
     constexpr qint64 kMegabytes = 384;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("page.html"));
-    const QByteArray old("<p>the old text\r\nmixed\nline ends\r</p>\x00\xff", 40);
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(old);
-    }
-
     QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), cacheFolder);
+    child.setProcessEnvironment(environment);
     child.start(QStringLiteral(INKWRIGHT_SAVE_CHILD), {path, QString::number(kMegabytes)});
     ASSERT_TRUE(child.waitForStarted());
     ASSERT_TRUE(child.waitForReadyRead(60000)); // the text is built; the save begins
     const qint64 pid = child.processId();
-
-    // Kill it once the new bytes have started to land, before they can be committed.
+    const QString folder = QFileInfo(path).absolutePath();
     QElapsedTimer waited;
     waited.start();
     qint64 written = -1;
-    while ((written = OpenFileSize(pid, dir.path())) < 1024 * 1024 && waited.elapsed() < 60000 &&
+    while ((written = OpenFileSize(pid, folder)) < 1024 * 1024 && waited.elapsed() < 60000 &&
            QFile::exists(QStringLiteral("/proc/%1/fd").arg(pid)))
         QThread::usleep(20);
     ::kill(static_cast<pid_t>(pid), SIGKILL);
     child.waitForFinished();
     ASSERT_GE(written, 1024 * 1024) << "the save was not caught while writing";
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+}
 
+QByteArray BytesOf(const QString& path) {
     QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), old);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+const QByteArray kOld("<p>the old text\r\nmixed\nline ends\r</p>\x00\xff", 40);
+
+} // namespace
+
+TEST(SaveInterrupted, KilledMidwayLeavesTheOldFileWhole) {
+    QTemporaryDir dir, cache;
+    const QString path = dir.filePath(QStringLiteral("page.html"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kOld);
+    }
+    KillWhileSaving(path, cache.path());
+    EXPECT_EQ(BytesOf(path), kOld);
+}
+
+TEST(SaveInterrupted, KilledMidwayInPlaceLeavesABackupOfTheOldFile) {
+    // A file with a second name is written in place, so that both names see the new text.
+    QTemporaryDir dir, cache;
+    const QString path = dir.filePath(QStringLiteral("page.html"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kOld);
+    }
+    ASSERT_EQ(
+        ::link(QFile::encodeName(path).constData(),
+               QFile::encodeName(dir.filePath(QStringLiteral("second name.html"))).constData()),
+        0);
+    KillWhileSaving(path, cache.path());
+    const QDir backups(cache.filePath(QStringLiteral("inkwright/backup")));
+    const QStringList notes = backups.entryList({QStringLiteral("*.path")}, QDir::Files);
+    ASSERT_EQ(notes.size(), 1) << backups.entryList().join(' ').toStdString();
+    EXPECT_TRUE(BytesOf(backups.filePath(notes[0])).endsWith("\n" + path.toUtf8()));
+    EXPECT_EQ(BytesOf(backups.filePath(notes[0].chopped(5))), kOld);
 }
