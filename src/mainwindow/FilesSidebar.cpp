@@ -61,24 +61,6 @@ int twips(int pixels) {
 
 FilesSidebar::FilesSidebar(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(shell) {
     setObjectName(QStringLiteral("picSide"));
-    m_list = new QTreeWidget(this);
-    m_list->setObjectName(QStringLiteral("lvwFiles"));
-    m_list->setColumnCount(1);
-    m_list->setHeaderLabels({tr("Filename")});
-    m_list->setRootIsDecorated(false);
-    m_list->setUniformRowHeights(true);
-    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_list->header()->setStretchLastSection(false);
-    m_list->viewport()->installEventFilter(this);
-    m_list->installEventFilter(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_list);
-    FileDropTarget::install(shell, m_list->viewport());
-    connect(m_list, &QTreeWidget::itemClicked, this, [this] { bringForward(); });
-    connect(m_list, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { showContextMenu(at); });
-
     m_contextMenu = new QMenu(tr("Sidebar Context Menu"), this);
     for (int i = 0; i < int(std::size(kSidebarItems)); ++i) {
         const SidebarItem& item = kSidebarItems[i];
@@ -105,6 +87,31 @@ FilesSidebar::FilesSidebar(Shell& shell, QWidget* parent) : QWidget(parent), m_s
             selectItem(m_shell.documents().position(active->slot()));
     });
     hide();
+}
+
+// The list is made the first time the sidebar shows: an item view costs the start-up time
+// that a hidden sidebar should not.
+QTreeWidget* FilesSidebar::list() {
+    if (m_list) return m_list;
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("lvwFiles"));
+    m_list->setColumnCount(1);
+    m_list->setHeaderLabels({tr("Filename")});
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_list->header()->setStretchLastSection(false);
+    m_list->viewport()->installEventFilter(this);
+    m_list->installEventFilter(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_list);
+    FileDropTarget::install(m_shell, m_list->viewport());
+    connect(m_list, &QTreeWidget::itemClicked, this, [this] { bringForward(); });
+    connect(m_list, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { showContextMenu(at); });
+
+    return m_list;
 }
 
 bool FilesSidebar::isShownSetting() const {
@@ -143,6 +150,7 @@ void FilesSidebar::toggleFit() {
 
 void FilesSidebar::refresh() {
     if (!isShownSetting()) return;
+    list();
     m_list->setUpdatesEnabled(false);
     m_list->clear();
     QStringList names;
@@ -164,6 +172,7 @@ void FilesSidebar::refresh() {
 }
 
 void FilesSidebar::selectItem(int n) {
+    if (!m_list) return;
     const int count = m_list->topLevelItemCount();
     if (count == 0 || n < 1) return;
     QTreeWidgetItem* item = m_list->topLevelItem(std::min(n, count) - 1);
@@ -172,6 +181,7 @@ void FilesSidebar::selectItem(int n) {
 }
 
 void FilesSidebar::fitWidth() {
+    list();
     int w = kMinimumWidth;
     const int count = m_list->topLevelItemCount();
     if (count > 0) {
@@ -222,11 +232,12 @@ void FilesSidebar::resizeEvent(QResizeEvent* event) {
 
 // A click (the list taking the focus) brings the selected document forward.
 bool FilesSidebar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_list && event->type() == QEvent::FocusIn) bringForward();
+    if (m_list && watched == m_list && event->type() == QEvent::FocusIn) bringForward();
     return QWidget::eventFilter(watched, event);
 }
 
 void FilesSidebar::bringForward() {
+    if (!m_list) return;
     QTreeWidgetItem* item = m_list->currentItem();
     if (!item) return;
     Document* d = m_shell.documents().bySlot(item->data(0, Qt::UserRole).toInt());
@@ -237,7 +248,7 @@ void FilesSidebar::bringForward() {
 }
 
 void FilesSidebar::showContextMenu(const QPoint& at) {
-    if (m_shell.state().isBusy() || m_list->topLevelItemCount() == 0) return;
+    if (m_shell.state().isBusy() || !m_list || m_list->topLevelItemCount() == 0) return;
     if (QTreeWidgetItem* item = m_list->itemAt(at)) {
         m_list->setCurrentItem(item);
         bringForward();

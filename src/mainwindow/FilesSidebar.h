@@ -27,7 +27,7 @@ class FilesSidebar : public QWidget {
     // Sizes the column and, in fit mode, the panel to the longest name.
     void fitWidth();
 
-    QTreeWidget* list() const { return m_list; }
+    QTreeWidget* list();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
