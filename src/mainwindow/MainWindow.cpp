@@ -9,6 +9,9 @@
 #include "documents/DocumentWindow.h"
 #include "documents/FileCommands.h"
 #include "documents/FileDropTarget.h"
+#include "editing/EditCommands.h"
+#include "editing/GoToBar.h"
+#include "editing/KeyDispatcher.h"
 #include "html/FormatMenu.h"
 #include "mainwindow/FilesSidebar.h"
 #include "mainwindow/MainToolBar.h"
@@ -62,6 +65,7 @@ MainWindow::MainWindow(const QString& programFolder, Prompts& prompts,
     setCorner(Qt::BottomRightCorner, Qt::BottomDockWidgetArea);
     m_sidebar = new FilesSidebar(*this, this);
     addDockWidget(Qt::LeftDockWidgetArea, m_sidebar);
+    m_keys = new KeyDispatcher(*this, this);
     buildMenus();
     buildToolBar();
     buildStatusBar();
@@ -129,6 +133,11 @@ void MainWindow::buildMenus() {
     fit->setCheckable(true);
     m_viewMenu->addAction(fit);
 
+    EditCommands::addEditMenu(*this, *m_editMenu);
+    m_editMenu->addSeparator();
+    m_goTo = new GoToBar(*this, *m_editMenu, this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_goTo);
+
     // Format menu: the font and date items go before the authoring commands.
     buildFormatMenu(m_formatMenu, *this);
 
@@ -173,7 +182,10 @@ void MainWindow::buildStatusBar() {
 }
 
 void MainWindow::subscribeToDocuments() {
-    connect(&m_documents, &DocumentManager::added, this, [this] { updateDocumentCommands(); });
+    connect(&m_documents, &DocumentManager::added, this, [this](Document* document) {
+        m_keys->install(document->box(), document->box());
+        updateDocumentCommands();
+    });
     connect(&m_documents, &DocumentManager::removed, this, [this] { updateDocumentCommands(); });
     connect(&m_documents, &DocumentManager::activeChanged, this, [this](Document* active) {
         if (!active && !m_state.isBusy()) {
@@ -225,6 +237,10 @@ std::vector<TextBox*> MainWindow::documentTextBoxes() {
     return boxes;
 }
 
+void MainWindow::installKeyFilter(QWidget* control) {
+    m_keys->install(control, nullptr);
+}
+
 std::vector<TextBox*> MainWindow::fontTargets() {
     return documentTextBoxes();
 }
@@ -262,8 +278,10 @@ void MainWindow::updateEditCommands() {
     facts.text = target && !target->isEmpty();
     facts.selection = target && target->selLength() != 0;
     facts.clipboardText = m_clipboard->holdsText();
+    facts.undo = target && target->canUndo();
+    facts.redo = target && target->canRedo();
     m_commands.update(facts, {Availability::Selection, Availability::Text, Availability::Paste,
-                              Availability::EditTarget});
+                              Availability::EditTarget, Availability::Undo, Availability::Redo});
 }
 
 void MainWindow::updateSaveCommands() {

@@ -16,6 +16,8 @@
 
 class Clipboard;
 class FilesSidebar;
+class GoToBar;
+class KeyDispatcher;
 class Document;
 class QLabel;
 class QMdiSubWindow;
@@ -45,6 +47,8 @@ class MainWindow : public QMainWindow, public Shell {
     bool isSizePanelEnabled() const;
     QToolBar* toolBar() const;
     FilesSidebar* sidebar() const { return m_sidebar; }
+    GoToBar* goToBar() const { return m_goTo; }
+    KeyDispatcher& keys() { return *m_keys; }
     // The toolbar's button of a key ("save all"); null when the toolbar does not show it.
     QAction* toolButton(const QString& key) const;
     // Where the font dialog starts.
@@ -71,6 +75,7 @@ class MainWindow : public QMainWindow, public Shell {
     bool isSidebarShown() const override;
     bool isFindPanelShown() const override { return false; }
     bool isStatusBarShown() const override;
+    void installKeyFilter(QWidget* control) override;
     QString programFolder() const override { return m_programFolder; }
 
   protected:
@@ -124,4 +129,6 @@ class MainWindow : public QMainWindow, public Shell {
     QMenu* m_windowMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
     FilesSidebar* m_sidebar = nullptr;
+    KeyDispatcher* m_keys = nullptr;
+    GoToBar* m_goTo = nullptr;
 };

@@ -8,6 +8,8 @@
 #include "app/SettingsFile.h"
 #include "app/SettingsSchema.h"
 #include "documents/FileCommands.h"
+#include "editing/GoToBar.h"
+#include "editing/ShortcutCaptions.h"
 #include "html/ExpansionDictionary.h"
 #include "html/FormatOptionCommands.h"
 #include "platform/FileSystem.h"
@@ -62,6 +64,7 @@ void MainWindow::start(const QStringList& arguments) {
         else
             FileCommands::openFiles(*this, arguments);
         updateEditCommands();
+        writeShortcutCaptions(*this);
     }
 }
 
@@ -87,6 +90,7 @@ void MainWindow::applySettings() {
     m_state.findPanelHasFocus = false;
     m_state.findText = t[find_text];
     m_state.replaceText = t[replace_text];
+    if (SettingText::toBool(t[goto_state], false)) m_goTo->setShown(true);
     if (SettingText::toBool(t[sidebar_visible], false))
         m_commands.action(QStringLiteral("mnuViewSidebarFiles"))->trigger();
     if (SettingText::toBool(t[sidebar_mode], false))

@@ -5,6 +5,7 @@
 #include "platform/TextBox.h"
 
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 class PlainTextBox : public QPlainTextEdit, public TextBox {
     Q_OBJECT
@@ -29,6 +30,11 @@ class PlainTextBox : public QPlainTextEdit, public TextBox {
 
     void setEditorFont(const EditorFont& font) override;
     EditorFont editorFont() const override { return m_font; }
+
+    bool canUndo() const override { return document()->isUndoAvailable(); }
+    bool canRedo() const override { return document()->isRedoAvailable(); }
+    void undoEdit() override { undo(); }
+    void redoEdit() override { redo(); }
 
     using QPlainTextEdit::setFocus;
     void setFocus() override { QPlainTextEdit::setFocus(Qt::OtherFocusReason); }

@@ -47,8 +47,8 @@ TEST(Startup, FirstRunShowsTheEmptyWindowAndExitWritesEveryKey) {
     EXPECT_EQ(w.sizePanelText(), "(No files open.) ");
     EXPECT_TRUE(w.toolBar()->isVisible());
     EXPECT_TRUE(w.statusBar()->isVisible());
-    // Menus with no command in them yet are not shown.
-    EXPECT_EQ(MenuTitles(w), (QStringList{"&File", "&View", "F&ormat", "&Window", "&Help"}));
+    EXPECT_EQ(MenuTitles(w),
+              (QStringList{"&File", "&Edit", "&View", "F&ormat", "&Window", "&Help"}));
     EXPECT_FALSE(QFile::exists(ws.settingsPath()));
 
     ASSERT_TRUE(ws.exit());

@@ -70,9 +70,11 @@ TEST(CommandState, TheToolbarShowsOnlyCommandsThatExist) {
     QStringList shown;
     for (QAction* a : w.toolBar()->actions())
         shown << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-    EXPECT_EQ(shown, (QStringList{"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAll"}));
-    for (const char* key : {"cut", "copy", "paste", "delete", "find"})
-        EXPECT_EQ(w.toolButton(QLatin1String(key)), nullptr) << key;
+    EXPECT_EQ(shown, (QStringList{"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAll", "-",
+                                  "mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditDelete"}));
+    EXPECT_EQ(w.toolButton("find"), nullptr);
+    EXPECT_EQ(w.toolButton("cut"), w.commands().action("mnuEditCut"));
+    EXPECT_EQ(w.toolButton("paste")->toolTip(), "Paste (Ctrl+V)");
     EXPECT_EQ(w.toolButton("save"), w.commands().action("mnuFileSave"));
     EXPECT_EQ(w.toolButton("save")->toolTip(), "Save (Ctrl+S)");
     EXPECT_EQ(w.toolButton("save all")->toolTip(), "Save All (Shift+Alt+S)");
@@ -90,7 +92,8 @@ TEST(CommandState, FileMenuOrderAndShortcuts) {
     EXPECT_EQ(items,
               (QStringList{"&New Ctrl+N", "&Open... Ctrl+O", "&Reload Ctrl+R", "&Duplicate Ctrl+D",
                            "-", "&Close Ctrl+W", "Clos&e All Shift+F4", "-", "&Save Ctrl+S",
-                           "Save &As...", "Sa&ve All", "-", "Recent &Files", "-", "E&xit"}));
+                           "Save &As...\tCtrl+Shift+S", "Sa&ve All\tShift+Alt+S", "-",
+                           "Recent &Files", "-", "E&xit\tCtrl+Shift+W"}));
 
     // The shortcuts reach the commands through the real window.
     w.activateWindow();

@@ -26,7 +26,7 @@ TEST(Toolbar, CustomisingChangesThisSessionOnly) {
     auto* dialog = w.findChild<ToolbarCustomiseDialog*>();
     ASSERT_NE(dialog, nullptr);
     QListWidget* shown = dialog->shown();
-    ASSERT_EQ(shown->count(), 4);
+    ASSERT_EQ(shown->count(), 9);
     EXPECT_EQ(shown->item(0)->text(), "New");
 
     // Remove Open, move Save All to the front, add a separator after it.
@@ -37,7 +37,9 @@ TEST(Toolbar, CustomisingChangesThisSessionOnly) {
     dialog->moveSelected(-1);
     dialog->available()->setCurrentRow(0); // the separator is always available
     dialog->addSelected();
-    EXPECT_EQ(Buttons(w), (QStringList{"mnuFileSaveAll", "-", "mnuFileNew", "mnuFileSave"}));
+    EXPECT_EQ(Buttons(w), (QStringList{"mnuFileSaveAll", "-", "mnuFileNew", "mnuFileSave", "-",
+                                       "mnuEditCut", "mnuEditCopy", "mnuEditPaste",
+                                       "mnuEditDelete"}));
     EXPECT_EQ(w.toolButton("open"), nullptr);
     dialog->resetToDesign();
     EXPECT_EQ(Buttons(w), designed);
