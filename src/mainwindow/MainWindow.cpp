@@ -24,6 +24,7 @@
 #include "platform/Prompts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
@@ -184,6 +185,7 @@ void MainWindow::buildStatusBar() {
 void MainWindow::subscribeToDocuments() {
     connect(&m_documents, &DocumentManager::added, this, [this](Document* document) {
         m_keys->install(document->box(), document->box());
+        takeCtrlTabFromTheDocumentArea();
         updateDocumentCommands();
     });
     connect(&m_documents, &DocumentManager::removed, this, [this] { updateDocumentCommands(); });
@@ -235,6 +237,12 @@ std::vector<TextBox*> MainWindow::documentTextBoxes() {
     for (Document* d : m_documents.all())
         boxes.push_back(d->box());
     return boxes;
+}
+
+// The document area watches every key of the program for Ctrl+Tab and switches windows in its
+// own order; the dispatcher walks them by slot instead.
+void MainWindow::takeCtrlTabFromTheDocumentArea() {
+    qApp->removeEventFilter(m_area);
 }
 
 void MainWindow::installKeyFilter(QWidget* control) {
@@ -307,6 +315,7 @@ void MainWindow::applyCaptionRule() {
 // maximised or restored; the caption rule wins.
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) takeCtrlTabFromTheDocumentArea();
     if (event->type() == QEvent::WindowTitleChange && !m_applyingCaption) applyCaptionRule();
 }
 

@@ -91,6 +91,7 @@ class MainWindow : public QMainWindow, public Shell {
     void subscribeToDocuments();
     void updateDocumentCommands();
     void onSubWindowActivated(QMdiSubWindow* frame);
+    void takeCtrlTabFromTheDocumentArea();
 
     // Start-up and shutdown
     void takeFirstRunValues(bool onlyEmpty);

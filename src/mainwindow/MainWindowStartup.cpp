@@ -54,6 +54,7 @@ void MainWindow::start(const QStringList& arguments) {
 
         show();
         QCoreApplication::processEvents();
+        takeCtrlTabFromTheDocumentArea();
         restoreWindowPlacement();
         m_started = true;
         rememberNormalGeometry();

@@ -315,6 +315,13 @@ void DocumentBox::checkSelection() {
 }
 
 void DocumentBox::keyPressEvent(QKeyEvent* event) {
+    // Alt with a character key is an access key, never typed text (AltGr is not Alt).
+    const Qt::KeyboardModifiers m = event->modifiers();
+    if ((m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !event->text().isEmpty() &&
+        event->text().at(0).isPrint()) {
+        event->ignore();
+        return;
+    }
     const Edit edit(*this);
     QsciScintilla::keyPressEvent(event);
 }
