@@ -73,8 +73,8 @@ const EditCommand kEditCommands[] = {
     {"mnuEditRedo", QT_TRANSLATE_NOOP("EditMenu", "&Redo"), "Ctrl+Shift+Z", Availability::Redo,
      runRedo, "edit-redo"},
     {nullptr, nullptr, nullptr, Availability::Always, nullptr},
-    {"mnuEditCut", QT_TRANSLATE_NOOP("EditMenu", "Cu&t"), "Ctrl+X", Availability::Selection,
-     runCut, "edit-cut", QT_TRANSLATE_NOOP("EditMenu", "Cut (Ctrl+X)")},
+    {"mnuEditCut", QT_TRANSLATE_NOOP("EditMenu", "Cu&t"), "Ctrl+X", Availability::Selection, runCut,
+     "edit-cut", QT_TRANSLATE_NOOP("EditMenu", "Cut (Ctrl+X)")},
     {"mnuEditCopy", QT_TRANSLATE_NOOP("EditMenu", "&Copy"), "Ctrl+C", Availability::Selection,
      runCopy, "edit-copy", QT_TRANSLATE_NOOP("EditMenu", "Copy (Ctrl+C)")},
     {"mnuEditPaste", QT_TRANSLATE_NOOP("EditMenu", "&Paste"), "Ctrl+V", Availability::Paste,
@@ -84,8 +84,8 @@ const EditCommand kEditCommands[] = {
     {"mnuEditDeleteLine", QT_TRANSLATE_NOOP("EditMenu", "D&elete Line"), "Ctrl+Y",
      Availability::Text, runDeleteLine},
     {nullptr, nullptr, nullptr, Availability::Always, nullptr},
-    {"mnuEditSelectAll", QT_TRANSLATE_NOOP("EditMenu", "Select &All"), "Ctrl+A",
-     Availability::Text, runSelectAll},
+    {"mnuEditSelectAll", QT_TRANSLATE_NOOP("EditMenu", "Select &All"), "Ctrl+A", Availability::Text,
+     runSelectAll},
 };
 
 QString translated(const char* text) {
@@ -153,8 +153,7 @@ void EditCommands::deleteLine(Shell& shell) {
     if (!target) return;
     LineExtent line = lineExtent(*target);
     // The last line goes together with the break before it.
-    if (line.end == target->length() && line.start > 0 &&
-        lineBreakLength(*target, line) == 0) {
+    if (line.end == target->length() && line.start > 0 && lineBreakLength(*target, line) == 0) {
         const QString before = target->textRange(std::max(0, line.start - 2), 2);
         line.start -= before.endsWith(QLatin1String("\r\n")) ? std::min(2, line.start) : 1;
     }

@@ -1,4 +1,4 @@
-// The go-to bar: its controls at their design places, their events and the menu item.
+// The go-to bar: its controls in their designed order, their events and the menu item.
 #include "editing/GoToBar.h"
 
 #include "editing/GoToLine.h"
@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,12 +23,6 @@
 #include <QPushButton>
 
 namespace {
-
-// Design places in twips: left, top, width, height.
-void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width),
-                   Twips::toPixels(height));
-}
 
 Command command(const char* id, const QString& caption, std::function<void()> run) {
     Command c;
@@ -39,15 +34,13 @@ Command command(const char* id, const QString& caption, std::function<void()> ru
 
 } // namespace
 
-GoToBar::GoToBar(Shell& shell, QMenu& edit, QWidget* parent)
-    : QDockWidget(parent), m_shell(shell) {
+GoToBar::GoToBar(Shell& shell, QMenu& edit, QWidget* parent) : QDockWidget(parent), m_shell(shell) {
     setObjectName(QStringLiteral("picGoTo"));
     setWindowTitle(tr("Go to line"));
     setFeatures(QDockWidget::NoDockWidgetFeatures);
     setTitleBarWidget(new QWidget(this)); // no title bar: a thin strip
     auto* strip = new QWidget(this);
-    strip->setFixedHeight(Twips::toPixels(375));
-    strip->setMinimumWidth(Twips::toPixels(3960));
+    strip->setFixedHeight(std::max(Twips::toPixels(375), QLineEdit().sizeHint().height() + 2));
 
     auto* lineLabel = new QLabel(tr("&Line:"), strip);
     lineLabel->setObjectName(QStringLiteral("lblGoTo(0)"));
@@ -62,11 +55,22 @@ GoToBar::GoToBar(Shell& shell, QMenu& edit, QWidget* parent)
     m_button->setEnabled(false);
     lineLabel->setBuddy(m_line);
     columnLabel->setBuddy(m_column);
-    place(lineLabel, 75, 105, 375, 255);
-    place(m_line, 450, 75, 735, 285);
-    place(columnLabel, 1290, 105, 675, 255);
-    place(m_column, 1920, 75, 735, 285);
-    place(m_button, 2760, 45, 1125, 345);
+    // The design's widths and gaps, with the labels as wide as their text needs in the font
+    // that stands in for the designed one.
+    m_line->setFixedWidth(Twips::toPixels(735));
+    m_column->setFixedWidth(Twips::toPixels(735));
+    m_button->setMinimumWidth(Twips::toPixels(1125));
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(Twips::toPixels(75), 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(lineLabel);
+    row->addWidget(m_line);
+    row->addSpacing(Twips::toPixels(105));
+    row->addWidget(columnLabel);
+    row->addWidget(m_column);
+    row->addSpacing(Twips::toPixels(105));
+    row->addWidget(m_button);
+    row->addStretch(1);
     setWidget(strip);
     hide();
 

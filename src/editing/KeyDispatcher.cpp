@@ -111,11 +111,10 @@ bool KeyDispatcher::act(const KeyBinding& binding, int code, TextBox* documentBo
         documentBox->setSelText(lineBreakFor(documentBox, newLineWithIndent(*documentBox)));
         return true;
     case KeyAction::EditMenuPopup:
-        popUpEditMenu();
-        return true;
+        return popUpEditMenu();
     case KeyAction::ActivateNth:
-        return activate(
-            documents.nth(binding.firstItem < 0 ? -1 : code - binding.firstKey + binding.firstItem));
+        return activate(documents.nth(
+            binding.firstItem < 0 ? -1 : code - binding.firstKey + binding.firstItem));
     case KeyAction::ActivateNext:
         return active && activate(documents.next(active->slot()));
     case KeyAction::ActivatePrevious:
@@ -146,13 +145,14 @@ bool KeyDispatcher::activate(int slot) {
     return true;
 }
 
-void KeyDispatcher::popUpEditMenu() {
+bool KeyDispatcher::popUpEditMenu() {
     const Document* active = m_shell.documents().active();
-    if (!active || !active->window()) return;
+    if (!active || !active->window()) return false;
     QMenu* edit = m_shell.commands().action(QStringLiteral("mnuEdit"))->menu();
-    if (!edit || edit->isEmpty()) return;
+    if (!edit || edit->isEmpty()) return false;
     const int offset = Twips::toPixels(60);
     edit->popup(active->window()->mapToGlobal(QPoint(offset, offset)));
+    return true;
 }
 
 void KeyDispatcher::install(QWidget* control, TextBox* documentBox) {

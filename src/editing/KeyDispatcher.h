@@ -30,7 +30,7 @@ class KeyDispatcher : public QObject {
   private:
     bool act(const KeyBinding& binding, int code, TextBox* documentBox);
     bool activate(int slot);
-    void popUpEditMenu();
+    bool popUpEditMenu();
 
     // The key press that a shortcut override already dispatched, so it runs only once.
     struct Seen {

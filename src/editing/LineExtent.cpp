@@ -33,7 +33,8 @@ int lineEndFrom(const TextBox& box, int c) {
         for (int i = 0; i < std::min<int>(kChunk, int(chunk.size())); ++i) {
             if (chunk[i] == QLatin1Char('\n')) return from + i + 1;
             if (chunk[i] == QLatin1Char('\r'))
-                return from + i + (i + 1 < chunk.size() && chunk[i + 1] == QLatin1Char('\n') ? 2 : 1);
+                return from + i +
+                       (i + 1 < chunk.size() && chunk[i + 1] == QLatin1Char('\n') ? 2 : 1);
         }
     }
     return length;

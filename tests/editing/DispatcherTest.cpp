@@ -17,9 +17,9 @@
 namespace {
 
 // Ids of commands that the find panel and Open Many declare.
-const QStringList kAwaited = {"cmdFind(0)", "cmdFind(1)", "cmdFind(2)", "cmdFind(3)",
-                              "cmdFind(4)", "lblFind(0)", "lblFind(1)", "mnuEditFind",
-                              "mnuFileOpenMany"};
+const QStringList kAwaited = {"cmdFind(0)", "cmdFind(1)",  "cmdFind(2)",
+                              "cmdFind(3)", "cmdFind(4)",  "lblFind(0)",
+                              "lblFind(1)", "mnuEditFind", "mnuFileOpenMany"};
 
 QString idOf(const KeyBinding& b, int code) {
     const QString id = QString::fromLatin1(b.command);

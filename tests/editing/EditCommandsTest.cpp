@@ -64,12 +64,16 @@ TEST_F(EditCommands, PasteWithoutTextOnTheClipboardDoesNothing) {
 
 TEST_F(EditCommands, PasteOfFiftyMegabytes) {
     DocumentBox* box = open("ab", 1);
-    setClipboard(QString(50 * 1024 * 1024, u'x'));
+    // Lines of text, as a clipboard holds them.
+    const QString line = QString(98, u'x') + "\r\n";
+    const QString big = line.repeated(50 * 1024 * 1024 / 100);
+    setClipboard(big);
     ASSERT_TRUE(run("mnuEditPaste"));
-    EXPECT_EQ(box->length(), 50 * 1024 * 1024 + 2);
+    EXPECT_EQ(box->length(), big.size() + 2);
     EXPECT_EQ(box->textRange(0, 2), "ax");
-    EXPECT_EQ(w->statusText(), "52428800 bytes pasted");
-    EXPECT_EQ(box->selStart(), 50 * 1024 * 1024 + 1);
+    EXPECT_EQ(box->textRange(box->length() - 3, 3), "\r\nb");
+    EXPECT_EQ(w->statusText(), QString::number(big.size()) + " bytes pasted");
+    EXPECT_EQ(box->selStart(), big.size() + 1);
     setClipboard("");
 }
 

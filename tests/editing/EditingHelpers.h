@@ -16,14 +16,13 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-
 // The Qt key a UK keyboard sends for a virtual-key code with the shift mask.
 inline Qt::Key QtKeyFor(int code, int shift) {
     const bool shifted = shift & 1;
     if (code >= 'A' && code <= 'Z') return Qt::Key(Qt::Key_A + (code - 'A'));
     if (code >= '0' && code <= '9') {
-        static const Qt::Key kShifted[] = {Qt::Key_ParenRight, Qt::Key_Exclam,  Qt::Key_QuoteDbl,
-                                           Qt::Key_sterling,   Qt::Key_Dollar,  Qt::Key_Percent,
+        static const Qt::Key kShifted[] = {Qt::Key_ParenRight,  Qt::Key_Exclam,    Qt::Key_QuoteDbl,
+                                           Qt::Key_sterling,    Qt::Key_Dollar,    Qt::Key_Percent,
                                            Qt::Key_AsciiCircum, Qt::Key_Ampersand, Qt::Key_Asterisk,
                                            Qt::Key_ParenLeft};
         return shifted ? kShifted[code - '0'] : Qt::Key(Qt::Key_0 + (code - '0'));

@@ -28,15 +28,15 @@ TEST_F(EditingTest, MenuShortcutsOnTheirItems) {
         const char* id;
         const char* keys;
     } items[] = {
-        {"mnuFileNew", "Ctrl+N"},      {"mnuFileOpen", "Ctrl+O"},
-        {"mnuFileReload", "Ctrl+R"},   {"mnuFileDuplicate", "Ctrl+D"},
-        {"mnuFileClose", "Ctrl+W"},    {"mnuFileCloseAll", "Shift+F4"},
-        {"mnuFileSave", "Ctrl+S"},     {"mnuEditUndo", "Ctrl+Z"},
+        {"mnuFileNew", "Ctrl+N"},        {"mnuFileOpen", "Ctrl+O"},
+        {"mnuFileReload", "Ctrl+R"},     {"mnuFileDuplicate", "Ctrl+D"},
+        {"mnuFileClose", "Ctrl+W"},      {"mnuFileCloseAll", "Shift+F4"},
+        {"mnuFileSave", "Ctrl+S"},       {"mnuEditUndo", "Ctrl+Z"},
         {"mnuEditRedo", "Ctrl+Shift+Z"}, {"mnuEditCut", "Ctrl+X"},
-        {"mnuEditCopy", "Ctrl+C"},     {"mnuEditPaste", "Ctrl+V"},
-        {"mnuEditDelete", "Del"},      {"mnuEditDeleteLine", "Ctrl+Y"},
-        {"mnuEditGoTo", "Ctrl+G"},     {"mnuEditSelectAll", "Ctrl+A"},
-        {"mnuViewToolbar", "Ctrl+T"},  {"mnuViewStatusBar", "Ctrl+B"},
+        {"mnuEditCopy", "Ctrl+C"},       {"mnuEditPaste", "Ctrl+V"},
+        {"mnuEditDelete", "Del"},        {"mnuEditDeleteLine", "Ctrl+Y"},
+        {"mnuEditGoTo", "Ctrl+G"},       {"mnuEditSelectAll", "Ctrl+A"},
+        {"mnuViewToolbar", "Ctrl+T"},    {"mnuViewStatusBar", "Ctrl+B"},
         {"mnuHelpAbout", "F1"},
     };
     for (const auto& item : items)

@@ -37,9 +37,9 @@ TEST(Toolbar, CustomisingChangesThisSessionOnly) {
     dialog->moveSelected(-1);
     dialog->available()->setCurrentRow(0); // the separator is always available
     dialog->addSelected();
-    EXPECT_EQ(Buttons(w), (QStringList{"mnuFileSaveAll", "-", "mnuFileNew", "mnuFileSave", "-",
-                                       "mnuEditCut", "mnuEditCopy", "mnuEditPaste",
-                                       "mnuEditDelete"}));
+    EXPECT_EQ(Buttons(w),
+              (QStringList{"mnuFileSaveAll", "-", "mnuFileNew", "mnuFileSave", "-", "mnuEditCut",
+                           "mnuEditCopy", "mnuEditPaste", "mnuEditDelete"}));
     EXPECT_EQ(w.toolButton("open"), nullptr);
     dialog->resetToDesign();
     EXPECT_EQ(Buttons(w), designed);
