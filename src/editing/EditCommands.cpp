@@ -199,7 +199,10 @@ void EditCommands::addEditMenu(Shell& shell, QMenu& menu) {
         command.caption = translated(c.caption);
         command.shortcut = QKeySequence(QString::fromLatin1(c.shortcut));
         command.availability = c.availability;
-        command.run = [&shell, clipboard, run = c.run] { run(shell, *clipboard); };
+        // A bulk operation processes events on its way; its documents are not edited meanwhile.
+        command.run = [&shell, clipboard, run = c.run] {
+            if (!shell.state().isBusy()) run(shell, *clipboard);
+        };
         command.icon = QString::fromLatin1(c.icon);
         command.toolTip = translated(c.toolTip);
         menu.addAction(shell.commands().add(command));

@@ -169,6 +169,8 @@ bool KeyDispatcher::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::KeyPress && m_seen.valid && m_seen.timestamp == keyEvent->timestamp() &&
         m_seen.key == keyEvent->key() && m_seen.modifiers == keyEvent->modifiers()) {
         m_seen.valid = false;
+        // An eaten key counts as handled, so no context menu follows the application key.
+        if (m_seen.consumed) keyEvent->accept();
         return m_seen.consumed;
     }
     m_seen.valid = false;
@@ -178,7 +180,7 @@ bool KeyDispatcher::eventFilter(QObject* watched, QEvent* event) {
     const bool consumed = key.code == 0;
     if (type == QEvent::ShortcutOverride) {
         m_seen = {true, keyEvent->timestamp(), keyEvent->key(), keyEvent->modifiers(), consumed};
-        if (consumed) keyEvent->accept();
     }
+    if (consumed) keyEvent->accept();
     return consumed;
 }

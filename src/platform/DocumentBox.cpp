@@ -6,6 +6,7 @@
 #include "platform/DocumentBoxKeys.h"
 #include "platform/SystemColor.h"
 
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -342,6 +343,11 @@ void DocumentBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void DocumentBox::contextMenuEvent(QContextMenuEvent* event) {
+    // The application key opens the program's Edit menu instead (the keyboard dispatcher).
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        event->accept();
+        return;
+    }
     const Edit edit(*this);
     QsciScintilla::contextMenuEvent(event);
 }

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -375,4 +376,40 @@ TEST_F(Keys, AltKeysAreIgnoredWhileTheFindPanelHasTheFocus) {
     ws.state().findPanelHasFocus = false;
     press(box, Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(*runs, 1);
+}
+
+// Keys that arrive while a bulk open processes its events: the dispatcher stays out, nothing
+// crashes and every file's text arrives whole.
+TEST_F(Keys, KeysDuringABulkOpen) {
+    DocumentBox* first = open("[ab]", 1, 2);
+    // Enough files that the open repaints its progress on the way.
+    constexpr int kFiles = 40;
+    const QByteArray filler = QByteArray("line of text\r\n").repeated(20000);
+    QStringList paths;
+    for (int i = 0; i < kFiles; ++i)
+        paths << ws.writeFile(QStringLiteral("f%1.txt").arg(i), filler + QByteArray::number(i));
+    int pressed = 0;
+    QTimer keys;
+    QObject::connect(&keys, &QTimer::timeout, [&] {
+        if (!ws.state().isBusy() || !ws.active()) return;
+        QWidget* box = ws.active()->box();
+        for (auto [key, modifiers] :
+             {std::pair{Qt::Key_B, Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)},
+              {Qt::Key_Tab, Qt::ControlModifier},
+              {Qt::Key_Y, Qt::ControlModifier},
+              {Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier}})
+            QTest::sendKeyEvent(QTest::Click, box, key, QString(), modifiers);
+        ++pressed;
+    });
+    keys.start(0);
+    FileCommands::openFiles(*w, paths);
+    keys.stop();
+    QCoreApplication::processEvents();
+    EXPECT_GT(pressed, 0);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(ws.documents().count(), kFiles + 1);
+    EXPECT_EQ(first->text(), "[ab]");
+    for (int i = 0; i < kFiles; ++i)
+        EXPECT_EQ(ws.documents().bySlot(i + 2)->box()->text(),
+                  QString::fromLatin1(filler + QByteArray::number(i)));
 }

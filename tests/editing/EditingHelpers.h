@@ -86,8 +86,9 @@ class EditingTest : public ::testing::Test {
 
     // Presses the key as the user would, into whatever widget.
     void press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        // Function keys carry no text; QTest knows no text for some of them.
-        if (key >= Qt::Key_Escape)
+        // Function keys carry no text, and Ctrl with a letter gives a control character, not
+        // the letter QTest would make of it.
+        if (key >= Qt::Key_Escape || (modifiers & Qt::ControlModifier))
             QTest::sendKeyEvent(QTest::Click, target, key, QString(), modifiers);
         else
             QTest::keyClick(target, key, modifiers);
