@@ -134,6 +134,44 @@ QString writeOneLine(const QString& folder, qint64 bytes) {
     return path;
 }
 
+// A page of about the given size with an indented line in its middle; the caret's offset at
+// that line's end comes back in caret.
+QString writeIndentedPage(const QString& folder, qint64 bytes, int* caret) {
+    QDir().mkpath(folder);
+    const QByteArray half = Bench::htmlText(bytes / 2, 7);
+    const QByteArray indented = "\r\n    \t<li>an indented line</li>";
+    *caret = int(half.size() + indented.size());
+    const QString path = QDir(folder).filePath(QStringLiteral("indented.html"));
+    if (!QFile::exists(path)) {
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly)) f.write(half + indented + "\r\n" + half);
+    }
+    return path;
+}
+
+// Milliseconds per Enter at the end of an indented line, through the dispatcher.
+Measurement EnterWithIndent(const QString& folder, qint64 bytes) {
+    int caret = 0;
+    const QString path = writeIndentedPage(folder, bytes, &caret);
+    Editor editor;
+    editor.window->resize(640, 260);
+    FileCommands::openFiles(*editor.window, QStringList{path});
+    Bench::settle();
+    TextBox* box = editor.window->activeTextBox();
+    if (!box) return {};
+    box->setFocus();
+    box->setSelStart(caret);
+    constexpr int kKeys = 500;
+    Measurement m = Measure([&] {
+        for (int i = 0; i < kKeys; ++i) {
+            QTest::keyClick(box->widget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+    });
+    m.ms /= kKeys;
+    return m;
+}
+
 Measurement SaveAll(const QString& side, const QStringList& paths) {
     if (side == "bare") {
         QList<QByteArray> texts;
@@ -271,6 +309,11 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
         const bool big = side != "bare";
         return Keystrokes(Bench::writeFiles(data.filePath(big ? "key50mb" : "key1kb"), 1,
                                             big ? 50 * 1024 * 1024 : 1024)[0]);
+    }
+    if (figure == "enter_with_indent_50mb") {
+        const bool big = side != "bare";
+        return EnterWithIndent(data.filePath(big ? "enter50mb" : "enter1kb"),
+                               big ? 50 * 1024 * 1024 : 1024);
     }
     if (figure == "save_all_100") {
         // Each side saves its own copy, so one side's writes never warm the other's files.

@@ -86,6 +86,10 @@ bool CommandTable::isAvailable(Availability availability, const CommandFacts& f)
         return f.editTarget && f.clipboardText;
     case Availability::EditTarget:
         return f.editTarget;
+    case Availability::Undo:
+        return f.editTarget && f.undo;
+    case Availability::Redo:
+        return f.editTarget && f.redo;
     }
     return false;
 }

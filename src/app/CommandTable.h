@@ -25,6 +25,8 @@ enum class Availability {
     Text,          // the Edit target holds text
     Paste,         // there is an Edit target and the clipboard holds text
     EditTarget,    // there is an Edit target
+    Undo,          // the Edit target can undo
+    Redo,          // the Edit target can redo
 };
 
 // What the enabling rules look at, gathered by the caller.
@@ -36,6 +38,8 @@ struct CommandFacts {
     bool selection = false;
     bool text = false;
     bool clipboardText = false;
+    bool undo = false;
+    bool redo = false;
 };
 
 struct Command {

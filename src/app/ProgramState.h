@@ -22,10 +22,12 @@ class ProgramState {
     QString findText;
     QString replaceText;
 
-    // The next typed character is discarded: the key that typed it ran a command.
-    bool swallowKeyPress = false;
-
     QString dictionaryPath; // the expansion dictionary file
+
+    // The character of the key just pressed must not be typed (Ctrl+H, the find panel's keys).
+    bool swallowKeyPress = false;
+    // Delete or Delete Line is removing text: the keyboard dispatcher stays out.
+    bool deletePending = false;
 
     // A bulk operation runs: document windows ignore their events, drops are refused.
     bool isBusy() const { return m_busy; }

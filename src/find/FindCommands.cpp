@@ -6,6 +6,7 @@
 #include "find/ApplyToList.h"
 #include "find/FindPanel.h"
 #include "find/FindReplace.h"
+#include "platform/PlainTextBox.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -37,6 +38,23 @@ void addFindCommands(Shell& shell, QMenu& editMenu, FindPanel& panel, FindReplac
     find.toolTip = QCoreApplication::translate("FindCommands", "Find/Replace (Ctrl+F)");
     find.run = [&panel] { panel.runFindCommand(); };
     editMenu.addAction(shell.commands().add(find));
+
+    // The panel's buttons and labels as commands of their own, for the keys that reach them
+    // (F3, Alt+N and the others); the menus do not show them.
+    for (int i = FindPanel::FindNext; i <= FindPanel::ApplyTo; ++i) {
+        Command button;
+        button.id = QStringLiteral("cmdFind(%1)").arg(i);
+        button.caption = button.id;
+        button.run = [&panel, i] { panel.runButton(i); };
+        shell.commands().add(button);
+    }
+    for (int i = 0; i < 2; ++i) {
+        Command label;
+        label.id = QStringLiteral("lblFind(%1)").arg(i);
+        label.caption = label.id;
+        label.run = [&panel, i] { panel.focusBox(i == 0 ? panel.findBox() : panel.replaceBox()); };
+        shell.commands().add(label);
+    }
 
     QObject::connect(&editMenu, &QMenu::aboutToShow, &editMenu,
                      [&shell, &engine] { updateUndoReplaceAll(shell, engine); });

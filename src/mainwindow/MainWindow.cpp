@@ -11,6 +11,9 @@
 #include "documents/FileCommands.h"
 #include "documents/FileDropTarget.h"
 #include "documents/LineEndingCommands.h"
+#include "editing/EditCommands.h"
+#include "editing/GoToBar.h"
+#include "editing/KeyDispatcher.h"
 #include "find/ApplyToList.h"
 #include "find/FindCommands.h"
 #include "find/FindPanel.h"
@@ -28,6 +31,7 @@
 #include "platform/Prompts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
@@ -88,6 +92,7 @@ MainWindow::MainWindow(const QString& programFolder, Prompts& prompts,
     };
     connect(m_area, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* frame) { onSubWindowActivated(frame); });
+    m_keys = new KeyDispatcher(*this, this);
     buildMenus();
     buildToolBar();
     buildStatusBar();
@@ -158,7 +163,11 @@ void MainWindow::buildMenus() {
     fit->setCheckable(true);
     m_viewMenu->addAction(fit);
 
+    EditCommands::addEditMenu(*this, *m_editMenu);
+    m_editMenu->addSeparator();
     addFindCommands(*this, *m_editMenu, *m_findPanel, *m_findEngine);
+    m_goTo = new GoToBar(*this, *m_editMenu, this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_goTo);
 
     // Format menu: the font and date items go before the authoring commands.
     buildFormatMenu(m_formatMenu, *this);
@@ -229,7 +238,11 @@ void MainWindow::buildStatusBar() {
 }
 
 void MainWindow::subscribeToDocuments() {
-    connect(&m_documents, &DocumentManager::added, this, [this] { updateDocumentCommands(); });
+    connect(&m_documents, &DocumentManager::added, this, [this](Document* document) {
+        m_keys->install(document->box(), document->box());
+        takeCtrlTabFromTheDocumentArea();
+        updateDocumentCommands();
+    });
     connect(&m_documents, &DocumentManager::removed, this, [this] { updateDocumentCommands(); });
     connect(&m_documents, &DocumentManager::activeChanged, this, [this](Document* active) {
         updateFormatPanels();
@@ -291,6 +304,16 @@ std::vector<TextBox*> MainWindow::documentTextBoxes() {
     return boxes;
 }
 
+// The document area watches every key of the program for Ctrl+Tab and switches windows in its
+// own order; the dispatcher walks them by slot instead.
+void MainWindow::takeCtrlTabFromTheDocumentArea() {
+    qApp->removeEventFilter(m_area);
+}
+
+void MainWindow::installKeyFilter(QWidget* control) {
+    m_keys->install(control, nullptr);
+}
+
 void MainWindow::setFindPanelFont(const EditorFont& font) {
     m_findPanel->setEditorFont(font);
 }
@@ -344,8 +367,10 @@ void MainWindow::updateEditCommands() {
     facts.text = target && !target->isEmpty();
     facts.selection = target && target->selLength() != 0;
     facts.clipboardText = m_clipboard->holdsText();
+    facts.undo = target && target->canUndo();
+    facts.redo = target && target->canRedo();
     m_commands.update(facts, {Availability::Selection, Availability::Text, Availability::Paste,
-                              Availability::EditTarget});
+                              Availability::EditTarget, Availability::Undo, Availability::Redo});
     updateUndoReplaceAll(*this, *m_findEngine);
 }
 
@@ -373,6 +398,7 @@ void MainWindow::applyCaptionRule() {
 // maximised or restored; the caption rule wins.
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) takeCtrlTabFromTheDocumentArea();
     if (event->type() == QEvent::WindowTitleChange && !m_applyingCaption) applyCaptionRule();
 }
 

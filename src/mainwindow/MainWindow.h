@@ -18,6 +18,8 @@
 
 class Clipboard;
 class FilesSidebar;
+class GoToBar;
+class KeyDispatcher;
 class Document;
 class FindPanel;
 class FindReplace;
@@ -53,6 +55,8 @@ class MainWindow : public QMainWindow, public Shell {
     bool isSizePanelEnabled() const;
     QToolBar* toolBar() const;
     FilesSidebar* sidebar() const { return m_sidebar; }
+    GoToBar* goToBar() const { return m_goTo; }
+    KeyDispatcher& keys() { return *m_keys; }
     // The toolbar's button of a key ("save all"); null when the toolbar does not show it.
     QAction* toolButton(const QString& key) const;
     FindPanel* findPanel() const { return m_findPanel; }
@@ -81,6 +85,7 @@ class MainWindow : public QMainWindow, public Shell {
     bool isSidebarShown() const override;
     bool isFindPanelShown() const override;
     bool isStatusBarShown() const override;
+    void installKeyFilter(QWidget* control) override;
     QString programFolder() const override { return m_programFolder; }
 
   protected:
@@ -97,6 +102,7 @@ class MainWindow : public QMainWindow, public Shell {
     void updateDocumentCommands();
     void updateFormatPanels();
     void onSubWindowActivated(QMdiSubWindow* frame);
+    void takeCtrlTabFromTheDocumentArea();
 
     // Start-up and shutdown
     void tellOfLeftBackups();
@@ -148,4 +154,6 @@ class MainWindow : public QMainWindow, public Shell {
     QMenu* m_windowMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
     FilesSidebar* m_sidebar = nullptr;
+    KeyDispatcher* m_keys = nullptr;
+    GoToBar* m_goTo = nullptr;
 };

@@ -1,6 +1,8 @@
 // The close request, the final sequence and the settings written back.
 #include "mainwindow/MainWindow.h"
 
+#include "editing/GoToBar.h"
+
 #include "mainwindow/MainToolBar.h"
 
 #include "app/SettingsFile.h"
@@ -111,7 +113,7 @@ void MainWindow::saveSettings() {
     t[main_toolbar] = SettingText::fromBool(!m_toolBar->isHidden());
     t[main_findreplace] = SettingText::fromBool(isFindPanelShown());
     t[main_statusbar] = SettingText::fromBool(isStatusBarShown());
-    t[goto_state] = SettingText::fromBool(false);
+    t[goto_state] = SettingText::fromBool(!m_goTo->isHidden());
     t[find_text] = m_state.findText;
     t[replace_text] = m_state.replaceText;
 

@@ -9,6 +9,8 @@
 #include "app/SettingsFile.h"
 #include "app/SettingsSchema.h"
 #include "documents/FileCommands.h"
+#include "editing/GoToBar.h"
+#include "editing/ShortcutCaptions.h"
 #include "find/ApplyToList.h"
 #include "find/FindPanel.h"
 #include "html/ExpansionDictionary.h"
@@ -56,6 +58,7 @@ void MainWindow::start(const QStringList& arguments) {
 
         show();
         QCoreApplication::processEvents();
+        takeCtrlTabFromTheDocumentArea();
         restoreWindowPlacement();
         m_started = true;
         rememberNormalGeometry();
@@ -67,6 +70,7 @@ void MainWindow::start(const QStringList& arguments) {
         else
             FileCommands::openFiles(*this, arguments);
         updateEditCommands();
+        writeShortcutCaptions(*this);
     }
 }
 
@@ -105,6 +109,7 @@ void MainWindow::applySettings() {
     m_state.replaceText = t[replace_text];
     m_findPanel->setEditorFont(m_fontDialogFont);
     if (SettingText::toBool(t[main_findreplace], false)) m_findPanel->showPanel(true);
+    if (SettingText::toBool(t[goto_state], false)) m_goTo->setShown(true);
     if (SettingText::toBool(t[sidebar_visible], false))
         m_commands.action(QStringLiteral("mnuViewSidebarFiles"))->trigger();
     if (SettingText::toBool(t[sidebar_mode], false))

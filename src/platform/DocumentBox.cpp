@@ -6,6 +6,7 @@
 #include "platform/DocumentBoxKeys.h"
 #include "platform/SystemColor.h"
 
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -424,6 +425,13 @@ void DocumentBox::checkSelection() {
 }
 
 void DocumentBox::keyPressEvent(QKeyEvent* event) {
+    // Alt with a character key is an access key, never typed text (AltGr is not Alt).
+    const Qt::KeyboardModifiers m = event->modifiers();
+    if ((m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !event->text().isEmpty() &&
+        event->text().at(0).isPrint()) {
+        event->ignore();
+        return;
+    }
     const Edit edit(*this);
     QsciScintilla::keyPressEvent(event);
 }
@@ -444,6 +452,11 @@ void DocumentBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void DocumentBox::contextMenuEvent(QContextMenuEvent* event) {
+    // The application key opens the program's Edit menu instead (the keyboard dispatcher).
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        event->accept();
+        return;
+    }
     const Edit edit(*this);
     QsciScintilla::contextMenuEvent(event);
 }

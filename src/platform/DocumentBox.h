@@ -49,6 +49,11 @@ class DocumentBox : public QsciScintilla, public TextBox {
     void setEditorFont(const EditorFont& font) override;
     EditorFont editorFont() const override { return m_font; }
 
+    bool canUndo() const override { return isUndoAvailable(); }
+    bool canRedo() const override { return isRedoAvailable(); }
+    void undoEdit() override { undo(); }
+    void redoEdit() override { redo(); }
+
     using QsciScintilla::setFocus;
     void setFocus() override { QsciScintilla::setFocus(Qt::OtherFocusReason); }
     bool hasFocus() const override { return QsciScintilla::hasFocus(); }

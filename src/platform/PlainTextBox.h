@@ -6,6 +6,7 @@
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <memory>
 
 class PlainTextBox : public QPlainTextEdit, public TextBox {
@@ -36,6 +37,11 @@ class PlainTextBox : public QPlainTextEdit, public TextBox {
 
     void setEditorFont(const EditorFont& font) override;
     EditorFont editorFont() const override { return m_font; }
+
+    bool canUndo() const override { return document()->isUndoAvailable(); }
+    bool canRedo() const override { return document()->isRedoAvailable(); }
+    void undoEdit() override { undo(); }
+    void redoEdit() override { redo(); }
 
     using QPlainTextEdit::setFocus;
     void setFocus() override { QPlainTextEdit::setFocus(Qt::OtherFocusReason); }

@@ -60,6 +60,12 @@ class TextBox {
     virtual void setEditorFont(const EditorFont& font) = 0;
     virtual EditorFont editorFont() const = 0;
 
+    // The box's own undo history; the in-memory box keeps none.
+    virtual bool canUndo() const { return false; }
+    virtual bool canRedo() const { return false; }
+    virtual void undoEdit() {}
+    virtual void redoEdit() {}
+
     virtual void setFocus() = 0;
     virtual bool hasFocus() const = 0;
 

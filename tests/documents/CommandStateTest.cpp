@@ -71,10 +71,11 @@ TEST(CommandState, TheToolbarShowsOnlyCommandsThatExist) {
     for (QAction* a : w.toolBar()->actions())
         shown << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
     EXPECT_EQ(shown, (QStringList{"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAll", "-",
+                                  "mnuEditCut", "mnuEditCopy", "mnuEditPaste", "mnuEditDelete", "-",
                                   "mnuEditFind"}));
     EXPECT_EQ(w.toolButton("find"), w.commands().action("mnuEditFind"));
-    for (const char* key : {"cut", "copy", "paste", "delete"})
-        EXPECT_EQ(w.toolButton(QLatin1String(key)), nullptr) << key;
+    EXPECT_EQ(w.toolButton("cut"), w.commands().action("mnuEditCut"));
+    EXPECT_EQ(w.toolButton("paste")->toolTip(), "Paste (Ctrl+V)");
     EXPECT_EQ(w.toolButton("save"), w.commands().action("mnuFileSave"));
     EXPECT_EQ(w.toolButton("save")->toolTip(), "Save (Ctrl+S)");
     EXPECT_EQ(w.toolButton("save all")->toolTip(), "Save All (Shift+Alt+S)");
@@ -89,11 +90,12 @@ TEST(CommandState, FileMenuOrderAndShortcuts) {
                       ? "-"
                       : a->text() +
                             (a->shortcut().isEmpty() ? QString() : " " + a->shortcut().toString()));
-    EXPECT_EQ(items, (QStringList{"&New Ctrl+N", "&Open... Ctrl+O", "&Reload Ctrl+R",
-                                  "Reopen &with Encoding", "&Duplicate Ctrl+D", "-",
-                                  "&Close Ctrl+W", "Clos&e All Shift+F4", "-", "&Save Ctrl+S",
-                                  "Save &As...", "Save with Encodin&g...", "Sa&ve All", "-",
-                                  "Recent &Files", "-", "E&xit"}));
+    EXPECT_EQ(
+        items,
+        (QStringList{"&New Ctrl+N", "&Open... Ctrl+O", "&Reload Ctrl+R", "Reopen &with Encoding",
+                     "&Duplicate Ctrl+D", "-", "&Close Ctrl+W", "Clos&e All Shift+F4", "-",
+                     "&Save Ctrl+S", "Save &As...\tCtrl+Shift+S", "Save with Encodin&g...",
+                     "Sa&ve All\tShift+Alt+S", "-", "Recent &Files", "-", "E&xit\tCtrl+Shift+W"}));
 
     // The shortcuts reach the commands through the real window.
     w.activateWindow();

@@ -189,7 +189,7 @@ TEST_F(EntityCommands, SubmenuLayout) {
     EXPECT_EQ(captions.size(), 16 + 1 + 3 + 1 + 4);
     EXPECT_EQ(captions.at(2), "&Greater Than (&&gt;)*");
     EXPECT_EQ(captions.at(16), "-");
-    EXPECT_EQ(captions.at(17), "Angle &Brackets (&&lt; ... >)");
+    EXPECT_EQ(captions.at(17), "Angle &Brackets (&&lt; ... >)\tCtrl+Shift+>");
     EXPECT_EQ(captions.at(20), "-");
     EXPECT_EQ(captions.at(24), "Escape Selecte&d Characters");
 }
@@ -216,5 +216,5 @@ TEST_F(EntityCommands, CaptionsShowWhatTheItemsWrite) {
     }
     EXPECT_EQ(checked, 16 + 3);
     EXPECT_EQ(shownCaption(ws.window().commands().action("mnuFormatHtmlEntities(163)")->text()),
-              "Pounds Sterling (&pound;)");
+              "Pounds Sterling (&pound;)\tShift+Alt+\u00a3");
 }

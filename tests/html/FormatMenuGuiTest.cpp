@@ -103,7 +103,7 @@ TEST(FormatMenuGui, LayoutOfTheFormatMenu) {
         table << (a->isSeparator() ? "-" : a->text());
     }
     EXPECT_EQ(table.size(), 6 + 1 + 3 + 1 + 1);
-    EXPECT_EQ(table.last(), "&Automatic (<table><tr><td>)");
+    EXPECT_EQ(table.last(), "&Automatic (<table><tr><td>)\tCtrl+Shift+T");
 }
 
 // The element items write tags, so none of them shows an ampersand: each '&' is a mnemonic.

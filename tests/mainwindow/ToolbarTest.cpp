@@ -26,7 +26,8 @@ TEST(Toolbar, CustomisingChangesThisSessionOnly) {
     auto* dialog = w.findChild<ToolbarCustomiseDialog*>();
     ASSERT_NE(dialog, nullptr);
     QListWidget* shown = dialog->shown();
-    ASSERT_EQ(shown->count(), 6); // New, Open, Save, Save All, a separator, Find/Replace
+    ASSERT_EQ(shown->count(),
+              11); // New, Open, Save, Save All, -, Cut, Copy, Paste, Delete, -, Find
     EXPECT_EQ(shown->item(0)->text(), "New");
 
     // Remove Open, move Save All to the front, add a separator after it.
@@ -37,8 +38,9 @@ TEST(Toolbar, CustomisingChangesThisSessionOnly) {
     dialog->moveSelected(-1);
     dialog->available()->setCurrentRow(0); // the separator is always available
     dialog->addSelected();
-    EXPECT_EQ(Buttons(w), (QStringList{"mnuFileSaveAll", "-", "mnuFileNew", "mnuFileSave", "-",
-                                       "mnuEditFind"}));
+    EXPECT_EQ(Buttons(w),
+              (QStringList{"mnuFileSaveAll", "-", "mnuFileNew", "mnuFileSave", "-", "mnuEditCut",
+                           "mnuEditCopy", "mnuEditPaste", "mnuEditDelete", "-", "mnuEditFind"}));
     EXPECT_EQ(w.toolButton("open"), nullptr);
     dialog->resetToDesign();
     EXPECT_EQ(Buttons(w), designed);
