@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopedValueRollback>
+#include <QStyle>
 
 namespace {
 
@@ -40,6 +41,7 @@ struct EditCommand {
     void (*run)(Shell&, Clipboard&);
     const char* icon = "";
     const char* toolTip = "";
+    QStyle::StandardPixmap fallbackIcon = QStyle::SP_CustomBase; // where the theme has none
 };
 
 void runCut(Shell& s, Clipboard& c) {
@@ -74,13 +76,15 @@ const EditCommand kEditCommands[] = {
      runRedo, "edit-redo"},
     {nullptr, nullptr, nullptr, Availability::Always, nullptr},
     {"mnuEditCut", QT_TRANSLATE_NOOP("EditMenu", "Cu&t"), "Ctrl+X", Availability::Selection, runCut,
-     "edit-cut", QT_TRANSLATE_NOOP("EditMenu", "Cut (Ctrl+X)")},
+     "edit-cut", QT_TRANSLATE_NOOP("EditMenu", "Cut (Ctrl+X)"), QStyle::SP_DialogDiscardButton},
     {"mnuEditCopy", QT_TRANSLATE_NOOP("EditMenu", "&Copy"), "Ctrl+C", Availability::Selection,
-     runCopy, "edit-copy", QT_TRANSLATE_NOOP("EditMenu", "Copy (Ctrl+C)")},
+     runCopy, "edit-copy", QT_TRANSLATE_NOOP("EditMenu", "Copy (Ctrl+C)"),
+     QStyle::SP_FileDialogDetailedView},
     {"mnuEditPaste", QT_TRANSLATE_NOOP("EditMenu", "&Paste"), "Ctrl+V", Availability::Paste,
-     runPaste, "edit-paste", QT_TRANSLATE_NOOP("EditMenu", "Paste (Ctrl+V)")},
+     runPaste, "edit-paste", QT_TRANSLATE_NOOP("EditMenu", "Paste (Ctrl+V)"),
+     QStyle::SP_DialogApplyButton},
     {"mnuEditDelete", QT_TRANSLATE_NOOP("EditMenu", "&Delete"), "Del", Availability::Selection,
-     runDelete, "edit-delete", QT_TRANSLATE_NOOP("EditMenu", "Delete (Del)")},
+     runDelete, "edit-delete", QT_TRANSLATE_NOOP("EditMenu", "Delete (Del)"), QStyle::SP_TrashIcon},
     {"mnuEditDeleteLine", QT_TRANSLATE_NOOP("EditMenu", "D&elete Line"), "Ctrl+Y",
      Availability::Text, runDeleteLine},
     {nullptr, nullptr, nullptr, Availability::Always, nullptr},
@@ -204,6 +208,7 @@ void EditCommands::addEditMenu(Shell& shell, QMenu& menu) {
             if (!shell.state().isBusy()) run(shell, *clipboard);
         };
         command.icon = QString::fromLatin1(c.icon);
+        command.fallbackIcon = c.fallbackIcon;
         command.toolTip = translated(c.toolTip);
         menu.addAction(shell.commands().add(command));
     }
