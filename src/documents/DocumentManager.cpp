@@ -26,12 +26,12 @@ void DocumentManager::remove(Document* document) {
     --m_count;
     if (!gone->isSaved()) --m_unsaved;
     gone->disconnect(this);
+    // Nobody who hears of the removal may still find the document as the active one.
+    const bool wasActive = m_active == document;
+    if (wasActive) m_active = nullptr;
     gone.reset();
     Q_EMIT removed(slot);
-    if (m_active == document) {
-        m_active = nullptr;
-        Q_EMIT activeChanged(nullptr);
-    }
+    if (wasActive) Q_EMIT activeChanged(nullptr);
 }
 
 void DocumentManager::removeAll() {

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 ToolbarCustomiseDialog::ToolbarCustomiseDialog(MainToolBar& toolBar, QWidget* parent)
     : QDialog(parent), m_toolBar(toolBar) {
@@ -86,7 +87,8 @@ void ToolbarCustomiseDialog::addSelected() {
 void ToolbarCustomiseDialog::removeSelected() {
     const int row = m_shown->currentRow();
     if (row < 0) return;
-    const QString text = m_shown->takeItem(row)->text();
+    const std::unique_ptr<QListWidgetItem> taken(m_shown->takeItem(row));
+    const QString text = taken->text();
     if (text != tr("Separator")) m_available->addItem(text);
     apply();
 }
