@@ -16,7 +16,11 @@ QAction* CommandTable::add(const Command& command) {
         const QIcon fallback = command.fallbackIcon != QStyle::SP_CustomBase
                                    ? m_window->style()->standardIcon(command.fallbackIcon)
                                    : QIcon();
-        action->setIcon(QIcon::fromTheme(command.icon, fallback));
+        // Without an icon theme a theme lookup only searches the icon folders in vain, at a
+        // cost the start-up time notices; the style's picture is what would show anyway.
+        const bool themed = !QIcon::themeName().isEmpty() || !QIcon::fallbackThemeName().isEmpty();
+        action->setIcon(themed && !command.icon.isEmpty() ? QIcon::fromTheme(command.icon, fallback)
+                                                          : fallback);
         // The menus keep their plain look; the picture is the toolbar's.
         action->setIconVisibleInMenu(false);
     }
