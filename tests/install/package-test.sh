@@ -11,6 +11,8 @@ work=$(mktemp -d)
 first=""
 cleanup() {
   [ -n "$first" ] && kill "$first" 2>/dev/null || true
+  # The user switch may run the program as a child of its own: it goes by its unique path.
+  pkill -f "$work/root/usr/bin/inkwright" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
