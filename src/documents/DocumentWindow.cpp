@@ -1,6 +1,7 @@
 // The document window: its text box's events and the border lines around it.
 #include "documents/DocumentWindow.h"
 
+#include "app/CommandTable.h"
 #include "app/EditorFontSettings.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
@@ -12,6 +13,7 @@
 #include "platform/DocumentBox.h"
 #include "platform/Twips.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QMdiArea>
@@ -49,6 +51,15 @@ DocumentWindow::DocumentWindow(Shell& shell) : m_shell(shell) {
     m_box->onChange = [this] { textChanged(); };
     m_box->onSelChange = [this] { selectionChanged(); };
     m_box->onGotFocus = [this] { gotFocus(); };
+    // The right button shows the main window's Edit menu as the text's context menu.
+    m_box->onContextMenu = [this](const QPoint& at) {
+        CommandTable& commands = m_shell.commands();
+        if (!commands.contains(QStringLiteral("mnuEdit"))) return false;
+        QMenu* edit = commands.action(QStringLiteral("mnuEdit"))->menu();
+        if (!edit || edit->isEmpty()) return false;
+        edit->popup(at);
+        return true;
+    };
     FileDropTarget::install(shell, this);
     FileDropTarget::install(shell, m_box->viewport(), true);
 }

@@ -457,6 +457,10 @@ void DocumentBox::contextMenuEvent(QContextMenuEvent* event) {
         event->accept();
         return;
     }
+    if (onContextMenu && onContextMenu(event->globalPos())) {
+        event->accept();
+        return;
+    }
     const Edit edit(*this);
     QsciScintilla::contextMenuEvent(event);
 }

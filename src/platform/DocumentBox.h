@@ -58,6 +58,9 @@ class DocumentBox : public QsciScintilla, public TextBox {
     void setFocus() override { QsciScintilla::setFocus(Qt::OtherFocusReason); }
     bool hasFocus() const override { return QsciScintilla::hasFocus(); }
 
+    // The right button's menu: true when the program showed its own (else QScintilla's shows).
+    std::function<bool(const QPoint& globalPos)> onContextMenu;
+
     // Byte position in the widget <-> QString index; both cost O(log lines + line length).
     long positionFromIndex(int index) const;
     int indexFromPosition(long position) const;

@@ -3,8 +3,10 @@
 #include "FileCommandsHelpers.h"
 #include "documents/FileCommands.h"
 
+#include <QContextMenuEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,4 +109,17 @@ TEST(DocumentWindow, TheMainCaptionFollowsItsRuleWhateverTheFramesDo) {
     frame->showNormal();
     QCoreApplication::processEvents();
     EXPECT_EQ(w.windowTitle(), "notes.txt - Inkwright");
+}
+
+// The right button shows the main window's Edit menu over the text.
+TEST(DocumentWindow, TheRightButtonShowsTheEditMenu) {
+    TestWorkspace ws;
+    MainWindow& w = ws.start({ws.writeFile("a.txt", "abc")});
+    QWidget* viewport = Active(ws)->box()->viewport();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            viewport->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(viewport, &click);
+    QMenu* edit = w.commands().action("mnuEdit")->menu();
+    EXPECT_TRUE(edit->isVisible());
+    edit->close();
 }
