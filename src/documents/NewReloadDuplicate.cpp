@@ -31,6 +31,7 @@ void FileCommands::newDocument(Shell& shell) {
         document->setName(StatusText::untitledName(shell.documents().takeUntitledNumber()));
     }
     shell.updateEditCommands();
+    shell.updateSizePanel();
     shell.applyCaptionRule();
     shell.setStatusText(tr("New file created"));
 }

@@ -245,7 +245,8 @@ void MainWindow::subscribeToDocuments() {
     });
     connect(&m_documents, &DocumentManager::removed, this, [this] { updateDocumentCommands(); });
     connect(&m_documents, &DocumentManager::activeChanged, this, [this](Document* active) {
-        updateFormatPanels();
+        // Bulk work shows the panels once, at its end, with the size panel.
+        if (!m_state.isBusy()) updateFormatPanels();
         if (!active && !m_state.isBusy()) {
             applyCaptionRule();
             updateSizePanel();
