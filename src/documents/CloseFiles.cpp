@@ -73,8 +73,9 @@ void FileCommands::close(Shell& shell) {
     if (!active) return;
     WaitCursor wait;
     shell.setStatusText(tr("Closing file: ") + active->name());
-    closeDocument(shell, active);
-    shell.setStatusText(tr("File closed"));
+    // A Cancel in the save question closed nothing, and the message says so.
+    shell.setStatusText(closeDocument(shell, active) ? tr("File closed")
+                                                     : StatusText::closedAll(1, 1));
 }
 
 void FileCommands::closeAll(Shell& shell) {

@@ -69,7 +69,8 @@ TEST(CloseFiles, SaveQuestionOfAnUnsavedDocument) {
         ws.prompts.answers.push_back(c.answer);
         ASSERT_TRUE(Click(w, "mnuFileClose"));
         EXPECT_EQ(ws.prompts.texts(Kind::Question), QStringList{"Save changes to a.txt?"});
-        EXPECT_EQ(w.statusText(), "File closed");
+        // Cancel closed nothing, and the message says so.
+        EXPECT_EQ(w.statusText(), c.closed ? "File closed" : "No files closed");
         EXPECT_EQ(ws.documents().count(), c.closed ? 0 : 1);
         EXPECT_EQ(Bytes(paths[0]), c.onDisk);
         if (c.closed) ExpectEmptyState(ws);
