@@ -24,7 +24,7 @@ void invertSelection(Shell& shell, QListWidget* list);
 void showSelectionStatus(Shell& shell, const QListWidget& list);
 } // namespace ListBox
 
-// The list context menu "ListBox Context Menu" with its items mnuListAction(0..8). Showing it
+// The list context menu "ListBox Context Menu" with its items "mnuListAction(0..8)". Showing it
 // on a list sets the enabling and the Select/Deselect caption and makes that list the target.
 class ListContextMenu : public QObject {
   public:

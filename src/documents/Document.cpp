@@ -52,10 +52,7 @@ TextBox* Document::textBox() const {
 }
 
 void Document::activate() {
-    if (!m_window) return;
-    QMdiSubWindow* frame = m_window->subWindow();
-    if (frame && frame->mdiArea()) frame->mdiArea()->setActiveSubWindow(frame);
-    if (DocumentBox* b = box()) b->setFocus();
+    if (m_window) m_window->bringForward();
 }
 
 LineBreak Document::lineBreak() const {

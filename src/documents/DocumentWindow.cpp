@@ -145,6 +145,11 @@ bool DocumentWindow::ignoresEvents() const {
     return !m_document || s.isBusy() || s.isChangingText();
 }
 
+void DocumentWindow::bringForward() {
+    if (m_frame) m_shell.documentArea()->setActiveSubWindow(m_frame);
+    m_box->setFocus();
+}
+
 void DocumentWindow::activate() {
     if (ignoresEvents()) return;
     if (!(m_frame && m_frame->isMinimized())) m_box->setFocus();

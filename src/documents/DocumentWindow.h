@@ -34,6 +34,8 @@ class DocumentWindow : public QWidget {
 
     // The window became the active document.
     void activate();
+    // Makes the window the active one in the document area and gives its text the focus.
+    void bringForward();
     // Gives the frame its usable size for the normal state, once.
     void giveNormalSize();
     // Lays out the borders and the text box for the current client size.

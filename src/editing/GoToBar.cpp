@@ -35,7 +35,7 @@ Command command(const char* id, const QString& caption, std::function<void()> ru
 } // namespace
 
 GoToBar::GoToBar(Shell& shell, QMenu& edit, QWidget* parent) : QDockWidget(parent), m_shell(shell) {
-    setObjectName(QStringLiteral("picGoTo"));
+    setObjectName(QStringLiteral("goToBar"));
     setWindowTitle(tr("Go to line"));
     setFeatures(QDockWidget::NoDockWidgetFeatures);
     setTitleBarWidget(new QWidget(this)); // no title bar: a thin strip
@@ -43,15 +43,15 @@ GoToBar::GoToBar(Shell& shell, QMenu& edit, QWidget* parent) : QDockWidget(paren
     strip->setFixedHeight(std::max(Twips::toPixels(375), QLineEdit().sizeHint().height() + 2));
 
     auto* lineLabel = new QLabel(tr("&Line:"), strip);
-    lineLabel->setObjectName(QStringLiteral("lblGoTo(0)"));
+    lineLabel->setObjectName(QStringLiteral("goToLineLabel"));
     m_line = new QLineEdit(QStringLiteral("1"), strip);
-    m_line->setObjectName(QStringLiteral("txtGoTo(0)"));
+    m_line->setObjectName(QStringLiteral("goToLine"));
     auto* columnLabel = new QLabel(tr("Colu&mn:"), strip);
-    columnLabel->setObjectName(QStringLiteral("lblGoTo(1)"));
+    columnLabel->setObjectName(QStringLiteral("goToColumnLabel"));
     m_column = new QLineEdit(QStringLiteral("1"), strip);
-    m_column->setObjectName(QStringLiteral("txtGoTo(1)"));
+    m_column->setObjectName(QStringLiteral("goToColumn"));
     m_button = new QPushButton(tr("&Go To Line"), strip);
-    m_button->setObjectName(QStringLiteral("cmdGoTo"));
+    m_button->setObjectName(QStringLiteral("goToButton"));
     m_button->setEnabled(false);
     lineLabel->setBuddy(m_line);
     columnLabel->setBuddy(m_column);

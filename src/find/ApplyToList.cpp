@@ -27,12 +27,12 @@ int twips(double pixels) {
 ApplyToList::ApplyToList(Shell& shell, QPushButton* button)
     : QWidget(button ? button->window() : nullptr, Qt::Popup | Qt::FramelessWindowHint),
       m_shell(shell), m_button(button) {
-    setObjectName(QStringLiteral("frmApplyTo"));
+    setObjectName(QStringLiteral("applyToList"));
     setWindowTitle(tr("Apply To"));
     // A click elsewhere only closes the list; it does not also press what it lands on.
     setAttribute(Qt::WA_NoMouseReplay);
     m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("lstBox"));
+    m_list->setObjectName(QStringLiteral("applyToItems"));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setUniformItemSizes(true);
     m_list->installEventFilter(this);

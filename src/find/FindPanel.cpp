@@ -38,7 +38,7 @@ class SplitterStrip : public QWidget {
     SplitterStrip(FindPanel* panel, std::function<void(int)> resized)
         : QWidget(panel), m_panel(panel), m_resized(std::move(resized)) {
         setCursor(Qt::SizeVerCursor);
-        setObjectName(QStringLiteral("lblFindSplitter"));
+        setObjectName(QStringLiteral("findSplitter"));
     }
 
   protected:
@@ -64,7 +64,7 @@ class SplitterStrip : public QWidget {
 
 FindPanel::FindPanel(Shell& shell, FindReplace& engine, QWidget* parent)
     : QWidget(parent), m_shell(shell), m_engine(engine) {
-    setObjectName(QStringLiteral("picFind"));
+    setObjectName(QStringLiteral("findPanel"));
     hide();
     setFixedHeight(Twips::toPixels(kDesignHeight));
 
@@ -88,10 +88,12 @@ void FindPanel::buildControls() {
     const char* labels[] = {QT_TR_NOOP("Fin&d:"), QT_TR_NOOP("Repla&ce:")};
     for (int i = 0; i < 2; ++i) {
         m_boxes[i] = new PlainTextBox(this);
-        m_boxes[i]->setObjectName(QStringLiteral("txtFind(%1)").arg(i));
+        m_boxes[i]->setObjectName(i == 0 ? QStringLiteral("findBox")
+                                         : QStringLiteral("replaceBox"));
         m_boxes[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         m_labels[i] = new QLabel(tr(labels[i]), this);
-        m_labels[i]->setObjectName(QStringLiteral("lblFind(%1)").arg(i));
+        m_labels[i]->setObjectName(i == 0 ? QStringLiteral("findLabel")
+                                          : QStringLiteral("replaceLabel"));
         m_labels[i]->setBuddy(m_boxes[i]);
         PlainTextBox* box = m_boxes[i];
         box->onChange = [this, i] {
@@ -113,7 +115,7 @@ void FindPanel::buildControls() {
     const int designTop[] = {60, 60, 450, 450, 840, 840};
     for (int i = 0; i < 6; ++i) {
         auto* b = new QPushButton(tr(captions[i]), this);
-        b->setObjectName(QStringLiteral("cmdFind(%1)").arg(i));
+        b->setObjectName(QStringLiteral("findButton%1").arg(i));
         b->setGeometry(pixels(designLeft[i], designTop[i], kButtonWidth, kButtonHeight));
         b->setEnabled(false);
         b->installEventFilter(this);

@@ -60,7 +60,7 @@ int twips(int pixels) {
 } // namespace
 
 FilesSidebar::FilesSidebar(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(shell) {
-    setObjectName(QStringLiteral("picSide"));
+    setObjectName(QStringLiteral("filesSidebar"));
     m_contextMenu = new QMenu(tr("Sidebar Context Menu"), this);
     for (int i = 0; i < int(std::size(kSidebarItems)); ++i) {
         const SidebarItem& item = kSidebarItems[i];
@@ -94,7 +94,7 @@ FilesSidebar::FilesSidebar(Shell& shell, QWidget* parent) : QWidget(parent), m_s
 QTreeWidget* FilesSidebar::list() {
     if (m_list) return m_list;
     m_list = new QTreeWidget(this);
-    m_list->setObjectName(QStringLiteral("lvwFiles"));
+    m_list->setObjectName(QStringLiteral("filesList"));
     m_list->setColumnCount(1);
     m_list->setHeaderLabels({tr("Filename")});
     m_list->setRootIsDecorated(false);
