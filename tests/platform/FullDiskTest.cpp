@@ -11,20 +11,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/FileBytes.h"
+
 #include <unistd.h>
 
 namespace {
-
-QByteArray bytesOf(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void put(const QString& file, const QByteArray& bytes) {
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 class FullDiskTest : public ::testing::Test {
   protected:
