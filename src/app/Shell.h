@@ -52,8 +52,9 @@ class Shell {
     virtual bool isFindPanelShown() const = 0;
     virtual bool isStatusBarShown() const = 0;
 
-    // Runs the keyboard dispatcher on a panel control's keys (the find panel, the go-to bar).
-    virtual void installKeyFilter(QWidget* control) = 0;
+    // Runs the keyboard dispatcher on a control's keys: a panel control (the find panel, the
+    // go-to bar) or a document window's box, which is then also the box the keys act on.
+    virtual void installKeyFilter(QWidget* control, TextBox* documentBox = nullptr) = 0;
 
     // Folder of the program, beside which the settings and dictionary live.
     virtual QString programFolder() const = 0;

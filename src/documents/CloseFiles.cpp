@@ -97,6 +97,7 @@ void FileCommands::closeAll(Shell& shell) {
         shell.updateEditCommands();
         enterEmptyState(shell);
     } else {
+        showLastUsedDocument(shell);
         shell.updateSaveCommands();
         shell.updateSizePanel();
         shell.updateEditCommands();

@@ -1,27 +1,20 @@
 // A document's state; the saved state follows its text box's save point.
 #include "documents/Document.h"
 
+#include "documents/DocumentManager.h"
 #include "documents/DocumentWindow.h"
 #include "platform/DocumentBox.h"
+#include "platform/DocumentText.h"
 #include "platform/PathNames.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
-Document::Document(int slot, DocumentWindow* window) : m_slot(slot), m_window(window) {
-    connect(window->box(), &QsciScintilla::modificationChanged, this,
-            [this] { boxModificationChanged(); });
+Document::Document(int slot, TextEngine& engine, DocumentManager& manager)
+    : m_slot(slot), m_manager(manager), m_text(std::make_unique<DocumentText>(engine)) {
+    m_text->onSavePointChanged = [this] { boxModificationChanged(); };
 }
 
 Document::~Document() {
-    // The frame and everything in it go with the document, so its text is freed.
-    if (m_window) {
-        m_window->detach();
-        if (QMdiSubWindow* frame = m_window->subWindow())
-            frame->deleteLater();
-        else
-            m_window->deleteLater();
-    }
+    // A window showing the document shows nothing until it is given another or closes.
+    if (m_window) m_window->detach();
 }
 
 void Document::setName(const QString& name) {
@@ -43,35 +36,37 @@ DocumentWindow* Document::window() const {
     return m_window;
 }
 
+void Document::setWindow(DocumentWindow* window) {
+    m_window = window;
+}
+
 DocumentBox* Document::box() const {
     return m_window ? m_window->box() : nullptr;
 }
 
 TextBox* Document::textBox() const {
-    return box();
+    return m_text.get();
 }
 
 void Document::activate() {
-    if (m_window) m_window->bringForward();
+    if (m_manager.bringForward) m_manager.bringForward(this);
 }
 
 LineBreak Document::lineBreak() const {
-    const DocumentBox* b = box();
-    return b ? b->lineBreak() : LineBreak::Lf;
+    return m_text->lineBreak();
 }
 
 void Document::setLineBreak(LineBreak style) {
-    if (DocumentBox* b = box()) b->setLineBreak(style);
+    m_text->setLineBreak(style);
 }
 
 bool Document::isSaved() const {
-    const DocumentBox* b = box();
-    return !m_forcedUnsaved && !(b && b->isModified());
+    return !m_forcedUnsaved && !m_text->isModified();
 }
 
 void Document::markSaved() {
     m_forcedUnsaved = false;
-    if (DocumentBox* b = box()) b->setModified(false);
+    m_text->setModified(false);
     boxModificationChanged();
 }
 

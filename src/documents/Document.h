@@ -1,6 +1,6 @@
 // One open document: its name, encoding, line-break style, slot, time and file identity of the
-// last read or write, saved state and membership of the find set. Its window and text box live
-// and die with it.
+// last read or write, saved state and membership of the find set. Its text lives and dies with
+// it; a window shows it only while it is on screen.
 #pragma once
 
 #include "platform/FileIdentity.h"
@@ -11,15 +11,19 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <memory>
 
 class DocumentBox;
+class DocumentManager;
+class DocumentText;
 class DocumentWindow;
 class TextBox;
+class TextEngine;
 
 class Document : public QObject {
     Q_OBJECT
   public:
-    Document(int slot, DocumentWindow* window);
+    Document(int slot, TextEngine& engine, DocumentManager& manager);
     ~Document() override;
 
     // The number that names the document in the Window menu, the sidebar and Ctrl+digit.
@@ -60,12 +64,17 @@ class Document : public QObject {
     bool inFindSet() const { return m_inFindSet; }
     void setInFindSet(bool in) { m_inFindSet = in; }
 
+    // The window that shows the document, or null while none does.
     DocumentWindow* window() const;
+    // The box of that window, or null.
     DocumentBox* box() const;
-    // The same box through the text box contract, for code that sees no widgets.
+    // The document's text, whether a window shows it or not.
+    DocumentText* text() const { return m_text.get(); }
     TextBox* textBox() const;
-    // Makes the document's window the active one and gives its box the focus.
+    // Shows the document, makes it the active one and gives its text the focus.
     void activate();
+    // Called by the window that starts or stops showing the document.
+    void setWindow(DocumentWindow* window);
 
   Q_SIGNALS:
     void renamed(Document* document);
@@ -75,6 +84,8 @@ class Document : public QObject {
     void boxModificationChanged();
 
     int m_slot;
+    DocumentManager& m_manager;
+    std::unique_ptr<DocumentText> m_text;
     QPointer<DocumentWindow> m_window;
     QString m_name;
     TextEncoding m_encoding = TextEncoding::Utf8;

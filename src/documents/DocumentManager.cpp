@@ -3,15 +3,19 @@
 
 #include "documents/Document.h"
 
+#include <algorithm>
+
 DocumentManager::DocumentManager() : m_slots(1) {}
 
 DocumentManager::~DocumentManager() = default;
 
-Document* DocumentManager::add(DocumentWindow* window) {
+Document* DocumentManager::add() {
     const int slot = freeSlot();
     if (slot > highestSlot()) m_slots.resize(size_t(slot) + 1);
-    m_slots[size_t(slot)] = std::make_unique<Document>(slot, window);
+    m_slots[size_t(slot)] = std::make_unique<Document>(slot, m_engine, *this);
     Document* document = m_slots[size_t(slot)].get();
+    m_lowestFree = slot + 1;
+    m_history.push_back(document);
     ++m_count;
     connect(document, &Document::renamed, this, &DocumentManager::renamed);
     connect(document, &Document::savedChanged, this, &DocumentManager::onSavedChanged);
@@ -26,6 +30,8 @@ void DocumentManager::remove(Document* document) {
     --m_count;
     if (!gone->isSaved()) --m_unsaved;
     gone->disconnect(this);
+    m_history.erase(std::find(m_history.begin(), m_history.end(), document));
+    m_lowestFree = std::min(m_lowestFree, slot);
     // Nobody who hears of the removal may still find the document as the active one.
     const bool wasActive = m_active == document;
     if (wasActive) m_active = nullptr;
@@ -54,11 +60,26 @@ std::vector<Document*> DocumentManager::all() const {
 void DocumentManager::setActive(Document* document) {
     if (document == m_active) return;
     m_active = document;
+    if (document && m_history.back() != document) {
+        // Recently used documents sit at the back: the search is short for them.
+        const auto at = std::find(m_history.rbegin(), m_history.rend(), document);
+        std::rotate(at.base() - 1, at.base(), m_history.end());
+    }
     Q_EMIT activeChanged(document);
 }
 
+Document* DocumentManager::lastUsed(const Document* except) const {
+    for (auto it = m_history.rbegin(); it != m_history.rend(); ++it)
+        if (*it != except) return *it;
+    return nullptr;
+}
+
+std::vector<Document*> DocumentManager::byLastUse() const {
+    return {m_history.rbegin(), m_history.rend()};
+}
+
 int DocumentManager::freeSlot() const {
-    for (int i = 1; i <= highestSlot(); ++i)
+    for (int i = m_lowestFree; i <= highestSlot(); ++i)
         if (!m_slots[size_t(i)]) return i;
     return highestSlot() + 1;
 }

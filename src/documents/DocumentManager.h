@@ -2,12 +2,14 @@
 // documents in slot order and tells the views what happened to them.
 #pragma once
 
+#include "platform/TextEngine.h"
+
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class Document;
-class DocumentWindow;
 
 class DocumentManager : public QObject {
     Q_OBJECT
@@ -15,9 +17,9 @@ class DocumentManager : public QObject {
     DocumentManager();
     ~DocumentManager() override;
 
-    // A new document in the lowest free slot, shown by window.
-    Document* add(DocumentWindow* window);
-    // Destroys the document with its window and text.
+    // A new, empty document in the lowest free slot, not shown yet.
+    Document* add();
+    // Destroys the document with its text; a window that showed it shows none.
     void remove(Document* document);
     void removeAll();
 
@@ -28,6 +30,13 @@ class DocumentManager : public QObject {
 
     Document* active() const { return m_active; }
     void setActive(Document* document);
+    // The document that was active most recently, leaving out one; null when there is none.
+    Document* lastUsed(const Document* except = nullptr) const;
+    // The documents from the most recently active to the least.
+    std::vector<Document*> byLastUse() const;
+
+    // Shows a document in a window and makes it the active one (set by the document area).
+    std::function<void(Document*)> bringForward;
 
     int count() const { return m_count; }
     bool any() const { return m_count > 0; }
@@ -56,10 +65,15 @@ class DocumentManager : public QObject {
     int highestSlot() const { return int(m_slots.size()) - 1; }
     void onSavedChanged(Document* document);
 
+    // The hidden box for texts no window shows; goes after the documents.
+    TextEngine m_engine;
     // Indexed by slot; slot 0 is never used. Null entries are free slots. The table only
     // grows, since the walkers' answers for numbers past its end depend on its size.
     std::vector<std::unique_ptr<Document>> m_slots;
     Document* m_active = nullptr;
+    // Activation order, most recent last; every open document is in it once.
+    std::vector<Document*> m_history;
+    int m_lowestFree = 1; // no free slot below it
     int m_count = 0;
     int m_unsaved = 0;
     int m_untitled = 0;

@@ -11,6 +11,7 @@
 #include "documents/FileCommands.h"
 #include "documents/FileDropTarget.h"
 #include "platform/DocumentBox.h"
+#include "platform/DocumentText.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -20,6 +21,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,12 +63,37 @@ DocumentWindow::DocumentWindow(Shell& shell) : m_shell(shell) {
         edit->popup(at);
         return true;
     };
+    m_box->setEditorFont(editorFontFromSettings(shell.state().settings));
     FileDropTarget::install(shell, this);
     FileDropTarget::install(shell, m_box->viewport(), true);
+    shell.installKeyFilter(m_box, m_box);
 }
 
-Document* DocumentWindow::open(Shell& shell, bool maximised) {
+Document* DocumentWindow::open(Shell& shell, bool shown) {
+    DocumentManager& documents = shell.documents();
+    Document* document = documents.add();
+    // Text typed into the empty document takes the editor font.
+    document->text()->setEditorFont(editorFontFromSettings(shell.state().settings));
+    if (shown)
+        ::showDocument(shell, document, true);
+    else
+        documents.setActive(document);
+    return document;
+}
+
+DocumentWindow* DocumentWindow::create(Shell& shell, Document* document, bool maximised) {
     QMdiArea* area = shell.documentArea();
+    const QList<QMdiSubWindow*> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    if (history.size() >= kMostWindows) {
+        // The least recently used window gives way; its document stays open.
+        for (QMdiSubWindow* old : history) {
+            auto* window = qobject_cast<DocumentWindow*>(old->widget());
+            if (!window || old == area->currentSubWindow()) continue;
+            window->showDocument(nullptr);
+            old->close();
+            break;
+        }
+    }
     auto* window = new DocumentWindow(shell);
     QMdiSubWindow* frame = area->addSubWindow(window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
@@ -76,30 +104,39 @@ Document* DocumentWindow::open(Shell& shell, bool maximised) {
     window->m_frame = frame;
     connect(frame, &QMdiSubWindow::windowStateChanged, window,
             [window] { window->syncFrameTitle(); });
-    // A bulk open shows its windows at their small default size, which is cheap to paint, and
-    // gives them their usable size when they are first restored.
-    // Restoring one window shows the others in their normal state too.
+    // A window made maximised gets its usable size when it is first restored, once the
+    // document area has its own size; restoring one shows the others normal too.
     connect(frame, &QMdiSubWindow::windowStateChanged, window,
-            [&shell](Qt::WindowStates before, Qt::WindowStates now) {
+            [area](Qt::WindowStates before, Qt::WindowStates now) {
                 const auto full = Qt::WindowMaximized | Qt::WindowMinimized;
                 if (!(before & full) || (now & full)) return;
-                for (Document* d : shell.documents().all())
-                    if (d->window()) d->window()->giveNormalSize();
+                for (QMdiSubWindow* f : area->subWindowList())
+                    if (auto* w = qobject_cast<DocumentWindow*>(f->widget())) w->giveNormalSize();
             });
-
-    Document* document = shell.documents().add(window);
-    window->m_document = document;
-    if (maximised) window->giveNormalSize();
-    // Text typed into the empty box takes the editor font.
-    window->m_box->setEditorFont(editorFontFromSettings(shell.state().settings));
-    window->m_box->setSelStart(0);
-
-    if (maximised)
+    window->showDocument(document);
+    if (maximised) {
         frame->showMaximized();
-    else
+    } else {
+        window->giveNormalSize();
         frame->show();
+    }
     area->setActiveSubWindow(frame);
-    return document;
+    return window;
+}
+
+void DocumentWindow::showDocument(Document* document) {
+    if (document == m_document) return;
+    if (document && document->window()) document->window()->showDocument(nullptr);
+    if (m_document) m_document->setWindow(nullptr);
+    m_document = document;
+    m_box->attach(document ? document->text() : nullptr);
+    if (document) document->setWindow(this);
+    showName(document ? document->name() : QString());
+}
+
+void DocumentWindow::detach() {
+    m_document = nullptr;
+    m_box->attach(nullptr);
 }
 
 void DocumentWindow::giveNormalSize() {
@@ -113,18 +150,119 @@ void DocumentWindow::giveNormalSize() {
     m_frame->setGeometry(QRect(QPoint(n * step, n * step), size));
 }
 
+namespace {
+
+// The window of the active document; a closed window waiting to be deleted is none.
+DocumentWindow* currentWindow(Shell& shell) {
+    QMdiSubWindow* current = shell.documentArea()->currentSubWindow();
+    if (!current || current->isHidden()) return nullptr;
+    auto* window = qobject_cast<DocumentWindow*>(current->widget());
+    return window && window->document() ? window : nullptr;
+}
+
+// The document leaves its window, if it had one: the document used before it goes on in the
+// same window when it has none of its own, as after closing a window the user expects the
+// previous one back. True when the window is left empty and must close.
+bool retire(Shell& shell, Document* document) {
+    DocumentManager& documents = shell.documents();
+    Document* next = documents.lastUsed(document);
+    DocumentWindow* window = document->window();
+    if (!window) {
+        documents.remove(document);
+        return false;
+    }
+    const QMdiSubWindow* frame = window->subWindow();
+    const bool maximised = frame && frame->isMaximized();
+    if (next && !next->window()) {
+        window->showDocument(next);
+        documents.setActive(next);
+        documents.remove(document);
+        window->activate();
+        return false;
+    }
+    window->showDocument(nullptr);
+    documents.remove(document);
+    if (next) showDocument(shell, next, maximised);
+    return true;
+}
+
+} // namespace
+
+void showDocument(Shell& shell, Document* document, bool maximised) {
+    if (!document) return;
+    QMdiArea* area = shell.documentArea();
+    DocumentManager& documents = shell.documents();
+    if (DocumentWindow* own = document->window()) {
+        QMdiSubWindow* frame = own->subWindow();
+        if (frame->isMinimized())
+            frame->showNormal();
+        else if (maximised && !frame->isMaximized())
+            frame->showMaximized();
+        if (area->currentSubWindow() != frame) area->setActiveSubWindow(frame);
+        if (documents.active() != document) {
+            documents.setActive(document);
+            own->activate();
+        }
+        own->box()->setFocus();
+        return;
+    }
+    DocumentWindow* current = currentWindow(shell);
+    if (current && current->subWindow()->isMaximized()) {
+        current->showDocument(document);
+        documents.setActive(document);
+        current->activate();
+        return;
+    }
+    DocumentWindow::create(shell, document, maximised || !current);
+}
+
 void maximiseActiveDocument(Shell& shell) {
-    if (QMdiSubWindow* frame = shell.documentArea()->currentSubWindow();
-        frame && !frame->isMaximized())
-        frame->showMaximized();
+    DocumentManager& documents = shell.documents();
+    Document* active = documents.active() ? documents.active() : documents.lastUsed();
+    showDocument(shell, active, true);
+}
+
+void showLastUsedDocument(Shell& shell) {
+    DocumentManager& documents = shell.documents();
+    if (!documents.active()) showDocument(shell, documents.lastUsed());
+}
+
+void giveDocumentsWindows(Shell& shell) {
+    QMdiArea* area = shell.documentArea();
+    DocumentManager& documents = shell.documents();
+    Document* active = documents.active();
+    std::vector<Document*> chosen = documents.byLastUse();
+    if (chosen.size() > size_t(DocumentWindow::kMostWindows))
+        chosen.resize(size_t(DocumentWindow::kMostWindows));
+    for (QMdiSubWindow* frame : area->subWindowList()) {
+        if (frame->isMaximized()) frame->showNormal();
+        auto* window = qobject_cast<DocumentWindow*>(frame->widget());
+        if (window && window->document() &&
+            std::find(chosen.begin(), chosen.end(), window->document()) == chosen.end()) {
+            window->showDocument(nullptr);
+            frame->close();
+        }
+    }
+    // The least recently used first, so that the active one ends on top.
+    for (auto it = chosen.rbegin(); it != chosen.rend(); ++it)
+        if (!(*it)->window()) showDocument(shell, *it);
+    if (active) showDocument(shell, active);
+}
+
+void discardDocument(Shell& shell, Document* document) {
+    QPointer<QMdiSubWindow> frame = document->window() ? document->window()->subWindow() : nullptr;
+    if (retire(shell, document) && frame) frame->close();
 }
 
 bool closeDocument(Shell& shell, Document* document) {
-    if (!document || !document->window()) return true;
+    if (!document) return true;
     const int slot = document->slot();
-    QMdiSubWindow* frame = document->window()->subWindow();
-    frame->close();
-    return shell.documents().bySlot(slot) != document;
+    if (!FileCommands::queryUnload(shell, *document)) return false;
+    if (shell.documents().bySlot(slot) != document) return true;
+    QPointer<QMdiSubWindow> frame = document->window() ? document->window()->subWindow() : nullptr;
+    if (retire(shell, document) && frame) frame->close();
+    FileCommands::unload(shell);
+    return true;
 }
 
 void DocumentWindow::showName(const QString& name) {
@@ -143,11 +281,6 @@ void DocumentWindow::syncFrameTitle() {
 bool DocumentWindow::ignoresEvents() const {
     const ProgramState& s = m_shell.state();
     return !m_document || s.isBusy() || s.isChangingText();
-}
-
-void DocumentWindow::bringForward() {
-    if (m_frame) m_shell.documentArea()->setActiveSubWindow(m_frame);
-    m_box->setFocus();
 }
 
 void DocumentWindow::activate() {
@@ -212,32 +345,16 @@ void DocumentWindow::layoutBox() {
 }
 
 void DocumentWindow::closeEvent(QCloseEvent* event) {
-    if (!m_document) {
+    Document* document = m_document;
+    event->ignore();
+    if (!document) {
         event->accept();
         return;
     }
-    if (!FileCommands::queryUnload(m_shell, *m_document)) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    const bool maximised = m_frame && m_frame->isMaximized();
-    m_shell.documents().remove(m_document);
-    activateLastUsedDocument(maximised);
+    const int slot = document->slot();
+    if (!FileCommands::queryUnload(m_shell, *document)) return;
+    if (m_shell.documents().bySlot(slot) != document) return;
+    const bool mine = document->window() == this;
+    if (retire(m_shell, document) && mine) event->accept();
     FileCommands::unload(m_shell);
-}
-
-// The document used before the closed one takes over, in the state the closed one had, as the
-// user expects after closing a window.
-void DocumentWindow::activateLastUsedDocument(bool maximised) {
-    QMdiArea* area = m_shell.documentArea();
-    if (!area || m_shell.state().isBusy()) return;
-    const QList<QMdiSubWindow*> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
-    for (auto it = history.crbegin(); it != history.crend(); ++it) {
-        auto* window = qobject_cast<DocumentWindow*>((*it)->widget());
-        if (*it == m_frame || !window || !window->document()) continue;
-        if (maximised) (*it)->showMaximized();
-        area->setActiveSubWindow(*it);
-        return;
-    }
 }

@@ -1,4 +1,8 @@
-// The document window: one document's text box inside the main window's document area.
+// The document window: a frame in the main window's document area with a text box that shows
+// one document at a time. While the active window is maximised, switching documents shows the
+// next one in the same window, so the cost of a switch or an open never grows with the number
+// of documents; in the normal state each document on screen has a window of its own, up to a
+// bound.
 #pragma once
 
 #include <QMdiSubWindow>
@@ -16,26 +20,29 @@ class Shell;
 class DocumentWindow : public QWidget {
     Q_OBJECT
   public:
-    // A new document with its window in the lowest free slot, shown and active. A bulk open
-    // passes maximised false and maximises the last window once (maximiseActiveDocument):
-    // every maximise of a new frame restores the previous one, at a cost that grows with the
-    // number of windows.
-    static Document* open(Shell& shell, bool maximised = true);
+    // The most windows in the normal state; beyond it the least recently used one closes (its
+    // document stays open, a click away in the Window menu and the sidebar).
+    static constexpr int kMostWindows = 36;
+
+    // A new, empty document, active and shown maximised. A bulk open passes shown false: the
+    // document only becomes the active one, and the open shows the last one once, at its end
+    // (maximiseActiveDocument).
+    static Document* open(Shell& shell, bool shown = true);
 
     Document* document() const { return m_document; }
     DocumentBox* box() const { return m_box; }
     // The frame inside the document area that holds this window.
     QMdiSubWindow* subWindow() const { return m_frame; }
 
+    // Shows the document instead of the one shown so far; null shows none.
+    void showDocument(Document* document);
     // The frame's title follows the document's name.
     void showName(const QString& name);
-    // The document is gone; the window only waits to be deleted.
-    void detach() { m_document = nullptr; }
+    // The document is gone; the window shows nothing until it gets another or closes.
+    void detach();
 
-    // The window became the active document.
+    // The window's document became the active one.
     void activate();
-    // Makes the window the active one in the document area and gives its text the focus.
-    void bringForward();
     // Gives the frame its usable size for the normal state, once.
     void giveNormalSize();
     // Lays out the borders and the text box for the current client size.
@@ -46,13 +53,14 @@ class DocumentWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    friend void showDocument(Shell&, Document*, bool);
     explicit DocumentWindow(Shell& shell);
+    static DocumentWindow* create(Shell& shell, Document* document, bool maximised);
     void textChanged();
     void selectionChanged();
     void gotFocus();
     void syncFrameTitle();
     bool ignoresEvents() const;
-    void activateLastUsedDocument(bool maximised);
 
     Shell& m_shell;
     Document* m_document = nullptr;
@@ -63,7 +71,17 @@ class DocumentWindow : public QWidget {
     bool m_sized = false;
 };
 
-// Maximises the active document window when it is not.
+// Shows the document and makes it the active one: in the active window while that one is
+// maximised (or maximised is asked for and no window exists), else in a window of its own.
+void showDocument(Shell& shell, Document* document, bool maximised = false);
+// Shows the active document maximised: the end of bulk work.
 void maximiseActiveDocument(Shell& shell);
-// Asks the document's window to close; false when it refused (the user cancelled).
+// Shows the most recently used document when none is active, after bulk work closed some.
+void showLastUsedDocument(Shell& shell);
+// Gives the most recently used documents windows of their own, up to the bound, so that an
+// arrangement has them to arrange.
+void giveDocumentsWindows(Shell& shell);
+// Closes the document without a question: one that never got its text.
+void discardDocument(Shell& shell, Document* document);
+// Closes the document after its save question; false when it refused (the user cancelled).
 bool closeDocument(Shell& shell, Document* document);

@@ -8,7 +8,7 @@
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
 #include "documents/FileCommands.h"
-#include "platform/DocumentBox.h"
+#include "platform/DocumentText.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 #include "platform/WaitCursor.h"
@@ -37,7 +37,7 @@ constexpr int kMenuItems = int(std::size(EncodingCommands::kMenuEncodings));
 
 // False when the text did not fit into the box (out of memory).
 bool putText(Document& document, const QString& text, TextEncoding encoding) {
-    if (!document.box()->loadUtf8(text.toUtf8())) return false;
+    if (!document.text()->loadUtf8(text.toUtf8())) return false;
     document.setEncoding(encoding);
     document.setLineBreak(firstLineBreak(QStringView(text)));
     return true;
@@ -73,7 +73,7 @@ bool reopenAs(Shell& shell, Document& document, TextEncoding encoding) {
 bool EncodingCommands::putBytesInDocument(Document& document, const QByteArray& bytes) {
     // UTF-8 goes into the box as it is; anything else through its decoding.
     if (isExactUtf8(bytes)) {
-        if (!document.box()->loadUtf8(bytes)) return false;
+        if (!document.text()->loadUtf8(bytes)) return false;
         document.setEncoding(TextEncoding::Utf8);
         document.setLineBreak(firstLineBreak(QByteArrayView(bytes)));
         return true;
@@ -96,7 +96,7 @@ QString EncodingCommands::savedAsUtf8Note(const QString& fileName, TextEncoding 
 
 bool EncodingCommands::writeDocumentFile(Shell& shell, Document& document, const QString& path,
                                          QString& error, QString& note, FileIdentity& written) {
-    const DocumentBox* box = document.box();
+    const DocumentText* box = document.text();
     TextEncoding used = document.encoding();
     try {
         // A UTF-8 document's bytes are the box's own: no round trip through a QString.
@@ -159,7 +159,7 @@ void EncodingCommands::reopenWithEncoding(Shell& shell, int item) {
     }
     shell.updateSizePanel();
     showActiveEncoding(shell);
-    document->box()->setFocus();
+    document->textBox()->setFocus();
 }
 
 void EncodingCommands::saveWithEncoding(Shell& shell) {
@@ -180,7 +180,7 @@ void EncodingCommands::saveWithEncoding(Shell& shell) {
     if (!chosen || *chosen < 0 || *chosen >= kMenuItems) return;
     const TextEncoding previous = document->encoding();
     const TextEncoding encoding = kMenuEncodings[*chosen];
-    DocumentBox* box = document->box();
+    DocumentText* box = document->text();
     // A UTF-16 file is only known as one by its byte-order mark, so it gets one.
     const bool addMark = isUtf16(encoding) && box->textRange(0, 1) != QChar(0xFEFF);
     const QDateTime before = document->lastAction();
@@ -199,7 +199,7 @@ void EncodingCommands::saveWithEncoding(Shell& shell) {
     if (document->lastAction() == before && document->encoding() == encoding) {
         // Nothing was written: the document stays as it was.
         document->setEncoding(previous);
-        if (addMark) box->undo();
+        if (addMark) box->undoEdit();
     }
     shell.updateSizePanel();
     showActiveEncoding(shell);

@@ -5,7 +5,7 @@
 #include "app/Shell.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
-#include "platform/DocumentBox.h"
+#include "platform/DocumentText.h"
 #include "platform/WaitCursor.h"
 
 #include <QAction>
@@ -39,7 +39,7 @@ void LineEndingCommands::convertLineEndings(Shell& shell, int item) {
     Document* document = shell.documents().active();
     if (document && item >= 0 && item < kItemCount) {
         WaitCursor wait;
-        document->box()->convertLineBreaks(kItems[item].style);
+        document->text()->convertLineBreaks(kItems[item].style);
         shell.updateSizePanel();
         shell.updateSaveCommands();
     }

@@ -8,7 +8,7 @@
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
 #include "documents/DocumentWindow.h"
-#include "platform/DocumentBox.h"
+#include "platform/DocumentText.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 #include "platform/WaitCursor.h"
@@ -44,7 +44,7 @@ bool FileCommands::reloadDocument(Shell& shell, QString& path, Document& documen
             a = shell.prompts().question(StatusText::saveChangesQuestion(document.fileName()));
         }
         if (a == Answer::Cancel) {
-            document.box()->setFocus();
+            document.textBox()->setFocus();
             return false;
         }
         if (a == Answer::Yes) {
@@ -52,7 +52,7 @@ bool FileCommands::reloadDocument(Shell& shell, QString& path, Document& documen
             QCoreApplication::processEvents();
             // Changes the user wanted kept are not thrown away by a save that did not happen.
             if (!document.isSaved()) {
-                document.box()->setFocus();
+                document.textBox()->setFocus();
                 return false;
             }
             path = document.name();
@@ -62,7 +62,7 @@ bool FileCommands::reloadDocument(Shell& shell, QString& path, Document& documen
     const bool reloaded = documentFileExists(shell, path) &&
                           !path.startsWith(QLatin1String("Untitled")) &&
                           loadFile(shell, path, &document);
-    document.box()->setFocus();
+    document.textBox()->setFocus();
     return reloaded;
 }
 
@@ -110,7 +110,7 @@ void FileCommands::duplicate(Shell& shell) {
                 folderFiles.append(fs.fileName(file));
         }
         Document* copy = DocumentWindow::open(shell);
-        if (!original->box()->isEmpty()) copy->box()->loadText(original->box()->text());
+        if (!original->textBox()->isEmpty()) copy->textBox()->loadText(original->textBox()->text());
         copy->setEncoding(original->encoding());
         copy->setLineBreak(original->lineBreak());
         copy->setName(copyName(name, openNames, folderFiles));

@@ -163,7 +163,7 @@ Document* FileCommands::loadFile(Shell& shell, const QString& path, Document* in
         return document;
     } catch (const std::bad_alloc&) {
         // The other documents stay; a window made for this file goes again.
-        if (made) shell.documents().remove(made);
+        if (made) discardDocument(shell, made);
         failure = StatusText::notEnoughMemoryToOpen(path);
         return nullptr;
     }

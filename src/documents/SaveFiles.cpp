@@ -86,7 +86,7 @@ void FileCommands::saveDocuments(Shell& shell, const std::vector<Document*>& doc
             {
                 // Shows which document the Save As dialog is about.
                 BusyGuard notBusy(s, false);
-                document->box()->setFocus();
+                document->activate();
                 QCoreApplication::processEvents();
             }
             SaveAsFailure asFailure;
@@ -196,7 +196,7 @@ FileCommands::Conflict FileCommands::checkForConflicts(Shell& shell, const QStri
     }
     Conflict result = Conflict::None;
     if (replaced || changed || isConflicted(modified, last)) {
-        document.box()->setFocus();
+        document.activate();
         QCoreApplication::processEvents();
         WaitCursor arrow(Qt::ArrowCursor);
         const Answer a = shell.prompts().question(conflictQuestionText(

@@ -32,12 +32,10 @@ bool runsCommand(const KeyBinding& b) {
 
 // A line break in the box's own style.
 QString lineBreakFor(TextBox* box, const QString& crlfText) {
-    auto* document = dynamic_cast<DocumentBox*>(box);
-    if (!document || document->eolMode() == QsciScintilla::EolWindows) return crlfText;
+    if (!box || box->kind() != TextBox::Kind::Document || box->lineBreak() == LineBreak::CrLf)
+        return crlfText;
     QString text = crlfText;
-    text.replace(QLatin1String("\r\n"), document->eolMode() == QsciScintilla::EolUnix
-                                            ? QStringLiteral("\n")
-                                            : QStringLiteral("\r"));
+    text.replace(QLatin1String("\r\n"), lineBreakText(box->lineBreak()));
     return text;
 }
 
@@ -139,19 +137,18 @@ bool KeyDispatcher::act(const KeyBinding& binding, int code, TextBox* documentBo
 bool KeyDispatcher::activate(int slot) {
     const Document* active = m_shell.documents().active();
     Document* target = m_shell.documents().bySlot(slot);
-    if (slot <= 0 || !active || !target || target == active || !target->window()) return false;
-    m_shell.documentArea()->setActiveSubWindow(target->window()->subWindow());
-    target->box()->setFocus();
+    if (slot <= 0 || !active || !target || target == active) return false;
+    target->activate();
     return true;
 }
 
 bool KeyDispatcher::popUpEditMenu() {
     const Document* active = m_shell.documents().active();
-    if (!active || !active->window()) return false;
+    if (!active || !active->box()) return false;
     QMenu* edit = m_shell.commands().action(QStringLiteral("mnuEdit"))->menu();
     if (!edit || edit->isEmpty()) return false;
     const int offset = Twips::toPixels(60);
-    edit->popup(active->window()->mapToGlobal(QPoint(offset, offset)));
+    edit->popup(active->box()->mapToGlobal(QPoint(offset, offset)));
     return true;
 }
 

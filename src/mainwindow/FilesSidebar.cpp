@@ -241,10 +241,7 @@ void FilesSidebar::bringForward() {
     QTreeWidgetItem* item = m_list->currentItem();
     if (!item) return;
     Document* d = m_shell.documents().bySlot(item->data(0, Qt::UserRole).toInt());
-    if (!d || !d->window()) return;
-    if (d->window()->subWindow()->isMinimized()) d->window()->subWindow()->showNormal();
-    m_shell.documentArea()->setActiveSubWindow(d->window()->subWindow());
-    d->box()->setFocus();
+    if (d) d->activate();
 }
 
 void FilesSidebar::showContextMenu(const QPoint& at) {

@@ -86,13 +86,11 @@ MainWindow::MainWindow(const QString& programFolder, Prompts& prompts,
     m_findPanel = new FindPanel(*this, *m_findEngine, centre);
     column->addWidget(m_findPanel);
     setCentralWidget(centre);
-    m_findPanel->shownChanged = [this](bool) {
-        for (Document* d : m_documents.all())
-            if (d->window()) d->window()->layoutBox();
-    };
+    m_findPanel->shownChanged = [this](bool) { layoutDocumentWindows(); };
     connect(m_area, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* frame) { onSubWindowActivated(frame); });
     m_keys = new KeyDispatcher(*this, this);
+    m_documents.bringForward = [this](Document* document) { showDocument(*this, document); };
     buildMenus();
     buildToolBar();
     buildStatusBar();
@@ -238,8 +236,7 @@ void MainWindow::buildStatusBar() {
 }
 
 void MainWindow::subscribeToDocuments() {
-    connect(&m_documents, &DocumentManager::added, this, [this](Document* document) {
-        m_keys->install(document->box(), document->box());
+    connect(&m_documents, &DocumentManager::added, this, [this] {
         takeCtrlTabFromTheDocumentArea();
         updateDocumentCommands();
     });
@@ -290,7 +287,10 @@ bool MainWindow::isStatusBarShown() const {
 
 TextBox* MainWindow::activeTextBox() {
     const Document* active = m_documents.active();
-    return active ? active->box() : nullptr;
+    if (!active) return nullptr;
+    // The box on screen, so that what acts on it sees the widget the user sees.
+    if (DocumentBox* box = active->box()) return box;
+    return active->textBox();
 }
 
 TextBox* MainWindow::editTarget() {
@@ -301,7 +301,7 @@ TextBox* MainWindow::editTarget() {
 std::vector<TextBox*> MainWindow::documentTextBoxes() {
     std::vector<TextBox*> boxes;
     for (Document* d : m_documents.all())
-        boxes.push_back(d->box());
+        boxes.push_back(d->textBox());
     return boxes;
 }
 
@@ -311,8 +311,13 @@ void MainWindow::takeCtrlTabFromTheDocumentArea() {
     qApp->removeEventFilter(m_area);
 }
 
-void MainWindow::installKeyFilter(QWidget* control) {
-    m_keys->install(control, nullptr);
+void MainWindow::layoutDocumentWindows() {
+    for (QMdiSubWindow* frame : m_area->subWindowList())
+        if (auto* window = qobject_cast<DocumentWindow*>(frame->widget())) window->layoutBox();
+}
+
+void MainWindow::installKeyFilter(QWidget* control, TextBox* documentBox) {
+    m_keys->install(control, documentBox);
 }
 
 void MainWindow::setFindPanelFont(const EditorFont& font) {

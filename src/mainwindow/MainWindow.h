@@ -85,7 +85,7 @@ class MainWindow : public QMainWindow, public Shell {
     bool isSidebarShown() const override;
     bool isFindPanelShown() const override;
     bool isStatusBarShown() const override;
-    void installKeyFilter(QWidget* control) override;
+    void installKeyFilter(QWidget* control, TextBox* documentBox = nullptr) override;
     QString programFolder() const override { return m_programFolder; }
 
   protected:
@@ -103,6 +103,7 @@ class MainWindow : public QMainWindow, public Shell {
     void updateFormatPanels();
     void onSubWindowActivated(QMdiSubWindow* frame);
     void takeCtrlTabFromTheDocumentArea();
+    void layoutDocumentWindows();
 
     // Start-up and shutdown
     void tellOfLeftBackups();

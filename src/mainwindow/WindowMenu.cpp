@@ -180,6 +180,8 @@ void WindowMenu::updateStateItems() {
 void WindowMenu::arrange(int mode) {
     WaitCursor wait;
     QMdiArea* area = m_shell.documentArea();
+    // The documents used last get windows to arrange; the icons are only the minimised ones.
+    if (mode != ArrangeIcons) giveDocumentsWindows(m_shell);
     switch (mode) {
     case Cascade:
         area->cascadeSubWindows();
@@ -211,11 +213,6 @@ void WindowMenu::setActiveState(int state) {
 
 void WindowMenu::activateListed(int item) {
     const int slot = m_shell.commands().action(listId(item))->data().toInt();
-    if (Document* document = m_shell.documents().bySlot(slot); document && document->window()) {
-        DocumentWindow* window = document->window();
-        if (window->subWindow()->isMinimized()) window->subWindow()->showNormal();
-        m_shell.documentArea()->setActiveSubWindow(window->subWindow());
-        window->box()->setFocus();
-    }
+    if (Document* document = m_shell.documents().bySlot(slot)) document->activate();
     markActiveWindow();
 }

@@ -41,14 +41,25 @@ QString fromBoxUtf8(QByteArrayView bytes) {
 }
 } // namespace
 
+namespace {
+constexpr int kStyleBits = 4; // a container step's token: old style | new style << kStyleBits
+
+QsciScintilla::EolMode eolModeOf(LineBreak style) {
+    switch (style) {
+    case LineBreak::CrLf:
+        return QsciScintilla::EolWindows;
+    case LineBreak::Cr:
+        return QsciScintilla::EolMac;
+    case LineBreak::Lf:
+        break;
+    }
+    return QsciScintilla::EolUnix;
+}
+} // namespace
+
 DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
-    // A document without a style byte beside each character: the box colours nothing, and a
-    // large file would otherwise need as much again for its styles.
-    const long plain = sci(SCI_CREATEDOCUMENT, 0, SC_DOCUMENTOPTION_STYLES_NONE);
-    sci(SCI_SETDOCPOINTER, 0, plain);
-    sci(SCI_RELEASEDOCUMENT, 0, plain);
-    setUtf8(true);
-    setLineBreak(LineBreak::Lf);
+    m_ownText.reset(new DocumentText(*this));
+    attach(nullptr);
     setEolVisibility(false);
     setWrapMode(WrapNone);
     for (int margin = 0; margin < 5; ++margin) {
@@ -57,7 +68,6 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
     // A horizontal scroll bar only once a shown line is wider than the box.
     sci(SCI_SETSCROLLWIDTH, 1);
     sci(SCI_SETSCROLLWIDTHTRACKING, 1);
-    sci(SCI_ALLOCATELINECHARACTERINDEX, kUtf16);
     // Only the "before" notifications: on the "after" ones QScintilla's accessibility support
     // counts the characters from the start of the text, on every keystroke.
     // SC_MOD_CONTAINER: the line-break style's own step in the undo history.
@@ -74,9 +84,79 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
                 else
                     textAboutToChange();
             });
+    connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this,
+            [this] { savePointMoved(false); });
+    connect(this, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this, [this] { savePointMoved(true); });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { checkSelection(); });
     connect(this, &QsciScintilla::selectionChanged, this, [this] { checkSelection(); });
     connect(this, &QsciScintilla::cursorPositionChanged, this, [this] { checkSelection(); });
+}
+
+DocumentBox::~DocumentBox() {
+    // A text shown here keeps its state for its next box; the own text goes with the box.
+    if (m_text != m_ownText.get()) attach(nullptr);
+}
+
+void DocumentBox::attach(DocumentText* text) {
+    if (!text) text = m_ownText.get();
+    if (text == m_text) return;
+    if (text->m_box) text->m_box->attach(nullptr);
+    if (m_text) keepViewState();
+    bool fresh = false;
+    if (!text->m_document) {
+        // A document without a style byte beside each character: the box colours nothing,
+        // and a large file would otherwise need as much again for its styles.
+        text->m_document = sci(SCI_CREATEDOCUMENT, 0, SC_DOCUMENTOPTION_STYLES_NONE);
+        fresh = true;
+    }
+    sci(SCI_SETDOCPOINTER, 0, text->m_document);
+    m_text = text;
+    text->m_box = this;
+    if (fresh) {
+        setUtf8(true);
+        sci(SCI_ALLOCATELINECHARACTERINDEX, kUtf16);
+        setEolMode(eolModeOf(text->m_lineBreak));
+    }
+    showViewState();
+    fillStrikeIndicator();
+}
+
+// Where the text was left, for its next showing.
+void DocumentBox::keepViewState() {
+    DocumentText& t = *m_text;
+    t.m_anchor = sci(SCI_GETANCHOR);
+    t.m_caret = sci(SCI_GETCURRENTPOS);
+    t.m_firstLine = sci(SCI_GETFIRSTVISIBLELINE);
+    t.m_xOffset = sci(SCI_GETXOFFSET);
+    t.m_editDepth = std::exchange(m_editDepth, 0);
+    t.m_box = nullptr;
+}
+
+void DocumentBox::showViewState() {
+    const DocumentText& t = *m_text;
+    m_editDepth = t.m_editDepth;
+    sci(SCI_SETSEL, static_cast<unsigned long>(t.m_anchor), t.m_caret);
+    sci(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(t.m_firstLine));
+    sci(SCI_SETXOFFSET, static_cast<unsigned long>(t.m_xOffset));
+    // The scroll width tracks the widest line of this text, not of the last one.
+    sci(SCI_SETSCROLLWIDTH, 1);
+    m_lastAnchor = t.m_anchor;
+    m_lastCaret = t.m_caret;
+}
+
+void DocumentBox::savePointMoved(bool modified) {
+    DocumentText& t = *m_text;
+    if (t.m_modified == modified) return;
+    t.m_modified = modified;
+    if (t.onSavePointChanged) t.onSavePointChanged();
+}
+
+bool DocumentBox::isModified() const {
+    return m_text->m_modified;
+}
+
+void DocumentBox::setModified(bool modified) {
+    if (!modified) sci(SCI_SETSAVEPOINT);
 }
 
 long DocumentBox::sci(unsigned int message, unsigned long wParam, long lParam) const {
@@ -271,29 +351,13 @@ void DocumentBox::setSelText(const QString& text) {
     sci(SCI_GOTOPOS, static_cast<unsigned long>(start + bytes.size()));
 }
 
-namespace {
-constexpr int kStyleBits = 4; // a container step's token: old style | new style << kStyleBits
-
-QsciScintilla::EolMode eolModeOf(LineBreak style) {
-    switch (style) {
-    case LineBreak::CrLf:
-        return QsciScintilla::EolWindows;
-    case LineBreak::Cr:
-        return QsciScintilla::EolMac;
-    case LineBreak::Lf:
-        break;
-    }
-    return QsciScintilla::EolUnix;
-}
-} // namespace
-
 void DocumentBox::setLineBreak(LineBreak style) {
-    m_lineBreak = style;
+    m_text->m_lineBreak = style;
     setEolMode(eolModeOf(style));
 }
 
 bool DocumentBox::convertLineBreaks(LineBreak style) {
-    if (style == m_lineBreak) return false;
+    if (style == m_text->m_lineBreak) return false;
     const Edit edit(*this);
     // The text where the widget keeps it, without a copy; read before anything changes it.
     const QByteArrayView before(reinterpret_cast<const char*>(sci(SCI_GETCHARACTERPOINTER)),
@@ -313,10 +377,10 @@ bool DocumentBox::convertLineBreaks(LineBreak style) {
     }
     // After the text: Scintilla announces leaving the save point for a change of the text, but
     // not for a step of ours, which would otherwise hide that change.
-    sci(SCI_ADDUNDOACTION, static_cast<unsigned long>(int(m_lineBreak) | int(style) << kStyleBits),
-        0);
+    sci(SCI_ADDUNDOACTION,
+        static_cast<unsigned long>(int(m_text->m_lineBreak) | int(style) << kStyleBits), 0);
     sci(SCI_ENDUNDOACTION);
-    if (sci(SCI_GETMODIFY) && !isModified()) Q_EMIT SCN_SAVEPOINTLEFT();
+    if (sci(SCI_GETMODIFY) && !m_text->m_modified) savePointMoved(true);
     setLineBreak(style);
     const long lineEnd = sci(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
     sci(SCI_GOTOPOS,
@@ -354,11 +418,16 @@ void DocumentBox::applyStyle() {
     sci(SCI_STYLECLEARALL);
     setCaretForegroundColor(fore);
     SendScintilla(SCI_INDICSETFORE, kStrikeIndicator, fore);
+    fillStrikeIndicator();
+}
+
+// Strikethrough is an indicator over the whole text, which belongs to the text, not the box.
+void DocumentBox::fillStrikeIndicator() {
     sci(SCI_SETINDICATORCURRENT, kStrikeIndicator);
     const long end = sci(SCI_GETLENGTH);
     if (m_font.strikethru) {
         sci(SCI_INDICATORFILLRANGE, 0, end);
-    } else {
+    } else if (sci(SCI_INDICATOREND, kStrikeIndicator, 0) > 0) {
         sci(SCI_INDICATORCLEARRANGE, 0, end);
     }
 }
@@ -376,7 +445,7 @@ void DocumentBox::endEditGroup() {
 }
 
 void DocumentBox::textAboutToChange() {
-    ++m_revision;
+    ++m_text->m_revision;
     m_changed = true;
     if (m_editDepth == 0 && !m_settleQueued) {
         // A change from outside our own edits and events: notify once the change is done.

@@ -3,12 +3,24 @@
 
 #include "platform/TextBox.h"
 
+#include "platform/DocumentText.h"
 #include "platform/QsciHeaders.h"
+
+#include <memory>
 
 class DocumentBox : public QsciScintilla, public TextBox {
     Q_OBJECT
   public:
     explicit DocumentBox(QWidget* parent = nullptr);
+    ~DocumentBox() override;
+
+    // Shows the text, keeping where the previous one was left for its next showing; null
+    // shows the box's own blank text. A text shown elsewhere leaves that box first.
+    void attach(DocumentText* text);
+    // The text the box shows; its own blank one when none was attached.
+    DocumentText* attached() const { return m_text; }
+    // The hidden box of the texts nobody looks at.
+    bool isEngine() const { return testAttribute(Qt::WA_DontShowOnScreen); }
 
     Kind kind() const override { return Kind::Document; }
     QWidget* widget() override { return this; }
@@ -37,10 +49,10 @@ class DocumentBox : public QsciScintilla, public TextBox {
     void beginEditGroup() override;
     void endEditGroup() override;
     void undoLastStep() override { undo(); }
-    quint64 revision() const override { return m_revision; }
+    quint64 revision() const override { return m_text->m_revision; }
 
     // The document's line-break style: what Enter types and what pasted breaks become.
-    LineBreak lineBreak() const override { return m_lineBreak; }
+    LineBreak lineBreak() const override { return m_text->m_lineBreak; }
     void setLineBreak(LineBreak style);
     // Rewrites every line break in the style and takes the style, in one undoable edit; undo
     // and redo bring the style back with the text. False when the style was already the box's.
@@ -48,6 +60,11 @@ class DocumentBox : public QsciScintilla, public TextBox {
 
     void setEditorFont(const EditorFont& font) override;
     EditorFont editorFont() const override { return m_font; }
+
+    // Changed since the save point of the text it shows (the toolkit's own flag belongs to
+    // the first text the widget showed).
+    bool isModified() const;
+    void setModified(bool modified);
 
     bool canUndo() const override { return isUndoAvailable(); }
     bool canRedo() const override { return isRedoAvailable(); }
@@ -113,12 +130,17 @@ class DocumentBox : public QsciScintilla, public TextBox {
     void settle(); // change and selection notifications once the text is final
     void checkSelection();
 
+    void savePointMoved(bool modified);
+    void keepViewState();
+    void showViewState();
+    void fillStrikeIndicator();
+
     EditorFont m_font;
-    LineBreak m_lineBreak = LineBreak::Lf;
+    std::unique_ptr<DocumentText> m_ownText;
+    DocumentText* m_text = nullptr;
     long m_lastAnchor = 0;
     long m_lastCaret = 0;
     int m_editDepth = 0;
-    quint64 m_revision = 0;
     bool m_changed = false;
     bool m_settleQueued = false;
 };

@@ -132,7 +132,7 @@ TEST(Startup, DocumentWindowsTakeSlotsAndReportTheirSelection) {
     EXPECT_EQ(ws.newDocument()->slot(), 1);
     EXPECT_EQ(ws.newDocument()->slot(), 2);
     EXPECT_EQ(ws.newDocument()->slot(), 3);
-    ws.document(2)->window()->subWindow()->close();
+    closeDocument(w, ws.document(2));
     QCoreApplication::processEvents();
     EXPECT_EQ(ws.newDocument()->slot(), 2);
 
@@ -143,12 +143,12 @@ TEST(Startup, DocumentWindowsTakeSlotsAndReportTheirSelection) {
     EXPECT_EQ(w.windowTitle(), "notes.txt - Inkwright");
 
     QTest::keyClicks(doc->box(), "hi");
-    EXPECT_EQ(doc->box()->text(), "hi");
+    EXPECT_EQ(doc->textBox()->text(), "hi");
     EXPECT_FALSE(ws.document(2)->isSaved());
-    doc->box()->setSelStart(0);
-    doc->box()->setSelLength(1);
+    doc->textBox()->setSelStart(0);
+    doc->textBox()->setSelLength(1);
     EXPECT_EQ(w.statusText(), "1 byte selected");
-    doc->box()->setSelLength(2);
+    doc->textBox()->setSelLength(2);
     EXPECT_EQ(w.statusText(), "2 bytes selected");
 }
 
@@ -165,7 +165,7 @@ TEST(Startup, ExitQuestions) {
         ws.start();
         for (int i = 0; i < 3; ++i) {
             const int slot = ws.newDocument()->slot();
-            ws.document(slot)->box()->setText("changed");
+            ws.document(slot)->textBox()->setText("changed");
         }
         ws.prompts.answers.push_back(Answer::Cancel);
         EXPECT_FALSE(ws.exit());
@@ -252,7 +252,7 @@ TEST(Startup, TheSelectionReportFollowsTheMouseAndTypingMarksTheDocumentUnsaved)
     w.resize(800, 600);
     Document* doc = ws.newDocument();
     QCoreApplication::processEvents();
-    doc->box()->loadText("hello world, a line of text\r\nsecond");
+    doc->textBox()->loadText("hello world, a line of text\r\nsecond");
     ws.document(1)->markSaved();
     auto at = [&](long position) {
         const long x =

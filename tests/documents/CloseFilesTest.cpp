@@ -17,8 +17,8 @@ QStringList OpenFilesChanging(TestWorkspace& ws, int count, std::initializer_lis
         paths << ws.writeFile(QString(QChar('a' + i)) + ".txt", QByteArray(1, char('a' + i)));
     FileCommands::openFiles(ws.window(), paths);
     for (int slot : changed) {
-        ws.document(slot)->box()->setSelStart(0);
-        ws.document(slot)->box()->setSelText("new ");
+        ws.document(slot)->textBox()->setSelStart(0);
+        ws.document(slot)->textBox()->setSelText("new ");
     }
     QCoreApplication::processEvents();
     return paths;

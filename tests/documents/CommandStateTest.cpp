@@ -137,8 +137,8 @@ TEST(CommandState, ListSelectionsOpenAndSave) {
 
     // Saving the selected documents: only the unsaved ones among them.
     for (int slot : {1, 2}) {
-        ws.document(slot)->box()->setSelStart(0);
-        ws.document(slot)->box()->setSelText("+");
+        ws.document(slot)->textBox()->setSelStart(0);
+        ws.document(slot)->textBox()->setSelText("+");
     }
     QListWidget windows;
     windows.setSelectionMode(QAbstractItemView::MultiSelection);

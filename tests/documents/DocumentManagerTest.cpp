@@ -44,7 +44,7 @@ TEST(DocumentManager, CountsAndPositions) {
     TestWorkspace ws;
     ws.start();
     OpenSlots(ws, 5, {1, 2, 5});
-    ws.document(2)->box()->setText("changed");
+    ws.document(2)->textBox()->setText("changed");
     const DocumentManager& d = ws.documents();
     EXPECT_TRUE(d.any());
     EXPECT_EQ(d.count(), 3);

@@ -76,14 +76,21 @@ TEST(DocumentWindow, ARestoredWindowGetsAUsableSize) {
     MainWindow& w = ws.start(Files(ws, {"a.txt", "b.txt"}));
     w.resize(800, 600);
     QCoreApplication::processEvents();
-    // The maximised one restored, as its Restore button does; the others show with it.
+    // The maximised one restored, as its Restore button does; the other document gets a
+    // window of its own when it is brought forward, and both keep their text.
     Active(ws)->window()->subWindow()->showNormal();
     QCoreApplication::processEvents();
+    ws.document(1)->activate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.documentArea()->subWindowList().size(), 2);
     for (Document* d : ws.documents().all()) {
+        ASSERT_NE(d->window(), nullptr) << d->fileName().toStdString();
         const QSize size = d->window()->subWindow()->size();
         EXPECT_GE(size.width(), 400) << d->fileName().toStdString();
         EXPECT_GE(size.height(), 250) << d->fileName().toStdString();
+        EXPECT_FALSE(d->window()->subWindow()->isMaximized());
         ExpectBoxShown(d);
+        EXPECT_EQ(d->box()->text(), d->textBox()->text());
     }
 }
 

@@ -102,7 +102,7 @@ TEST(LineBreaksAndEncodings, Utf16DocumentsAreEditedAndSavedAsUtf16) {
     MainWindow& w = ws.start();
     FileCommands::openFiles(w, QStringList{le, be});
     for (int slot : {1, 2}) {
-        DocumentBox* box = ws.document(slot)->box();
+        DocumentText* box = ws.document(slot)->text();
         EXPECT_EQ(box->length(), 3); // the mark stays a character, as in UTF-8
         box->setSelStart(3);
         box->setSelText(u"→"_qs);
@@ -271,8 +271,8 @@ TEST(LineBreaksAndEncodings, PanelsFollowTheActiveDocumentAndOpenTheirMenus) {
     EXPECT_LT(size->geometry().right(), encoding->geometry().left());
     EXPECT_LT(encoding->geometry().right(), lineBreak->geometry().left());
 
-    ws.documents().setActive(nullptr);
-    w.documentArea()->activatePreviousSubWindow();
+    for (Document* d : ws.documents().all())
+        if (d->name() == cr) d->activate();
     QCoreApplication::processEvents();
     EXPECT_EQ(Active(ws)->name(), cr);
     EXPECT_EQ(encoding->text(), "UTF-8");

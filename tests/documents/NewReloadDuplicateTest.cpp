@@ -141,8 +141,7 @@ TEST(Duplicate, CopiesAreNumberedPastOpenAndStoredCopies) {
     EXPECT_EQ(w.sizePanelText(), "9 bytes");
 
     // Again from the original while the first copy is open.
-    ws.document(1)->window()->subWindow()->showMaximized();
-    w.documentArea()->setActiveSubWindow(ws.document(1)->window()->subWindow());
+    ws.document(1)->activate();
     ASSERT_EQ(ws.active()->slot(), 1);
     ASSERT_TRUE(Click(w, "mnuFileDuplicate"));
     EXPECT_EQ(Active(ws)->name(), web + "Copy (2) of index.html");

@@ -246,7 +246,7 @@ TEST(OpenFiles, RunningOutOfMemoryKeepsTheOtherDocuments) {
     FileCommands::openFiles(w, QStringList{huge, last});
     EXPECT_EQ(w.statusText(), "1 of 2 files opened. Not enough memory to open '" + huge + "'");
     EXPECT_EQ(Captions(ws), (QStringList{first, last}));
-    EXPECT_EQ(ws.document(1)->box()->text(), "unsaved first");
+    EXPECT_EQ(ws.document(1)->textBox()->text(), "unsaved first");
     EXPECT_FALSE(ws.state().settings[recent_filelist].contains(huge));
 }
 

@@ -17,8 +17,8 @@ namespace {
 void OpenAndEdit(TestWorkspace& ws, const QStringList& paths) {
     FileCommands::openFiles(ws.window(), paths);
     for (int slot = 1; slot <= int(paths.size()); ++slot) {
-        ws.document(slot)->box()->setSelStart(0);
-        ws.document(slot)->box()->setSelText("new ");
+        ws.document(slot)->textBox()->setSelStart(0);
+        ws.document(slot)->textBox()->setSelText("new ");
     }
 }
 
@@ -234,7 +234,7 @@ TEST(SaveFiles, EachDocumentKeepsTheEncodingItWasReadIn) {
     const QString grows = ws.writeFile("grows.txt", "caf\xe9");
     MainWindow& w = ws.start();
     OpenAndEdit(ws, {latin, utf8, grows});
-    ws.document(3)->box()->setSelText("漢 ");
+    ws.document(3)->textBox()->setSelText("漢 ");
     ASSERT_TRUE(Click(w, "mnuFileSaveAll"));
     // The change of encoding is what the user needs to hear of.
     EXPECT_EQ(w.statusText(),
@@ -446,5 +446,5 @@ TEST(SaveFiles, RunningOutOfMemoryFailsTheSaveAndKeepsEverything) {
               "0 of 1 files saved. Could not save '" + path + "': Cannot allocate memory");
     EXPECT_EQ(Bytes(path), "old");
     EXPECT_FALSE(ws.document(1)->isSaved());
-    EXPECT_EQ(ws.document(1)->box()->text(), "xold");
+    EXPECT_EQ(ws.document(1)->textBox()->text(), "xold");
 }

@@ -251,8 +251,7 @@ TEST_F(Keys, WindowKeysActivateBySlot) {
         press(ws.active()->box(), key, m);
         return activeSlot();
     };
-    ws.document(1)->box()->setFocus();
-    w->documentArea()->setActiveSubWindow(ws.document(1)->window()->subWindow());
+    ws.document(1)->activate();
     QCoreApplication::processEvents();
     ASSERT_EQ(activeSlot(), 1);
     EXPECT_EQ(pressInActive(Qt::Key_2, Qt::ControlModifier), 3);
@@ -265,7 +264,7 @@ TEST_F(Keys, WindowKeysActivateBySlot) {
     EXPECT_EQ(pressInActive(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier), 1);
     EXPECT_EQ(pressInActive(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier), 4);
     for (Document* d : ws.documents().all())
-        EXPECT_EQ(d->box()->text(), QString::number(d->slot())) << "no key reached a box";
+        EXPECT_EQ(d->textBox()->text(), QString::number(d->slot())) << "no key reached a box";
 }
 
 TEST_F(Keys, WithOneDocumentWindowKeysChangeNothing) {
@@ -389,7 +388,7 @@ TEST_F(Keys, AltKeysAreIgnoredWhileTheFindPanelHasTheFocus) {
 // Keys that arrive while a bulk open processes its events: the dispatcher stays out, nothing
 // crashes and every file's text arrives whole.
 TEST_F(Keys, KeysDuringABulkOpen) {
-    DocumentBox* first = open("[ab]", 1, 2);
+    open("[ab]", 1, 2);
     // Enough files that the open repaints its progress on the way.
     constexpr int kFiles = 40;
     const QByteArray filler = QByteArray("line of text\r\n").repeated(20000);
@@ -400,7 +399,9 @@ TEST_F(Keys, KeysDuringABulkOpen) {
     QTimer keys;
     QObject::connect(&keys, &QTimer::timeout, [&] {
         if (!ws.state().isBusy() || !ws.active()) return;
-        QWidget* box = ws.active()->box();
+        // The keys go wherever the focus is, a document window's box or a bar.
+        QWidget* box = QApplication::focusWidget();
+        if (!box) return;
         for (auto [key, modifiers] :
              {std::pair{Qt::Key_B, Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)},
               {Qt::Key_Tab, Qt::ControlModifier},
@@ -416,8 +417,8 @@ TEST_F(Keys, KeysDuringABulkOpen) {
     EXPECT_GT(pressed, 0);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(ws.documents().count(), kFiles + 1);
-    EXPECT_EQ(first->text(), "[ab]");
+    EXPECT_EQ(ws.document(1)->textBox()->text(), "[ab]");
     for (int i = 0; i < kFiles; ++i)
-        EXPECT_EQ(ws.documents().bySlot(i + 2)->box()->text(),
+        EXPECT_EQ(ws.documents().bySlot(i + 2)->textBox()->text(),
                   QString::fromLatin1(filler + QByteArray::number(i)));
 }

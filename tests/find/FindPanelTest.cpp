@@ -55,9 +55,9 @@ TEST(FindPanel, ButtonsFollowTheFindTextAndTheDocuments) {
 TEST(FindPanel, FindCommandInADocumentTakesItsSelectionAndGoesIntoThePanel) {
     Panel p;
     Document* d = p.ws.newDocument();
-    d->box()->setText("say foo now");
-    d->box()->setSelStart(4);
-    d->box()->setSelLength(3);
+    d->textBox()->setText("say foo now");
+    d->textBox()->setSelStart(4);
+    d->textBox()->setSelLength(3);
     d->box()->setFocus();
     Click(p.w, "mnuEditFind");
     ASSERT_TRUE(p.panel.isShown());
@@ -142,18 +142,18 @@ TEST(FindPanel, SelectionMessagesOfTheBoxes) {
 TEST(FindPanel, FindNextFromThePanelKeepsTheFocusThere) {
     Panel p;
     Document* d = p.ws.newDocument();
-    d->box()->setText("one two one");
-    d->box()->setSelStart(0);
+    d->textBox()->setText("one two one");
+    d->textBox()->setSelStart(0);
     p.panel.showPanel(true);
     p.panel.findBox()->setText("one");
     p.panel.button(FindPanel::FindNext)->setFocus();
     QTest::mouseClick(p.panel.button(FindPanel::FindNext), Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(d->box()->selStart(), 0);
+    EXPECT_EQ(d->textBox()->selStart(), 0);
     QTest::mouseClick(p.panel.button(FindPanel::FindNext), Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(d->box()->selStart(), 8);
-    EXPECT_EQ(d->box()->selLength(), 3);
+    EXPECT_EQ(d->textBox()->selStart(), 8);
+    EXPECT_EQ(d->textBox()->selLength(), 3);
     EXPECT_TRUE(p.ws.state().findPanelHasFocus);
     EXPECT_TRUE(p.panel.button(FindPanel::FindNext)->hasFocus());
     EXPECT_EQ(p.w.editTarget(), nullptr); // a button has the focus, not a box

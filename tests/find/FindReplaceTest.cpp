@@ -15,8 +15,8 @@ struct Texts {
         ws.start();
         for (const QString& t : texts) {
             Document* d = ws.newDocument();
-            d->box()->setText(t);
-            d->box()->setSelStart(0);
+            d->textBox()->setText(t);
+            d->textBox()->setSelStart(0);
         }
         for (int slot : set)
             ws.document(slot)->setInFindSet(true);
@@ -30,7 +30,7 @@ struct Texts {
     }
     void activate(int slot, int caret) {
         ws.document(slot)->activate();
-        ws.document(slot)->box()->setSelStart(caret);
+        ws.document(slot)->textBox()->setSelStart(caret);
         QCoreApplication::processEvents();
     }
     // "slot:start+length" of the active document's selection.
@@ -38,11 +38,11 @@ struct Texts {
         Document* d = ws.active();
         return QString("%1:%2+%3")
             .arg(d->slot())
-            .arg(d->box()->selStart())
-            .arg(d->box()->selLength())
+            .arg(d->textBox()->selStart())
+            .arg(d->textBox()->selLength())
             .toStdString();
     }
-    QString text(int slot) { return ws.document(slot)->box()->text(); }
+    QString text(int slot) { return ws.document(slot)->textBox()->text(); }
     QString status() { return ws.window().statusText(); }
 };
 
@@ -79,8 +79,8 @@ TEST(FindReplace, SearchOrderThroughTheFindSet) {
     }
     EXPECT_EQ(previous, (std::vector<std::string>{"2:0+3", "1:2+3", "3:0+3", "1:2+3"}));
     // With nothing in the other documents: the wrap to the part before the caret.
-    t.ws.document(1)->box()->setText("x");
-    t.ws.document(3)->box()->setText("x");
+    t.ws.document(1)->textBox()->setText("x");
+    t.ws.document(3)->textBox()->setText("x");
     t.activate(2, 7);
     t.engine->findNext();
     EXPECT_EQ(t.at(), "2:0+3");
@@ -164,7 +164,7 @@ TEST(FindReplace, ReplaceAllIsOneUndoStepPerDocument) {
     t.activate(1, 0);
     t.engine->replaceAll();
     EXPECT_EQ(t.text(1), "xyz xyz xyz\nb xyz");
-    t.ws.document(1)->box()->undo();
+    t.ws.document(1)->textBox()->undoEdit();
     EXPECT_EQ(t.text(1), "a a a\nb a");
 }
 
@@ -182,8 +182,8 @@ TEST(FindReplace, UndoReplaceAllRestoresEveryDocumentUntilOneIsTouched) {
 
     // Edited, closed: no longer possible.
     t.engine->replaceAll();
-    t.ws.document(2)->box()->setSelStart(0);
-    t.ws.document(2)->box()->setSelText("x");
+    t.ws.document(2)->textBox()->setSelStart(0);
+    t.ws.document(2)->textBox()->setSelText("x");
     EXPECT_FALSE(t.engine->canUndoReplaceAll());
     t.find("two", "one");
     t.engine->replaceAll();

@@ -27,14 +27,14 @@ TEST(EditorFont, RestylesEveryDocumentAndKeepsSelectionsAndSavedStates) {
     Document* a = ws.document(1);
     Document* b = ws.document(2);
     Type(b->box(), "+");
-    a->box()->setSelStart(1);
-    a->box()->setSelLength(3);
+    a->textBox()->setSelStart(1);
+    a->textBox()->setSelLength(3);
     ws.prompts.fonts.push_back(Chosen());
     ASSERT_TRUE(Click(w, "mnuFormatFont"));
     for (Document* d : {a, b})
-        EXPECT_EQ(d->box()->editorFont(), Chosen()) << d->fileName().toStdString();
-    EXPECT_EQ(a->box()->selStart(), 1);
-    EXPECT_EQ(a->box()->selLength(), 3);
+        EXPECT_EQ(d->textBox()->editorFont(), Chosen()) << d->fileName().toStdString();
+    EXPECT_EQ(a->textBox()->selStart(), 1);
+    EXPECT_EQ(a->textBox()->selLength(), 3);
     EXPECT_TRUE(a->isSaved());
     EXPECT_FALSE(b->isSaved());
     EXPECT_EQ(ws.prompts.calls.back().text, "Microsoft Sans Serif") << "starts from the settings";

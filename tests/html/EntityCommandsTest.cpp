@@ -26,12 +26,12 @@ class EntityCommands : public ::testing::Test {
   protected:
     TestWorkspace ws;
     int slot = 0;
-    DocumentBox* box = nullptr;
+    DocumentText* box = nullptr;
 
     void SetUp() override {
         ws.start();
         slot = ws.newDocument()->slot();
-        box = ws.document(slot)->box();
+        box = ws.document(slot)->text();
         box->setLineBreak(LineBreak::CrLf); // the cases picture a CR LF document
     }
     void load(const QString& text, int start = 0, int length = 0) {
@@ -137,7 +137,7 @@ TEST_F(EntityCommands, WholeTextEscapeKeepsTheCaretAndMarksOnlyAChange) {
     EXPECT_TRUE(ws.document(slot)->isSaved());
 
     load(u"é and caret"_qs, 6, 0);
-    box->clearFocus();
+    ws.document(slot)->box()->clearFocus();
     run("mnuFormatHtmlEntitiesEscape(1)");
     EXPECT_EQ(box->text(), "&eacute; and caret");
     EXPECT_EQ(box->selStart(), 6);
@@ -149,17 +149,17 @@ TEST_F(EntityCommands, WholeTextEscapeKeepsTheCaretAndMarksOnlyAChange) {
 TEST_F(EntityCommands, EscapeAllFilesWorksThroughEveryOpenDocument) {
     load("plain ascii");
     const int second = ws.newDocument()->slot();
-    DocumentBox* other = ws.document(second)->box();
+    DocumentText* other = ws.document(second)->text();
     other->setText(u"ü [ü] ü"_qs);
     other->setSelStart(2);
     other->setSelLength(3);
     const int third = ws.newDocument()->slot();
-    DocumentBox* whole = ws.document(third)->box();
+    DocumentText* whole = ws.document(third)->text();
     whole->setText(u"€ ü"_qs);
     for (int s : {slot, second, third})
         ws.document(s)->markSaved();
     // The first document is the active one and has nothing to escape.
-    ws.window().documentArea()->setActiveSubWindow(ws.document(slot)->window()->subWindow());
+    ws.document(slot)->activate();
     run("mnuFormatHtmlEntitiesEscape(2)");
     EXPECT_EQ(box->text(), "plain ascii");
     EXPECT_EQ(other->text(), u"ü [&uuml;] ü"_qs);

@@ -1,0 +1,121 @@
+// A document's text apart from the widgets that show it.
+#include "platform/DocumentText.h"
+
+#include "platform/DocumentBox.h"
+#include "platform/TextEngine.h"
+
+DocumentText::DocumentText(TextEngine& engine) : m_engine(&engine) {}
+
+DocumentText::DocumentText(DocumentBox& home) : m_home(&home) {}
+
+DocumentText::~DocumentText() {
+    if (m_box && m_box != m_home) m_box->attach(nullptr);
+    if (!m_document) return;
+    DocumentBox& via = m_home ? *m_home : m_engine->box();
+    via.SendScintilla(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0, m_document);
+}
+
+DocumentBox& DocumentText::bound() const {
+    auto* self = const_cast<DocumentText*>(this);
+    if (!m_box) m_engine->box().attach(self);
+    return *m_box;
+}
+
+DocumentBox* DocumentText::view() const {
+    return m_box && !m_box->isEngine() ? m_box : nullptr;
+}
+
+QWidget* DocumentText::widget() {
+    return view();
+}
+
+QString DocumentText::text() const {
+    return bound().text();
+}
+QByteArray DocumentText::utf8() const {
+    return bound().utf8();
+}
+void DocumentText::setText(const QString& text) {
+    bound().setText(text);
+}
+void DocumentText::loadText(const QString& text) {
+    bound().loadText(text);
+}
+bool DocumentText::loadUtf8(const QByteArray& bytes) {
+    return bound().loadUtf8(bytes);
+}
+int DocumentText::length() const {
+    return bound().length();
+}
+QString DocumentText::textRange(int start, int count) const {
+    return bound().textRange(start, count);
+}
+int DocumentText::selStart() const {
+    return bound().selStart();
+}
+void DocumentText::setSelStart(int start) {
+    bound().setSelStart(start);
+}
+int DocumentText::selLength() const {
+    return bound().selLength();
+}
+void DocumentText::setSelLength(int length) {
+    bound().setSelLength(length);
+}
+QString DocumentText::selText() const {
+    return bound().selText();
+}
+void DocumentText::setSelText(const QString& text) {
+    bound().setSelText(text);
+}
+QByteArrayView DocumentText::utf8View() const {
+    return bound().utf8View();
+}
+qsizetype DocumentText::utf8FromIndex(int index) const {
+    return bound().utf8FromIndex(index);
+}
+int DocumentText::indexFromUtf8(qsizetype offset) const {
+    return bound().indexFromUtf8(offset);
+}
+void DocumentText::beginEditGroup() {
+    bound().beginEditGroup();
+}
+void DocumentText::endEditGroup() {
+    bound().endEditGroup();
+}
+void DocumentText::undoLastStep() {
+    bound().undoLastStep();
+}
+void DocumentText::setLineBreak(LineBreak style) {
+    bound().setLineBreak(style);
+}
+bool DocumentText::convertLineBreaks(LineBreak style) {
+    return bound().convertLineBreaks(style);
+}
+void DocumentText::setEditorFont(const EditorFont& font) {
+    m_font = font;
+    if (DocumentBox* shown = view()) shown->setEditorFont(font);
+}
+
+bool DocumentText::canUndo() const {
+    return bound().canUndo();
+}
+bool DocumentText::canRedo() const {
+    return bound().canRedo();
+}
+void DocumentText::undoEdit() {
+    bound().undoEdit();
+}
+void DocumentText::redoEdit() {
+    bound().redoEdit();
+}
+void DocumentText::setModified(bool modified) {
+    bound().setModified(modified);
+}
+void DocumentText::setFocus() {
+    if (DocumentBox* shown = view()) shown->setFocus();
+}
+bool DocumentText::hasFocus() const {
+    const DocumentBox* shown = view();
+    return shown && shown->hasFocus();
+}

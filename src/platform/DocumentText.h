@@ -1,0 +1,93 @@
+// One document's text without a widget: a Scintilla document and what a view needs to show it
+// again as it was left (selection, scroll position, line-break style), behind the text box
+// contract. A box shows at most one text and a text is in at most one box; a text no window
+// shows is read and edited through the hidden engine box.
+#pragma once
+
+#include "platform/TextBox.h"
+
+#include <QByteArray>
+#include <functional>
+
+class DocumentBox;
+class TextEngine;
+
+class DocumentText : public TextBox {
+  public:
+    explicit DocumentText(TextEngine& engine);
+    ~DocumentText() override;
+    DocumentText(const DocumentText&) = delete;
+    DocumentText& operator=(const DocumentText&) = delete;
+
+    Kind kind() const override { return Kind::Document; }
+    // The box that shows the text, or null while no window does.
+    QWidget* widget() override;
+    DocumentBox* view() const;
+
+    QString text() const override;
+    QByteArray utf8() const;
+    void setText(const QString& text) override;
+    void loadText(const QString& text) override;
+    bool loadUtf8(const QByteArray& bytes);
+    int length() const override;
+    QString textRange(int start, int count) const override;
+
+    int selStart() const override;
+    void setSelStart(int start) override;
+    int selLength() const override;
+    void setSelLength(int length) override;
+    QString selText() const override;
+    void setSelText(const QString& text) override;
+    QByteArrayView utf8View() const override;
+    qsizetype utf8FromIndex(int index) const override;
+    int indexFromUtf8(qsizetype offset) const override;
+
+    void beginEditGroup() override;
+    void endEditGroup() override;
+    void undoLastStep() override;
+    quint64 revision() const override { return m_revision; }
+
+    LineBreak lineBreak() const override { return m_lineBreak; }
+    void setLineBreak(LineBreak style);
+    bool convertLineBreaks(LineBreak style);
+
+    // The font belongs to the views; a text keeps the one it was given for its next view.
+    void setEditorFont(const EditorFont& font) override;
+    EditorFont editorFont() const override { return m_font; }
+
+    bool canUndo() const override;
+    bool canRedo() const override;
+    void undoEdit() override;
+    void redoEdit() override;
+
+    // Changed since the save point.
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified);
+
+    void setFocus() override;
+    bool hasFocus() const override;
+
+    // The text reached or left its save point, whichever box it was in.
+    std::function<void()> onSavePointChanged;
+
+  private:
+    friend class DocumentBox;
+    // The box the text is in, putting it into the engine when no window shows it.
+    DocumentBox& bound() const;
+
+    TextEngine* m_engine = nullptr;
+    DocumentBox* m_home = nullptr; // a box's own blank text, released through that box
+    DocumentBox* m_box = nullptr;  // where the text is now: a view, the engine or nowhere
+    long m_document = 0;           // the Scintilla document; made when first put into a box
+    long m_anchor = 0;
+    long m_caret = 0;
+    long m_firstLine = 0;
+    long m_xOffset = 0;
+    int m_editDepth = 0;
+    bool m_modified = false;
+    quint64 m_revision = 0;
+    LineBreak m_lineBreak = LineBreak::Lf;
+    EditorFont m_font;
+
+    explicit DocumentText(DocumentBox& home);
+};
