@@ -98,6 +98,20 @@ void FileCommands::addToRecentFiles(Shell& shell, const QString& path) {
 
 // The entries of list that are no file because the system cannot take their names, with the
 // system's reason; a file that is simply missing is left out without a word.
+// The free memory to weigh a file against. Asking the system costs a read of a file of its
+// own, so a bulk open of small files asks again only now and then, and whenever a file comes
+// anywhere near the limit.
+qint64 freeMemoryFor(const FileSystem& fs, qint64 size) {
+    static const FileSystem* asked = nullptr;
+    static qint64 known = -1;
+    static int uses = 0;
+    if (asked != &fs || known < 0 || size > known / 16 || ++uses % 64 == 0) {
+        asked = &fs;
+        known = fs.availableMemory();
+    }
+    return known;
+}
+
 QList<QPair<QString, QString>> unusablePaths(Shell& shell, const QStringList& list) {
     const FileSystem& fs = shell.fileSystem();
     QList<QPair<QString, QString>> unusable;
@@ -134,7 +148,7 @@ Document* FileCommands::loadFile(Shell& shell, const QString& path, Document* in
     // A file that may not fit is opened only when the user says so: running out of memory
     // midway would cost every other open document.
     const qint64 size = fs.fileSize(path);
-    const qint64 available = fs.availableMemory();
+    const qint64 available = freeMemoryFor(fs, size);
     if (size > 0 && available >= 0 && size > available / 4) {
         WaitCursor arrow(Qt::ArrowCursor);
         if (shell.prompts().question(StatusText::largeFileQuestion(path, size)) != Answer::Yes)

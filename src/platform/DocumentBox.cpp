@@ -126,22 +126,43 @@ void DocumentBox::keepViewState() {
     DocumentText& t = *m_text;
     t.m_anchor = sci(SCI_GETANCHOR);
     t.m_caret = sci(SCI_GETCURRENTPOS);
-    t.m_firstLine = sci(SCI_GETFIRSTVISIBLELINE);
-    t.m_xOffset = sci(SCI_GETXOFFSET);
+    // The hidden box never scrolls: the text keeps the place a window left it at.
+    if (!isEngine()) {
+        t.m_firstLine = sci(SCI_GETFIRSTVISIBLELINE);
+        t.m_xOffset = sci(SCI_GETXOFFSET);
+    }
     t.m_editDepth = std::exchange(m_editDepth, 0);
     t.m_box = nullptr;
 }
 
 void DocumentBox::showViewState() {
-    const DocumentText& t = *m_text;
+    DocumentText& t = *m_text;
     m_editDepth = t.m_editDepth;
-    sci(SCI_SETSEL, static_cast<unsigned long>(t.m_anchor), t.m_caret);
-    sci(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(t.m_firstLine));
-    sci(SCI_SETXOFFSET, static_cast<unsigned long>(t.m_xOffset));
-    // The scroll width tracks the widest line of this text, not of the last one.
-    sci(SCI_SETSCROLLWIDTH, 1);
     m_lastAnchor = t.m_anchor;
     m_lastCaret = t.m_caret;
+    sci(SCI_SETANCHOR, static_cast<unsigned long>(t.m_anchor));
+    sci(SCI_SETCURRENTPOS, static_cast<unsigned long>(t.m_caret));
+    if (isEngine()) return;
+    sci(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(t.m_firstLine));
+    sci(SCI_SETXOFFSET, static_cast<unsigned long>(t.m_xOffset));
+    // A caret that moved while no window showed the text is brought into view.
+    if (std::exchange(t.m_caretMovedUnseen, false)) sci(SCI_SCROLLCARET);
+    // The scroll width tracks the widest line of this text, not of the last one.
+    sci(SCI_SETSCROLLWIDTH, 1);
+}
+
+// Moves the caret and the anchor. A window scrolls the caret into view; the hidden box only
+// notes that the text's window should, which spares laying out text nobody sees.
+void DocumentBox::placeCaret(long anchor, long caret) {
+    if (isEngine()) {
+        sci(SCI_SETANCHOR, static_cast<unsigned long>(anchor));
+        sci(SCI_SETCURRENTPOS, static_cast<unsigned long>(caret));
+        m_text->m_caretMovedUnseen = true;
+    } else if (anchor == caret) {
+        sci(SCI_GOTOPOS, static_cast<unsigned long>(caret));
+    } else {
+        sci(SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
+    }
 }
 
 void DocumentBox::savePointMoved(bool modified) {
@@ -254,7 +275,7 @@ void DocumentBox::replaceRange(long from, long to, const QByteArray& bytes) {
 void DocumentBox::setText(const QString& text) {
     const Edit edit(*this);
     replaceRange(0, sci(SCI_GETLENGTH), text.toUtf8());
-    sci(SCI_GOTOPOS, 0);
+    placeCaret(0, 0);
 }
 
 void DocumentBox::loadText(const QString& text) {
@@ -274,7 +295,11 @@ bool DocumentBox::loadUtf8(const QByteArray& bytes) {
         sci(SCI_SETUNDOCOLLECTION, 0);
         replaceRange(0, sci(SCI_GETLENGTH), bytes);
         sci(SCI_SETUNDOCOLLECTION, 1);
-        sci(SCI_GOTOPOS, 0);
+        placeCaret(0, 0);
+        if (!isEngine()) {
+            sci(SCI_SETFIRSTVISIBLELINE, 0);
+            sci(SCI_SETXOFFSET, 0);
+        }
     }
     sci(SCI_EMPTYUNDOBUFFER);
     sci(SCI_SETSAVEPOINT);
@@ -308,7 +333,8 @@ int DocumentBox::selStart() const {
 }
 
 void DocumentBox::setSelStart(int start) {
-    sci(SCI_GOTOPOS, static_cast<unsigned long>(positionFromIndex(std::max(start, 0))));
+    const long position = positionFromIndex(std::max(start, 0));
+    placeCaret(position, position);
     checkSelection();
 }
 
@@ -330,7 +356,7 @@ void DocumentBox::setSelLength(int length) {
     const int start = selStart();
     const long anchor = positionFromIndex(start);
     const long caret = positionFromIndex(start + std::max(length, 0));
-    sci(SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
+    placeCaret(anchor, caret);
     checkSelection();
 }
 
@@ -348,7 +374,7 @@ void DocumentBox::setSelText(const QString& text) {
     const QByteArray bytes = text.toUtf8();
     const long start = sci(SCI_GETSELECTIONSTART);
     replaceRange(start, sci(SCI_GETSELECTIONEND), bytes);
-    sci(SCI_GOTOPOS, static_cast<unsigned long>(start + bytes.size()));
+    placeCaret(start + bytes.size(), start + bytes.size());
 }
 
 void DocumentBox::setLineBreak(LineBreak style) {
@@ -383,9 +409,9 @@ bool DocumentBox::convertLineBreaks(LineBreak style) {
     if (sci(SCI_GETMODIFY) && !m_text->m_modified) savePointMoved(true);
     setLineBreak(style);
     const long lineEnd = sci(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
-    sci(SCI_GOTOPOS,
-        static_cast<unsigned long>(std::min(
-            sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)) + column, lineEnd)));
+    const long kept =
+        std::min(sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)) + column, lineEnd);
+    placeCaret(kept, kept);
     m_changed = true; // a style change alone is a change of the document too
     return true;
 }

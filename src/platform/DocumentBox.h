@@ -132,6 +132,7 @@ class DocumentBox : public QsciScintilla, public TextBox {
 
     void savePointMoved(bool modified);
     void keepViewState();
+    void placeCaret(long anchor, long caret);
     void showViewState();
     void fillStrikeIndicator();
 

@@ -85,6 +85,7 @@ class DocumentText : public TextBox {
     long m_xOffset = 0;
     int m_editDepth = 0;
     bool m_modified = false;
+    bool m_caretMovedUnseen = false;
     quint64 m_revision = 0;
     LineBreak m_lineBreak = LineBreak::Lf;
     EditorFont m_font;
