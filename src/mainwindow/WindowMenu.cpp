@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStyle>
 #include <cmath>
 
 namespace {
@@ -69,6 +70,25 @@ void tile(QMdiArea* area, bool columns) {
                     : QRect(0, room.height() * i / n, room.width(),
                             room.height() * (i + 1) / n - room.height() * i / n);
         list[i]->setGeometry(r);
+    }
+}
+
+// Overlapping windows from the top left, each one title bar lower and to the right, all of one
+// usable size; with more windows than fit, the steps start again at the top left.
+void cascade(QMdiArea* area) {
+    const QList<QMdiSubWindow*> list = frames(area, false);
+    if (list.isEmpty()) return;
+    for (QMdiSubWindow* frame : list)
+        if (frame->isMaximized()) frame->showNormal();
+    const QRect room = area->viewport()->rect();
+    const int step = std::max(1, list.first()->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const int steps = std::clamp(int(list.size()), 1, std::max(1, room.height() / 2 / step));
+    const QSize size(std::max(room.width() - (steps - 1) * step, room.width() / 2),
+                     std::max(room.height() - (steps - 1) * step, room.height() / 2));
+    for (int i = 0; i < int(list.size()); ++i) {
+        const int k = i % steps;
+        list[i]->setGeometry(QRect(QPoint(k * step, k * step), size));
+        list[i]->raise();
     }
 }
 
@@ -184,7 +204,7 @@ void WindowMenu::arrange(int mode) {
     if (mode != ArrangeIcons) giveDocumentsWindows(m_shell);
     switch (mode) {
     case Cascade:
-        area->cascadeSubWindows();
+        cascade(area);
         break;
     case TileVertically:
         tile(area, true);
