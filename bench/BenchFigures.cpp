@@ -87,6 +87,33 @@ Measurement OpenMany(const QString& side, const QStringList& paths) {
     return Measure([&] { FileCommands::openFiles(*editor.window, paths); });
 }
 
+// Milliseconds per Ctrl+Tab through the documents, with the given number open.
+Measurement SwitchDocuments(const QStringList& paths) {
+    Editor editor;
+    editor.window->resize(800, 600);
+    FileCommands::openFiles(*editor.window, paths);
+    Bench::settle();
+    constexpr int kKeys = 200;
+    Measurement m = Measure([&] {
+        for (int i = 0; i < kKeys; ++i) {
+            TextBox* box = editor.window->activeTextBox();
+            if (!box || !box->widget()) return;
+            QTest::keyClick(box->widget(), Qt::Key_Tab, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+        }
+    });
+    m.ms /= kKeys;
+    return m;
+}
+
+// Close All of the saved documents; the baseline is opening them.
+Measurement CloseAll(const QString& side, const QStringList& paths) {
+    if (side == "bare") return OpenMany("inkwright", paths);
+    Editor editor;
+    FileCommands::openFiles(*editor.window, paths);
+    return Measure([&] { FileCommands::closeAll(*editor.window); });
+}
+
 // Milliseconds per typed character through the whole key path.
 Measurement Keystrokes(const QString& path, int keys = 1000, bool atEnd = false) {
     Editor editor;
@@ -305,6 +332,19 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
     const QDir data(folder);
     if (figure == "open_1000_files")
         return OpenMany(side, Bench::writeFiles(data.filePath("many"), 1000, 10 * 1024));
+    if (figure == "open_scaling") {
+        // Twice the files against the thousand: Inkwright on both sides.
+        const bool big = side != "bare";
+        return OpenMany("inkwright", Bench::writeFiles(data.filePath(big ? "many2000" : "many"),
+                                                       big ? 2000 : 1000, 10 * 1024));
+    }
+    if (figure == "activate_next_of_1000") {
+        const bool big = side != "bare";
+        return SwitchDocuments(
+            Bench::writeFiles(data.filePath(big ? "many" : "two"), big ? 1000 : 2, 10 * 1024));
+    }
+    if (figure == "close_all_1000")
+        return CloseAll(side, Bench::writeFiles(data.filePath("many"), 1000, 10 * 1024));
     if (figure == "open_100mb")
         return OpenMany(side, Bench::writeFiles(data.filePath("huge"), 1, 100 * 1024 * 1024));
     if (figure == "keystroke_50mb") {

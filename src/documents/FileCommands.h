@@ -29,6 +29,8 @@ void openListSelection(Shell& shell, const QListWidget& list);
 // The five filters of the Open and Save dialogs, All Files last.
 QStringList fileDialogFilters();
 void addToRecentFiles(Shell& shell, const QString& path);
+// The paths in the order they were opened: the last one ends first in the list.
+void addToRecentFiles(Shell& shell, const QStringList& paths);
 
 // Saving
 // Whether the name is a file on disk. New and duplicated documents are named without a folder

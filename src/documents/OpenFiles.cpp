@@ -41,13 +41,15 @@ int openParsed(Shell& shell, const QStringList& paths,
         BusyGuard busy(shell.state());
         // The window repaints the progress a few times a second; doing it after every file
         // would cost time that grows with the number of windows already open.
+        QStringList recent;
         QElapsedTimer sinceRepaint;
         sinceRepaint.start();
         for (int k = 1; k <= n; ++k) {
             shell.setStatusText(StatusText::progress("Opening", k, n));
             QString why;
             if (FileCommands::loadFile(shell, paths[k - 1], nullptr, why)) {
-                FileCommands::addToRecentFiles(shell, paths[k - 1]);
+                // Put in front once at the end: one at a time would copy the list each time.
+                recent << paths[k - 1];
                 ++opened;
             } else if (failure.isEmpty()) {
                 failure = why;
@@ -57,6 +59,7 @@ int openParsed(Shell& shell, const QStringList& paths,
                 sinceRepaint.restart();
             }
         }
+        FileCommands::addToRecentFiles(shell, recent);
         if (opened > 0) maximiseActiveDocument(shell);
     }
     shell.updateEditCommands();
@@ -87,17 +90,23 @@ QStringList FileCommands::fileDialogFilters() {
 }
 
 void FileCommands::addToRecentFiles(Shell& shell, const QString& path) {
-    // The list is one line of the settings file, its entries ended by ";": a path holding a
-    // line break or a ";" would break the file or the list, so it is not remembered.
-    if (path.contains(QLatin1Char('\r')) || path.contains(QLatin1Char('\n')) ||
-        path.contains(QLatin1Char(';')))
-        return;
-    QString& recent = shell.state().settings[recent_filelist];
-    recent = path + QLatin1Char(';') + recent;
+    addToRecentFiles(shell, QStringList{path});
 }
 
-// The entries of list that are no file because the system cannot take their names, with the
-// system's reason; a file that is simply missing is left out without a word.
+void FileCommands::addToRecentFiles(Shell& shell, const QStringList& paths) {
+    // The list is one line of the settings file, its entries ended by ";": a path holding a
+    // line break or a ";" would break the file or the list, so it is not remembered.
+    QString front;
+    for (auto it = paths.crbegin(); it != paths.crend(); ++it) {
+        if (it->contains(QLatin1Char('\r')) || it->contains(QLatin1Char('\n')) ||
+            it->contains(QLatin1Char(';')))
+            continue;
+        front += *it + QLatin1Char(';');
+    }
+    QString& recent = shell.state().settings[recent_filelist];
+    recent.prepend(front);
+}
+
 // The free memory to weigh a file against. Asking the system costs a read of a file of its
 // own, so a bulk open of small files asks again only now and then, and whenever a file comes
 // anywhere near the limit.
@@ -112,6 +121,8 @@ qint64 freeMemoryFor(const FileSystem& fs, qint64 size) {
     return known;
 }
 
+// The entries of list that are no file because the system cannot take their names, with the
+// system's reason; a file that is simply missing is left out without a word.
 QList<QPair<QString, QString>> unusablePaths(Shell& shell, const QStringList& list) {
     const FileSystem& fs = shell.fileSystem();
     QList<QPair<QString, QString>> unusable;
