@@ -193,6 +193,16 @@ TEST(DocumentWindow, SwitchingKeepsEachDocumentsSelectionScrollUndoAndSavedState
     EXPECT_TRUE(ws.document(3)->textBox()->text().startsWith("Zc.txt line 1\n"));
     ws.document(3)->activate();
     EXPECT_GT(ws.document(3)->box()->width(), 200);
+
+    // A caret moved while no window showed the text (a find in another document) is in view
+    // when the document comes forward.
+    const QString text = b->textBox()->text();
+    b->textBox()->setSelStart(int(text.indexOf("b.txt line 250")));
+    b->textBox()->setSelLength(5);
+    b->activate();
+    EXPECT_GT(FirstVisibleLine(b), 200);
+    EXPECT_LE(FirstVisibleLine(b), 250);
+    EXPECT_EQ(b->box()->selText(), "b.txt");
 }
 
 // Closing the active document brings back the one used before it, in the same window.
