@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -32,6 +33,7 @@ namespace {
 
 constexpr int kMinimumWidth = 105; // twips
 constexpr int kListMargin = 90;    // twips between the list and the panel's right edge
+constexpr int kLineTwips = 15;     // a border line: one pixel
 constexpr int kScrollBarRoom = 255;
 
 // The context menu's items: a command of the File or Window menu each; null id: a separator.
@@ -103,9 +105,9 @@ QTreeWidget* FilesSidebar::list() {
     m_list->header()->setStretchLastSection(false);
     m_list->viewport()->installEventFilter(this);
     m_list->installEventFilter(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_list);
+    m_layout = new QVBoxLayout(this);
+    m_layout->addWidget(m_list);
+    placeList();
     FileDropTarget::install(m_shell, m_list->viewport());
     connect(m_list, &QTreeWidget::itemClicked, this, [this] { bringForward(); });
     connect(m_list, &QWidget::customContextMenuRequested, this,
@@ -222,8 +224,33 @@ void FilesSidebar::applyWidth(int widthTwips) {
 }
 
 // Outside fit mode the width the user drags the splitter to is stored.
+bool FilesSidebar::hasBottomLine() const {
+    return m_shell.isFindPanelShown() || m_shell.isStatusBarShown();
+}
+
+void FilesSidebar::placeList() {
+    if (!m_layout) return;
+    const int line = Twips::toPixels(kLineTwips);
+    m_layout->setContentsMargins(0, line, Twips::toPixels(kListMargin), hasBottomLine() ? line : 0);
+    update();
+}
+
+void FilesSidebar::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Dark), 0));
+    // Right of the list by one line's width; the strip beyond it belongs to the splitter.
+    const int x = width() - Twips::toPixels(kListMargin) + Twips::toPixels(kLineTwips) - 1;
+    const int y = height() - 1;
+    painter.drawLine(0, 0, x, 0);
+    painter.drawLine(x, 0, x, height());
+    if (hasBottomLine()) painter.drawLine(0, y, x, y);
+}
+
 void FilesSidebar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // The bars below come and go with a resize of the sidebar.
+    placeList();
     const bool dragging = QGuiApplication::mouseButtons() == Qt::LeftButton;
     if (m_fitting || !dragging || isFitMode() || !isVisible() || m_shell.state().isBusy()) return;
     m_shell.state().settings[sidebar_width] = SettingText::fromNumber(twips(width()));

@@ -31,15 +31,21 @@ class FilesSidebar : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The one-pixel lines above, right of and below the list, in the button-shadow colour.
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void bringForward();
     void showContextMenu(const QPoint& at);
     void applyWidth(int twips);
+    // The list's place inside the lines; the bottom line only while a bar is below.
+    void placeList();
+    bool hasBottomLine() const;
 
     Shell& m_shell;
     QTreeWidget* m_list = nullptr;
     QMenu* m_contextMenu = nullptr;
+    class QVBoxLayout* m_layout = nullptr;
     bool m_fitting = false;
 };

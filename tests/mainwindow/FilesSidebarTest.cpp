@@ -135,3 +135,33 @@ TEST(FilesSidebar, TheContextMenuActsOnTheClickedDocument) {
     EXPECT_EQ(ws.documents().count(), 1);
     EXPECT_EQ(Lines(w), (QStringList{"b.html *"}));
 }
+
+// One-pixel lines above and right of the list, and below it while a bar is below the sidebar.
+TEST(FilesSidebar, BorderLinesFrameTheList) {
+    TestWorkspace ws;
+    MainWindow& w = ws.start({ws.writeFile("a.html", "a")});
+    w.resize(900, 600);
+    ASSERT_TRUE(Click(w, "mnuViewSidebarFiles"));
+    QCoreApplication::processEvents();
+    FilesSidebar* side = w.sidebar();
+    QTreeWidget* list = side->list();
+    const QRgb line = side->palette().color(QPalette::Dark).rgb();
+    const int x = side->width() - Twips::toPixels(90) + Twips::toPixels(15) - 1;
+    const auto pixel = [&](int px, int py) {
+        return side->grab().toImage().pixelColor(px, py).rgb();
+    };
+    EXPECT_EQ(list->geometry().top(), 1);
+    EXPECT_EQ(list->geometry().right(), side->width() - Twips::toPixels(90) - 1);
+    EXPECT_EQ(pixel(2, 0), line);
+    EXPECT_EQ(pixel(x, side->height() / 2), line);
+    ASSERT_TRUE(w.isStatusBarShown());
+    EXPECT_EQ(pixel(2, side->height() - 1), line);
+    EXPECT_EQ(list->geometry().bottom(), side->height() - 2);
+
+    // Without the find panel and the status bar the list reaches the bottom edge.
+    ASSERT_FALSE(w.isFindPanelShown());
+    ASSERT_TRUE(Click(w, "mnuViewStatusBar"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->geometry().bottom(), side->height() - 1);
+    EXPECT_NE(pixel(2, side->height() - 1), line);
+}
