@@ -205,8 +205,14 @@ void FilesSidebar::fitWidth() {
         m_fitting = false;
         return;
     }
-    // The column fills the list, or runs past it when a name is longer.
-    m_list->setColumnWidth(0, std::max(Twips::toPixels(w), m_list->viewport()->width()));
+    m_namesWidth = Twips::toPixels(w);
+    fillColumn();
+}
+
+// The column fills the list, or runs past it when a name is longer.
+void FilesSidebar::fillColumn() {
+    if (m_list && !isFitMode())
+        m_list->setColumnWidth(0, std::max(m_namesWidth, m_list->viewport()->width()));
 }
 
 void FilesSidebar::applyWidth(int widthTwips) {
@@ -260,6 +266,7 @@ void FilesSidebar::resizeEvent(QResizeEvent* event) {
 // A click (the list taking the focus) brings the selected document forward.
 bool FilesSidebar::eventFilter(QObject* watched, QEvent* event) {
     if (m_list && watched == m_list && event->type() == QEvent::FocusIn) bringForward();
+    if (m_list && watched == m_list->viewport() && event->type() == QEvent::Resize) fillColumn();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -41,6 +41,7 @@ class FilesSidebar : public QWidget {
     void applyWidth(int twips);
     // The list's place inside the lines; the bottom line only while a bar is below.
     void placeList();
+    void fillColumn();
     bool hasBottomLine() const;
 
     Shell& m_shell;
@@ -48,4 +49,5 @@ class FilesSidebar : public QWidget {
     QMenu* m_contextMenu = nullptr;
     class QVBoxLayout* m_layout = nullptr;
     bool m_fitting = false;
+    int m_namesWidth = 0; // pixels the longest name needs
 };
