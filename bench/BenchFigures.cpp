@@ -1,6 +1,7 @@
 // The figures: each runs Inkwright's own path or the bare toolkit baseline on the same data.
 #include "BenchSupport.h"
 
+#include "app/CommandTable.h"
 #include "documents/Document.h"
 #include "documents/DocumentWindow.h"
 #include "documents/FileCommands.h"
@@ -33,8 +34,11 @@ struct Editor {
     QTemporaryDir folder;
     ScriptedPrompts prompts;
     std::unique_ptr<MainWindow> window;
-    Editor() : window(std::make_unique<MainWindow>(folder.path(), prompts)) {
+    // The figures about many documents run with the files sidebar shown, which lists them all.
+    explicit Editor(bool sidebar = false)
+        : window(std::make_unique<MainWindow>(folder.path(), prompts)) {
         window->start({});
+        if (sidebar) window->commands().action(QStringLiteral("mnuViewSidebarFiles"))->trigger();
         Bench::settle();
     }
 };
@@ -83,13 +87,13 @@ Measurement OpenMany(const QString& side, const QStringList& paths) {
                 frame.open(p);
         });
     }
-    Editor editor;
+    Editor editor(true);
     return Measure([&] { FileCommands::openFiles(*editor.window, paths); });
 }
 
 // Milliseconds per Ctrl+Tab through the documents, with the given number open.
 Measurement SwitchDocuments(const QStringList& paths) {
-    Editor editor;
+    Editor editor(true);
     editor.window->resize(800, 600);
     FileCommands::openFiles(*editor.window, paths);
     Bench::settle();
@@ -109,7 +113,7 @@ Measurement SwitchDocuments(const QStringList& paths) {
 // Close All of the saved documents; the baseline is opening them.
 Measurement CloseAll(const QString& side, const QStringList& paths) {
     if (side == "bare") return OpenMany("inkwright", paths);
-    Editor editor;
+    Editor editor(true);
     FileCommands::openFiles(*editor.window, paths);
     return Measure([&] { FileCommands::closeAll(*editor.window); });
 }
