@@ -24,6 +24,13 @@ using Base = QsciScintillaBase;
 constexpr int kStrikeIndicator = Base::INDIC_CONTAINER;
 constexpr int kUtf16 = Base::SC_LINECHARACTERINDEX_UTF16;
 
+bool isAscii(QByteArrayView bytes) {
+    unsigned char any = 0;
+    for (const char c : bytes)
+        any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
 // UTF-16 code units of a UTF-8 sequence from its lead byte.
 int unitsOf(unsigned char lead) {
     return lead >= 0xF0 ? 2 : 1;
@@ -78,11 +85,19 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
     applyStyle();
 
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int, int modification, const char*, int, int, int, int, int, int token, int) {
-                if (modification & SC_MOD_CONTAINER)
+            [this](int position, int modification, const char*, int length, int, int, int, int,
+                   int token, int) {
+                if (modification & SC_MOD_CONTAINER) {
                     styleStepReplayed(modification, token);
-                else
-                    textAboutToChange();
+                    return;
+                }
+                if (!m_text->m_indexed) {
+                    // The notice comes before the text is in place: the inserted bytes are
+                    // looked at before the next change, or when a position is asked for.
+                    checkInsertedText();
+                    if (modification & SC_MOD_BEFOREINSERT) m_inserted = {position, length};
+                }
+                textAboutToChange();
             });
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this,
             [this] { savePointMoved(false); });
@@ -101,7 +116,10 @@ void DocumentBox::attach(DocumentText* text) {
     if (!text) text = m_ownText.get();
     if (text == m_text) return;
     if (text->m_box) text->m_box->attach(nullptr);
-    if (m_text) keepViewState();
+    if (m_text) {
+        checkInsertedText();
+        keepViewState();
+    }
     bool fresh = false;
     if (!text->m_document) {
         // A document without a style byte beside each character: the box colours nothing,
@@ -114,7 +132,6 @@ void DocumentBox::attach(DocumentText* text) {
     text->m_box = this;
     if (fresh) {
         setUtf8(true);
-        sci(SCI_ALLOCATELINECHARACTERINDEX, kUtf16);
         setEolMode(eolModeOf(text->m_lineBreak));
     }
     showViewState();
@@ -184,10 +201,31 @@ long DocumentBox::sci(unsigned int message, unsigned long wParam, long lParam) c
     return SendScintilla(message, wParam, lParam);
 }
 
+// Positions and indexes are the same until a character beyond ASCII arrives: the index of
+// UTF-16 positions is built then, once, and kept up to date from there on.
+void DocumentBox::indexUtf16() const {
+    m_inserted = {};
+    if (m_text->m_indexed) return;
+    sci(SCI_ALLOCATELINECHARACTERINDEX, kUtf16);
+    m_text->m_indexed = true;
+}
+
+void DocumentBox::checkInsertedText() const {
+    const auto [from, count] = std::exchange(m_inserted, {});
+    if (count <= 0 || m_text->m_indexed) return;
+    const long length = std::min<long>(count, sci(SCI_GETLENGTH) - from);
+    if (from < 0 || length <= 0) return;
+    const auto* bytes = reinterpret_cast<const char*>(
+        sci(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), length));
+    if (bytes && !isAscii(QByteArrayView(bytes, length))) indexUtf16();
+}
+
 long DocumentBox::positionFromIndex(int index) const {
     if (index <= 0) {
         return 0;
     }
+    checkInsertedText();
+    if (!m_text->m_indexed) return std::min<long>(index, sci(SCI_GETLENGTH));
     const long line = sci(SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(index), kUtf16);
     const long lineStart = sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
     const long lineEnd = line + 1 < sci(SCI_GETLINECOUNT)
@@ -230,6 +268,8 @@ long DocumentBox::lineUnits(long line) const {
 }
 
 int DocumentBox::indexFromPosition(long position) const {
+    checkInsertedText();
+    if (!m_text->m_indexed) return int(std::clamp<long>(position, 0, sci(SCI_GETLENGTH)));
     const long line = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
     const long lineStart = sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
     const long lineIndex = sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), kUtf16);
@@ -308,6 +348,8 @@ bool DocumentBox::loadUtf8(const QByteArray& bytes) {
 }
 
 int DocumentBox::length() const {
+    checkInsertedText();
+    if (!m_text->m_indexed) return int(sci(SCI_GETLENGTH));
     // The index's entry past the last line is the whole count: no walk along a long last line.
     return int(
         sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(sci(SCI_GETLINECOUNT)), kUtf16));
@@ -396,10 +438,15 @@ bool DocumentBox::convertLineBreaks(LineBreak style) {
     sci(SCI_BEGINUNDOACTION);
     if (after != before) {
         // Building the UTF-16 index again afterwards beats keeping it up to date line by line.
-        sci(SCI_RELEASELINECHARACTERINDEX, kUtf16);
+        checkInsertedText();
+        const bool indexed = m_text->m_indexed;
+        if (indexed) sci(SCI_RELEASELINECHARACTERINDEX, kUtf16);
+        m_text->m_indexed = true; // the text is known: no scan of it on the way in
         sci(SCI_SETTARGETRANGE, 0, sci(SCI_GETLENGTH));
         SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(after.size()), after.constData());
-        sci(SCI_ALLOCATELINECHARACTERINDEX, kUtf16);
+        m_text->m_indexed = false;
+        m_inserted = {};
+        if (indexed) indexUtf16();
     }
     // After the text: Scintilla announces leaving the save point for a change of the text, but
     // not for a step of ours, which would otherwise hide that change.
@@ -484,6 +531,7 @@ void DocumentBox::textAboutToChange() {
 }
 
 void DocumentBox::settle() {
+    checkInsertedText();
     if (m_editDepth > 0) {
         return;
     }

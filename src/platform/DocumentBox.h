@@ -131,6 +131,8 @@ class DocumentBox : public QsciScintilla, public TextBox {
     void checkSelection();
 
     void savePointMoved(bool modified);
+    void indexUtf16() const;
+    void checkInsertedText() const;
     void keepViewState();
     void placeCaret(long anchor, long caret);
     void showViewState();
@@ -142,6 +144,8 @@ class DocumentBox : public QsciScintilla, public TextBox {
     long m_lastAnchor = 0;
     long m_lastCaret = 0;
     int m_editDepth = 0;
+    // Where the last insertion went, until its bytes are looked at for more than ASCII.
+    mutable std::pair<long, long> m_inserted{};
     bool m_changed = false;
     bool m_settleQueued = false;
 };

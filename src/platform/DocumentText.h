@@ -86,6 +86,7 @@ class DocumentText : public TextBox {
     int m_editDepth = 0;
     bool m_modified = false;
     bool m_caretMovedUnseen = false;
+    bool m_indexed = false; // the UTF-16 line index exists: the text held more than ASCII
     quint64 m_revision = 0;
     LineBreak m_lineBreak = LineBreak::Lf;
     EditorFont m_font;

@@ -391,7 +391,7 @@ TEST_F(Keys, KeysDuringABulkOpen) {
     open("[ab]", 1, 2);
     // Enough files that the open repaints its progress on the way.
     constexpr int kFiles = 40;
-    const QByteArray filler = QByteArray("line of text\r\n").repeated(20000);
+    const QByteArray filler = QByteArray("line of text\r\n").repeated(80000);
     QStringList paths;
     for (int i = 0; i < kFiles; ++i)
         paths << ws.writeFile(QStringLiteral("f%1.txt").arg(i), filler + QByteArray::number(i));

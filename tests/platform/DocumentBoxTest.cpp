@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -326,4 +327,58 @@ TEST_F(DocumentBoxTest, AByteOrderMarkReadsBackAsACharacter) {
     box.setSelStart(2);
     box.setSelLength(1);
     EXPECT_EQ(box.selText(), QString(QChar(0xFEFF)));
+}
+
+// An ASCII text counts positions by its bytes; the first character beyond ASCII, whichever way
+// it arrives, switches the box to counting UTF-16 units, and positions stay right after it.
+TEST_F(DocumentBoxTest, TheFirstCharacterBeyondAsciiKeepsPositionsRight) {
+    const struct {
+        const char* road;
+        std::function<void(DocumentBox&)> insert;
+    } roads[] = {
+        {"typed",
+         [](DocumentBox& b) {
+             QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, u"é"_qs);
+             QApplication::sendEvent(&b, &key);
+         }},
+        {"pasted",
+         [](DocumentBox& b) {
+             QApplication::clipboard()->setText(u"é"_qs);
+             b.paste();
+         }},
+        {"replaced", [](DocumentBox& b) { b.setSelText(u"é"_qs); }},
+        {"undone",
+         [](DocumentBox& b) {
+             b.setSelText(u"é"_qs);
+             b.undo();
+             b.redo();
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        DocumentBox b;
+        b.loadText("abc\ndef");
+        b.setSelStart(1);
+        road.insert(b);
+        EXPECT_EQ(b.text(), u"aébc\ndef"_qs);
+        EXPECT_EQ(b.length(), 8);
+        EXPECT_EQ(b.selStart(), 2);
+        b.setSelStart(6);
+        b.setSelLength(2);
+        EXPECT_EQ(b.selText(), "ef");
+        EXPECT_EQ(b.textRange(1, 3), u"ébc"_qs);
+    }
+    // A text loaded with such a character counts it from the start, and an ASCII one that
+    // loses its last one stays right too.
+    DocumentBox loaded;
+    loaded.loadText(u"€uro"_qs);
+    EXPECT_EQ(loaded.length(), 4);
+    loaded.setSelStart(1);
+    loaded.setSelLength(3);
+    EXPECT_EQ(loaded.selText(), "uro");
+    loaded.setSelStart(0);
+    loaded.setSelLength(1);
+    loaded.setSelText("E");
+    EXPECT_EQ(loaded.length(), 4);
+    EXPECT_EQ(loaded.textRange(1, 3), "uro");
 }
