@@ -51,6 +51,8 @@ class Shell {
     virtual bool isSidebarShown() const = 0;
     virtual bool isFindPanelShown() const = 0;
     virtual bool isStatusBarShown() const = 0;
+    // Documents show as tabs above one window instead of in windows of their own.
+    virtual bool isTabbedMode() const { return false; }
 
     // Runs the keyboard dispatcher on a control's keys: a panel control (the find panel, the
     // go-to bar) or a document window's box, which is then also the box the keys act on.

@@ -102,8 +102,17 @@ DocumentWindow* DocumentWindow::create(Shell& shell, Document* document, bool ma
         for (QAction* a : menu->actions())
             a->setShortcut(QKeySequence());
     window->m_frame = frame;
+    if (shell.isTabbedMode()) {
+        frame->setWindowFlag(Qt::FramelessWindowHint);
+        maximised = true;
+    }
     connect(frame, &QMdiSubWindow::windowStateChanged, window,
             [window] { window->syncFrameTitle(); });
+    // The tabs show over one maximised window, which stays so.
+    connect(frame, &QMdiSubWindow::windowStateChanged, window, [&shell, frame] {
+        if (shell.isTabbedMode() && !frame->isMaximized() && !frame->isHidden())
+            frame->showMaximized();
+    });
     // A window made maximised gets its usable size when it is first restored, once the
     // document area has its own size; restoring one shows the others normal too.
     connect(frame, &QMdiSubWindow::windowStateChanged, window,

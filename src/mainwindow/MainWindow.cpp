@@ -19,6 +19,7 @@
 #include "find/FindPanel.h"
 #include "find/FindReplace.h"
 #include "html/FormatMenu.h"
+#include "mainwindow/DocumentTabBar.h"
 #include "mainwindow/FilesSidebar.h"
 #include "mainwindow/MainToolBar.h"
 #include "mainwindow/RecentFilesMenu.h"
@@ -79,7 +80,16 @@ MainWindow::MainWindow(const QString& programFolder, Prompts& prompts,
     beside->setChildrenCollapsible(false);
     m_sidebar = new FilesSidebar(*this, beside);
     beside->addWidget(m_sidebar);
-    beside->addWidget(m_area);
+    // In the tabbed mode the tabs stand above the document area.
+    auto* documentsColumn = new QWidget(beside);
+    auto* documentsLayout = new QVBoxLayout(documentsColumn);
+    documentsLayout->setContentsMargins(0, 0, 0, 0);
+    documentsLayout->setSpacing(0);
+    m_tabs = new DocumentTabBar(*this, documentsColumn);
+    m_tabs->hide();
+    documentsLayout->addWidget(m_tabs);
+    documentsLayout->addWidget(m_area, 1);
+    beside->addWidget(documentsColumn);
     beside->setStretchFactor(1, 1);
     column->addWidget(beside, 1);
     m_findEngine = std::make_unique<FindReplace>(*this);
@@ -160,6 +170,13 @@ void MainWindow::buildMenus() {
                                     [this] { m_sidebar->toggleFit(); }));
     fit->setCheckable(true);
     m_viewMenu->addAction(fit);
+    m_viewMenu->addSeparator();
+    QAction* tabs =
+        m_commands.add(plainCommand("mnuViewTabbedDocuments", tr("Tabbed Doc&uments"), {}, [this] {
+            setTabbedMode(m_commands.action(QStringLiteral("mnuViewTabbedDocuments"))->isChecked());
+        }));
+    tabs->setCheckable(true);
+    m_viewMenu->addAction(tabs);
 
     EditCommands::addEditMenu(*this, *m_editMenu);
     m_editMenu->addSeparator();
@@ -309,6 +326,26 @@ std::vector<TextBox*> MainWindow::documentTextBoxes() {
 // own order; the dispatcher walks them by slot instead.
 void MainWindow::takeCtrlTabFromTheDocumentArea() {
     qApp->removeEventFilter(m_area);
+}
+
+void MainWindow::setTabbedMode(bool tabbed) {
+    if (tabbed == m_tabbed) return;
+    m_tabbed = tabbed;
+    m_tabs->rebuild();
+    m_tabs->setVisible(tabbed);
+    // One window shows the active document; the others give way, their documents staying.
+    QMdiSubWindow* current = m_area->currentSubWindow();
+    for (QMdiSubWindow* frame : m_area->subWindowList()) {
+        auto* window = qobject_cast<DocumentWindow*>(frame->widget());
+        if (tabbed && frame != current && window) {
+            window->showDocument(nullptr);
+            frame->close();
+            continue;
+        }
+        frame->setWindowFlag(Qt::FramelessWindowHint, tabbed);
+        frame->showMaximized();
+    }
+    maximiseActiveDocument(*this);
 }
 
 void MainWindow::layoutDocumentWindows() {

@@ -17,6 +17,7 @@
 #include <optional>
 
 class Clipboard;
+class DocumentTabBar;
 class FilesSidebar;
 class GoToBar;
 class KeyDispatcher;
@@ -85,6 +86,10 @@ class MainWindow : public QMainWindow, public Shell {
     bool isSidebarShown() const override;
     bool isFindPanelShown() const override;
     bool isStatusBarShown() const override;
+    bool isTabbedMode() const override { return m_tabbed; }
+    // Shows the documents as tabs, or in windows again.
+    void setTabbedMode(bool tabbed);
+    DocumentTabBar* documentTabs() const { return m_tabs; }
     void installKeyFilter(QWidget* control, TextBox* documentBox = nullptr) override;
     QString programFolder() const override { return m_programFolder; }
 
@@ -155,6 +160,8 @@ class MainWindow : public QMainWindow, public Shell {
     QMenu* m_windowMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
     FilesSidebar* m_sidebar = nullptr;
+    DocumentTabBar* m_tabs = nullptr;
+    bool m_tabbed = false;
     KeyDispatcher* m_keys = nullptr;
     GoToBar* m_goTo = nullptr;
 };

@@ -199,6 +199,7 @@ void WindowMenu::updateStateItems() {
 
 void WindowMenu::arrange(int mode) {
     WaitCursor wait;
+    leaveTabbedMode();
     QMdiArea* area = m_shell.documentArea();
     // The documents used last get windows to arrange; the icons are only the minimised ones.
     if (mode != ArrangeIcons) giveDocumentsWindows(m_shell);
@@ -222,6 +223,7 @@ void WindowMenu::setActiveState(int state) {
     const Document* active = m_shell.documents().active();
     if (!active || !active->window()) return;
     WaitCursor wait;
+    if (state != 2) leaveTabbedMode();
     QMdiSubWindow* frame = active->window()->subWindow();
     if (state == 0)
         frame->showNormal();
@@ -229,6 +231,12 @@ void WindowMenu::setActiveState(int state) {
         frame->showMinimized();
     else
         frame->showMaximized();
+}
+
+// Arranging, restoring and minimising are about windows: the tabs give way to them.
+void WindowMenu::leaveTabbedMode() {
+    if (m_shell.isTabbedMode())
+        m_shell.commands().action(QStringLiteral("mnuViewTabbedDocuments"))->trigger();
 }
 
 void WindowMenu::activateListed(int item) {

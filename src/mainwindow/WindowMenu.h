@@ -20,6 +20,7 @@ class WindowMenu : public QObject {
     void markActiveWindow();
 
   private:
+    void leaveTabbedMode();
     void arrange(int mode);
     void setActiveState(int state);
     void updateStateItems();
