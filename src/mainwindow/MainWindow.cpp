@@ -5,6 +5,7 @@
 #include "app/ByteSize.h"
 #include "app/ProductInfo.h"
 #include "app/StatusText.h"
+#include "datetime/DateCommands.h"
 #include "documents/Document.h"
 #include "documents/DocumentWindow.h"
 #include "documents/EncodingCommands.h"
@@ -164,6 +165,7 @@ void MainWindow::buildMenus() {
     m_viewMenu->addAction(fit);
 
     EditCommands::addEditMenu(*this, *m_editMenu);
+    DateCommands::addInsertDate(*this, *m_editMenu);
     m_editMenu->addSeparator();
     addFindCommands(*this, *m_editMenu, *m_findPanel, *m_findEngine);
     m_goTo = new GoToBar(*this, *m_editMenu, this);
@@ -171,6 +173,8 @@ void MainWindow::buildMenus() {
 
     // Format menu: the font and date items go before the authoring commands.
     buildFormatMenu(m_formatMenu, *this);
+    DateCommands::addDateAndTime(*this, *m_formatMenu,
+                                 m_commands.action(QStringLiteral("mnuFormatFont")));
     m_formatMenu->addSeparator();
     LineEndingCommands::addLineEndingsMenu(*this, *m_formatMenu);
 
