@@ -4,6 +4,7 @@
 #include "app/CommandTable.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
+#include "app/ShownDialog.h"
 #include "datetime/DateFormats.h"
 #include "datetime/DateTimeDialog.h"
 #include "platform/TextBox.h"
@@ -24,7 +25,7 @@ void DateCommands::insertDate(Shell& shell) {
 
 void DateCommands::showDateAndTime(Shell& shell) {
     QWidget* owner = shell.mainWidget();
-    auto* dialog = owner->findChild<DateTimeDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* dialog = shownDialog<DateTimeDialog>(owner);
     if (!dialog) dialog = new DateTimeDialog(shell, owner);
     dialog->present();
 }
