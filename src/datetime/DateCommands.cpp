@@ -45,8 +45,5 @@ void DateCommands::addDateAndTime(Shell& shell, QMenu& formatMenu, QAction* afte
     c.id = QStringLiteral("mnuFormatDateandTime");
     c.caption = QCoreApplication::translate("DateCommands", "&Date And Time...");
     c.run = [&shell] { showDateAndTime(shell); };
-    QAction* item = shell.commands().add(c);
-    const QList<QAction*> items = formatMenu.actions();
-    const qsizetype at = items.indexOf(after);
-    formatMenu.insertAction(at >= 0 ? items.value(at + 1) : nullptr, item);
+    insertActionAfter(formatMenu, after, shell.commands().add(c));
 }

@@ -6,6 +6,7 @@
 #include "app/ProductInfo.h"
 #include "app/StatusText.h"
 #include "datetime/DateCommands.h"
+#include "dialogs/DialogCommands.h"
 #include "documents/Document.h"
 #include "documents/DocumentWindow.h"
 #include "documents/EncodingCommands.h"
@@ -136,6 +137,8 @@ void MainWindow::buildMenus() {
         m_commands.add(plainCommand("mnuFileExit", tr("E&xit"), {}, [this] { exit(); }));
     m_fileMenu->addAction(exitItem);
     FileCommands::addFileMenu(*this, *m_fileMenu, exitItem);
+    DialogCommands::addOpenMany(*this, *m_fileMenu,
+                                m_commands.action(QStringLiteral("mnuFileOpen")));
     const QList<QAction*> fileItems = m_fileMenu->actions();
     new RecentFilesMenu(*this, *m_fileMenu, fileItems[fileItems.indexOf(exitItem) - 1]);
 

@@ -1,0 +1,37 @@
+// Showing the multi-file dialogs.
+#include "dialogs/DialogCommands.h"
+
+#include "app/CommandTable.h"
+#include "app/ProgramState.h"
+#include "app/Shell.h"
+#include "app/ShownDialog.h"
+#include "dialogs/OpenManyDialog.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace {
+
+template <typename Dialog> void present(Shell& shell) {
+    QWidget* owner = shell.mainWidget();
+    auto* dialog = shownDialog<Dialog>(owner);
+    if (!dialog) dialog = new Dialog(shell, owner);
+    dialog->present();
+}
+
+} // namespace
+
+void DialogCommands::showOpenMany(Shell& shell) {
+    BusyGuard busy(shell.state());
+    present<OpenManyDialog>(shell);
+}
+
+void DialogCommands::addOpenMany(Shell& shell, QMenu& fileMenu, QAction* after) {
+    Command c;
+    c.id = QStringLiteral("mnuFileOpenMany");
+    c.caption = QCoreApplication::translate("DialogCommands", "Open &Many...");
+    c.shortcut = QKeySequence(QStringLiteral("Ctrl+M"));
+    c.run = [&shell] { showOpenMany(shell); };
+    insertActionAfter(fileMenu, after, shell.commands().add(c));
+}
