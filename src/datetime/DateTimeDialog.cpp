@@ -114,6 +114,7 @@ DateTimeDialog::DateTimeDialog(Shell& shell, QWidget* owner)
 
     m_timer = new QTimer(this);
     m_timer->setInterval(1000);
+    m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, [this] { updateSamples(); });
 
     DocumentManager& documents = shell.documents();

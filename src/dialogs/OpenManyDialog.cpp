@@ -134,6 +134,10 @@ OpenManyDialog::OpenManyDialog(Shell& shell, QWidget* owner)
     });
     connect(m_patterns, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_shell.state().settings[filters_selected] = text; });
+    // A typed folder is checked by Search itself, so Enter can search it at once.
+    connect(m_folder, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        m_searchButton->setEnabled(m_searching || !text.isEmpty());
+    });
     // The folder box is checked when the focus leaves it for another control, but not for
     // Close, which needs no folder.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -181,8 +185,6 @@ void OpenManyDialog::validateFolder() {
         }
         t.chop(1);
     }
-    if (!m_folder->currentText().isEmpty())
-        m_shell.setStatusText(tr("No such folder: ") + m_folder->currentText());
     m_searchButton->setEnabled(m_searching);
     m_folder->setEditText(QString());
 }

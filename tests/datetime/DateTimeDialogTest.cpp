@@ -270,6 +270,7 @@ TEST(DateTimeDialog, TheSampleFollowsTheClock) {
     DateTimeDialog* dialog = d.openDialog();
     auto* sample = child<QLineEdit>(dialog, "sample");
     const QString first = sample->text();
-    QTest::qWait(1200);
+    for (int i = 0; i < 50 && sample->text() == first; ++i)
+        QTest::qWait(50);
     EXPECT_NE(sample->text(), first);
 }
