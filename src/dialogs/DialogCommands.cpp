@@ -5,6 +5,8 @@
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "app/ShownDialog.h"
+#include "dialogs/AllRecentFilesDialog.h"
+#include "dialogs/AllWindowsDialog.h"
 #include "dialogs/OpenManyDialog.h"
 
 #include <QAction>
@@ -25,6 +27,14 @@ template <typename Dialog> void present(Shell& shell) {
 void DialogCommands::showOpenMany(Shell& shell) {
     BusyGuard busy(shell.state());
     present<OpenManyDialog>(shell);
+}
+
+void DialogCommands::showAllWindows(Shell& shell) {
+    present<AllWindowsDialog>(shell);
+}
+
+void DialogCommands::showAllRecentFiles(Shell& shell) {
+    present<AllRecentFilesDialog>(shell);
 }
 
 void DialogCommands::addOpenMany(Shell& shell, QMenu& fileMenu, QAction* after) {
