@@ -213,6 +213,7 @@ void AllWindowsDialog::updateControls() {
 }
 
 void AllWindowsDialog::runButton(Button button) {
+    m_afterActivation.clear();
     switch (button) {
     case Display:
         displayFiles();
@@ -307,9 +308,15 @@ void AllWindowsDialog::closeFiles() {
     m_shell.updateSizePanel();
     m_shell.applyCaptionRule();
     QCoreApplication::processEvents();
-    activateWindow();
     populateList();
-    m_shell.setStatusText(QString::number(closed) + tr(" files closed"));
+    const QString message = QString::number(closed) + tr(" files closed");
+    m_shell.setStatusText(message);
+    // The focus comes back to the dialog, whose activation rebuilds the list; the message
+    // outlives that.
+    if (!isActiveWindow()) {
+        m_afterActivation = message;
+        activateWindow();
+    }
 }
 
 void AllWindowsDialog::saveFiles() {
@@ -347,6 +354,8 @@ bool AllWindowsDialog::event(QEvent* event) {
             WaitCursor wait;
             populateList();
         });
+        if (!m_afterActivation.isEmpty())
+            m_shell.setStatusText(std::exchange(m_afterActivation, {}));
     }
     return QDialog::event(event);
 }

@@ -65,6 +65,7 @@ class AllWindowsDialog : public QDialog {
     Shell& m_shell;
     DialogGeometry m_geometry;
     bool m_placed = false;
+    QString m_afterActivation; // a message that the coming activation must not replace
     QLabel* m_label;
     QListWidget* m_list;
     QPushButton* m_buttons[6];
