@@ -4,6 +4,7 @@
 #include "app/DialogDesigns.h"
 #include "platform/Twips.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -62,6 +63,8 @@ void DialogGeometry::restore(QWidget& dialog) const {
             r.width() >= 60 && r.height() >= 40 && (screens.isEmpty() || screens.intersects(r));
         if (!sane) r = designed();
     }
+    // The window manager's frame is known once the shown window has been mapped.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const QSize frameExtra = dialog.frameGeometry().size() - dialog.size();
     dialog.move(r.topLeft());
     dialog.resize(r.size() - frameExtra);

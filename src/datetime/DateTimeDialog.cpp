@@ -36,6 +36,7 @@ QListWidget* makeList(QWidget* parent, const char* name, const QStringList& item
     list->setObjectName(QLatin1String(name));
     list->addItems(items);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
 }
 

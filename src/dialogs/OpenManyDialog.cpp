@@ -151,7 +151,8 @@ OpenManyDialog::OpenManyDialog(Shell& shell, QWidget* owner)
     if (!settings.incomplete) {
         const QSignalBlocker quiet(m_patterns);
         const QSignalBlocker quietBox(m_subfolders);
-        m_patterns->setText(settings[filters_selected]);
+        // An empty text finds nothing; such a box keeps its designed patterns.
+        if (!settings[filters_selected].isEmpty()) m_patterns->setText(settings[filters_selected]);
         m_subfolders->setChecked(SettingText::toNumber(settings[multiopen_subfolders], 0) != 0);
         updateSourcePaths();
     }

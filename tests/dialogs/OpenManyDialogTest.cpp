@@ -102,6 +102,11 @@ TEST(OpenManyDialog, TakesItsStoredValuesAndCleansTheFolderHistory) {
 
     m.subfolders->setChecked(false);
     EXPECT_EQ(s[multiopen_subfolders], "0");
+    m.patterns->clear();
+    EXPECT_EQ(s[filters_selected], "");
+    m.button("closeButton")->click();
+    m.show();
+    EXPECT_EQ(m.patterns->text(), "*.*") << "an empty stored text keeps the designed one";
     m.patterns->setText("*.css");
     EXPECT_EQ(s[filters_selected], "*.css");
 }
