@@ -3,6 +3,7 @@
 
 #include "app/ProgramState.h"
 #include "app/Shell.h"
+#include "dialogs/DialogParts.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
 #include "platform/TextBox.h"
@@ -25,8 +26,6 @@ int px(int twips) {
 }
 
 constexpr int kGap = 120;
-constexpr int kButtonWidth = 1125;
-constexpr int kButtonHeight = 375;
 constexpr int kSampleTop = 120;
 constexpr int kListsTop = 600;
 constexpr int kSampleLabelWidth = 735;
@@ -38,13 +37,6 @@ QListWidget* makeList(QWidget* parent, const char* name, const QStringList& item
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    return button;
 }
 
 int listIndex(const QListWidget* list) {
@@ -67,7 +59,7 @@ DateTimeDialog::DateTimeDialog(Shell& shell, QWidget* owner)
     QPalette face = m_sample->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     m_sample->setPalette(face);
-    m_insert = makeButton(this, "insertDate", tr("&Insert Date"));
+    m_insert = DialogParts::button(this, "insertDate", tr("&Insert Date"));
 
     const char* const optionNames[] = {"normalOption", "technicalOption", "customOption"};
     const QString optionCaptions[] = {tr("&Normal:"), tr("&Technical:"), tr("&Custom:")};
@@ -92,9 +84,9 @@ DateTimeDialog::DateTimeDialog(Shell& shell, QWidget* owner)
         if (!m_ignoreEvents) updateSamples();
     });
 
-    m_ok = makeButton(this, "okButton", tr("OK"));
+    m_ok = DialogParts::button(this, "okButton", tr("OK"));
     m_ok->setDefault(true);
-    m_cancel = makeButton(this, "cancelButton", tr("Cancel"));
+    m_cancel = DialogParts::button(this, "cancelButton", tr("Cancel"));
     connect(m_insert, &QPushButton::clicked, this, [this] { insertDate(); });
     connect(m_ok, &QPushButton::clicked, this, [this] {
         DateFormats::storeChoice(m_shell.state().settings, currentChoice());
@@ -216,8 +208,8 @@ void DateTimeDialog::layoutControls(bool force) {
     const int optionWidth =
         std::max({m_options[0]->sizeHint().width(), m_options[1]->sizeHint().width(),
                   m_options[2]->sizeHint().width()});
-    const int buttonWidth = std::max(px(kButtonWidth), m_insert->sizeHint().width());
-    const int buttonHeight = std::max(px(kButtonHeight), m_ok->sizeHint().height());
+    const int buttonWidth = DialogParts::buttonWidth(m_insert);
+    const int buttonHeight = DialogParts::buttonHeight(m_ok);
     const int boxHeight = m_pattern->sizeHint().height();
     const int rowHeight = std::max(m_technicalList->sizeHintForRow(0), 1);
     const int technicalHeight =

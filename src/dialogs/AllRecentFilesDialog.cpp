@@ -7,7 +7,6 @@
 #include "dialogs/ListBox.h"
 #include "dialogs/ListOperations.h"
 #include "documents/FileCommands.h"
-#include "platform/Twips.h"
 #include "platform/WaitCursor.h"
 
 #include <QFrame>
@@ -15,16 +14,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-
-namespace {
-
-int px(int twips) {
-    return Twips::toPixels(twips);
-}
-
-constexpr int kGap = 120;
-
-} // namespace
 
 AllRecentFilesDialog::AllRecentFilesDialog(Shell& shell, QWidget* owner)
     : QDialog(owner), m_shell(shell), m_geometry(shell.state().settings, recent_top) {
@@ -185,29 +174,14 @@ void AllRecentFilesDialog::resizeEvent(QResizeEvent* event) {
 
 void AllRecentFilesDialog::layoutControls() {
     if (isMinimized()) return;
-    const int gap = px(kGap);
-    const int w = width();
-    const int h = height();
-    int buttonWidth = 0;
-    for (QPushButton* b : m_buttons)
-        buttonWidth = std::max(buttonWidth, DialogParts::buttonWidth(b));
-    const int buttonHeight = DialogParts::buttonHeight(m_ok);
-    const int tops[] = {360, 840, 1320, 1800, 2280};
-    if (m_label->sizeHint().width() + gap + gap + buttonWidth + gap > w ||
-        px(tops[SelectAll]) + buttonHeight + px(240) + buttonHeight + gap > h)
-        return;
-    m_cancel->setGeometry(w - gap - buttonWidth, h - gap - buttonHeight, buttonWidth, buttonHeight);
-    m_ok->setGeometry(m_cancel->x() - gap - buttonWidth, m_cancel->y(), buttonWidth, buttonHeight);
-    const int separator = m_cancel->y() - gap;
-    m_separator->setGeometry(0, separator - 1, w, 2);
-    const int left = w - gap - buttonWidth;
-    for (int b = 0; b < 5; ++b)
-        m_buttons[b]->setGeometry(left, px(tops[b]), buttonWidth, buttonHeight);
-    m_label->move(gap, gap);
-    const int listTop = px(360);
-    m_list->setGeometry(gap, listTop, std::max(left - 2 * gap, 0),
-                        std::max(separator - gap - listTop, 0));
-    m_geometry.storeNormal(*this);
+    if (DialogParts::layOutListDialog(size(), m_label, m_list,
+                                      {{m_buttons[Open], 360},
+                                       {m_buttons[Remove], 840},
+                                       {m_buttons[MoveUp], 1320},
+                                       {m_buttons[MoveDown], 1800},
+                                       {m_buttons[SelectAll], 2280}},
+                                      {m_ok, m_cancel}, m_separator))
+        m_geometry.storeNormal(*this);
 }
 
 void AllRecentFilesDialog::done(int result) {

@@ -12,7 +12,6 @@
 #include "documents/DocumentWindow.h"
 #include "documents/FileCommands.h"
 #include "platform/Prompts.h"
-#include "platform/Twips.h"
 #include "platform/WaitCursor.h"
 
 #include <QCoreApplication>
@@ -25,11 +24,6 @@
 
 namespace {
 
-int px(int twips) {
-    return Twips::toPixels(twips);
-}
-
-constexpr int kGap = 120;
 const char* const kForm = "frmMultiSave";
 
 QString counted(int n, const char* none, const char* one, const char* many) {
@@ -379,32 +373,15 @@ void AllWindowsDialog::resizeEvent(QResizeEvent* event) {
 
 void AllWindowsDialog::layoutControls() {
     if (isMinimized()) return;
-    const int gap = px(kGap);
-    const int w = width();
-    const int h = height();
-    int buttonWidth = 0;
-    for (QPushButton* b : m_buttons)
-        buttonWidth = std::max(buttonWidth, DialogParts::buttonWidth(b));
-    const int buttonHeight = DialogParts::buttonHeight(m_closeButton);
-    const int unsavedHeight = std::max(px(615), buttonHeight);
-    const int tops[] = {360, 840, 1320, 1800, 2280, 2760};
-    const int unsavedTop = px(tops[SelectUnsaved]);
-    if (m_label->sizeHint().width() + gap + gap + buttonWidth + gap > w ||
-        unsavedTop + unsavedHeight + px(240) + buttonHeight + gap > h)
-        return;
-    m_closeButton->setGeometry(w - gap - buttonWidth, h - gap - buttonHeight, buttonWidth,
-                               buttonHeight);
-    const int separator = m_closeButton->y() - gap;
-    m_separator->setGeometry(0, separator - 1, w, 2);
-    const int left = w - gap - buttonWidth;
-    for (int b = 0; b < 6; ++b)
-        m_buttons[b]->setGeometry(left, px(tops[b]), buttonWidth,
-                                  b == SelectUnsaved ? unsavedHeight : buttonHeight);
-    m_label->move(gap, gap);
-    const int listTop = px(360);
-    m_list->setGeometry(gap, listTop, std::max(w - gap - buttonWidth - 2 * gap, 0),
-                        std::max(separator - listTop - gap, 0));
-    m_geometry.storeNormal(*this);
+    if (DialogParts::layOutListDialog(size(), m_label, m_list,
+                                      {{m_buttons[Display], 360},
+                                       {m_buttons[Reload], 840},
+                                       {m_buttons[Close], 1320},
+                                       {m_buttons[Save], 1800},
+                                       {m_buttons[SelectAll], 2280},
+                                       {m_buttons[SelectUnsaved], 2760, 615}},
+                                      {m_closeButton}, m_separator))
+        m_geometry.storeNormal(*this);
 }
 
 void AllWindowsDialog::done(int result) {

@@ -4,6 +4,8 @@
 #include "platform/Twips.h"
 
 #include <QFrame>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
 
@@ -29,4 +31,37 @@ int DialogParts::buttonWidth(const QPushButton* button) {
 
 int DialogParts::buttonHeight(const QPushButton* button) {
     return std::max(Twips::toPixels(375), button->sizeHint().height());
+}
+
+bool DialogParts::layOutListDialog(const QSize& inner, QLabel* label, QListWidget* list,
+                                   std::initializer_list<SideButton> side,
+                                   std::initializer_list<QPushButton*> bottom, QFrame* separator) {
+    const int gap = Twips::toPixels(120);
+    const int w = inner.width();
+    const int h = inner.height();
+    int width = 0;
+    for (const SideButton& b : side)
+        width = std::max(width, buttonWidth(b.button));
+    const int height = buttonHeight(*bottom.begin());
+    const SideButton& last = *(side.end() - 1);
+    const int lastBottom =
+        Twips::toPixels(last.top) + std::max(Twips::toPixels(last.height), height);
+    if (label->sizeHint().width() + gap + gap + width + gap > w ||
+        lastBottom + Twips::toPixels(240) + height + gap > h)
+        return false;
+    int x = w - gap - width;
+    for (auto it = bottom.end(); it != bottom.begin();) {
+        (*--it)->setGeometry(x, h - gap - height, width, height);
+        x -= gap + width;
+    }
+    const int line = h - gap - height - gap;
+    separator->setGeometry(0, line - 1, w, 2);
+    const int left = w - gap - width;
+    for (const SideButton& b : side)
+        b.button->setGeometry(left, Twips::toPixels(b.top), width,
+                              std::max(Twips::toPixels(b.height), height));
+    label->move(gap, gap);
+    const int listTop = Twips::toPixels(360);
+    list->setGeometry(gap, listTop, std::max(left - 2 * gap, 0), std::max(line - gap - listTop, 0));
+    return true;
 }
