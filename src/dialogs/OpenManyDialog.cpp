@@ -243,7 +243,8 @@ void OpenManyDialog::takeResults() {
         if (found.isEmpty()) continue;
         const int at =
             std::accumulate(m_sectionSizes.begin(), m_sectionSizes.begin() + long(k) + 1, 0);
-        m_list->insertItems(at, found);
+        // Rows removed from the list meanwhile leave the sections shorter than counted.
+        m_list->insertItems(std::min(at, m_list->count()), found);
         m_sectionSizes[k] += int(found.size());
     }
     if (!report.folder.isEmpty()) m_currentFolder = report.folder;
