@@ -162,6 +162,8 @@ OpenManyDialog::OpenManyDialog(Shell& shell, QWidget* owner)
 }
 
 OpenManyDialog::~OpenManyDialog() {
+    // The focus moves while the controls go; the box is not there to be checked any more.
+    disconnect(qApp, nullptr, this, nullptr);
     m_search.stop();
 }
 

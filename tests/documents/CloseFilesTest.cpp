@@ -176,7 +176,8 @@ void InAllWindows(TestWorkspace& ws, std::function<void(AllWindowsDialog&)> act)
     timer->setInterval(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, &ws, act] {
         auto* dialog = shownDialog<AllWindowsDialog>(&ws.window());
-        if (!dialog || !dialog->isModal()) return;
+        // Filled means shown and about to wait for the user.
+        if (!dialog || !dialog->isModal() || dialog->list()->count() == 0) return;
         timer->stop();
         timer->deleteLater();
         act(*dialog);
