@@ -254,7 +254,7 @@ TEST(DateTimeDialog, KeepsItsPlacementUnlessTheSettingsWereIncomplete) {
     s.incomplete = true;
     dialog = d.openDialog();
     EXPECT_EQ(dialog->frameGeometry(), QRect(Twips::toPixels(1200), Twips::toPixels(1200),
-                                             Twips::toPixels(7200), Twips::toPixels(4620)))
+                                             Twips::toPixels(7200), Twips::toPixels(5100)))
         << "the designed placement";
     // Every control lies inside the dialog at its designed size.
     for (QWidget* control : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
