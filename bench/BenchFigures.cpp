@@ -2,6 +2,9 @@
 #include "BenchSupport.h"
 
 #include "app/CommandTable.h"
+#include "app/ShownDialog.h"
+#include "dialogs/DialogCommands.h"
+#include "dialogs/OpenManyDialog.h"
 #include "documents/Document.h"
 #include "documents/DocumentWindow.h"
 #include "documents/FileCommands.h"
@@ -12,13 +15,18 @@
 #include "platform/ScriptedPrompts.h"
 
 #include "platform/QsciHeaders.h"
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QStyle>
@@ -330,6 +338,50 @@ Measurement FindNextLast(const QString& side, const QDir& data) {
     return Measure([&] { editor.window->findEngine().findNext(); });
 }
 
+// 100,000 files in 1,000 folders (100 folders of nine subfolders each), half of them pages.
+QString writeTree(const QString& folder) {
+    const QString done = QDir(folder).filePath(QStringLiteral("complete"));
+    if (QFile::exists(done)) return folder;
+    for (int top = 0; top < 100; ++top) {
+        for (int sub = 0; sub < 10; ++sub) {
+            const QString dir = sub == 0
+                                    ? QStringLiteral("%1/d%2").arg(folder).arg(top)
+                                    : QStringLiteral("%1/d%2/s%3").arg(folder).arg(top).arg(sub);
+            QDir().mkpath(dir);
+            for (int i = 0; i < 100; ++i) {
+                QFile f(QStringLiteral("%1/page%2.%3").arg(dir).arg(i).arg(i % 2 ? "css" : "html"));
+                if (f.open(QIODevice::WriteOnly)) f.write("<p>x</p>\n");
+            }
+        }
+    }
+    QFile(done).open(QIODevice::WriteOnly);
+    return folder;
+}
+
+// Open Many's search for "*.html" with subfolders, until its results are in the list, against
+// find over the same tree.
+Measurement OpenManySearch(const QString& side, const QString& folder) {
+    const QString tree = writeTree(folder);
+    if (side == "bare") return RunTool("find", {tree, "-name", "*.html"});
+    Editor editor;
+    DialogCommands::showOpenMany(*editor.window);
+    auto* dialog = shownDialog<OpenManyDialog>(editor.window.get());
+    if (!dialog) return {};
+    dialog->findChild<QComboBox*>(QStringLiteral("folderBox"))->setEditText(tree);
+    dialog->findChild<QLineEdit*>(QStringLiteral("patternsBox"))->setText(QStringLiteral("*.html"));
+    dialog->findChild<QCheckBox*>(QStringLiteral("subfoldersBox"))->setChecked(true);
+    Bench::settle();
+    auto* search = dialog->findChild<QPushButton*>(QStringLiteral("searchButton"));
+    Measurement m = Measure([&] {
+        search->click();
+        while (dialog->isSearching())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    });
+    if (dialog->list()->count() != 50000)
+        qFatal("Open Many found %d pages", dialog->list()->count());
+    return m;
+}
+
 } // namespace
 
 Measurement RunFigure(const QString& figure, const QString& side, const QString& folder) {
@@ -372,6 +424,7 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
     if (figure == "open_1gb_peak")
         return OpenPeak(side,
                         Bench::writeFiles(data.filePath("gigabyte"), 1, 1024 * 1024 * 1024)[0]);
+    if (figure == "open_many_search_100k") return OpenManySearch(side, data.filePath("tree100k"));
     if (figure == "keystroke_20mb_line") {
         const bool big = side != "bare";
         // Few keys: each one lays out the whole line.

@@ -97,3 +97,9 @@ bool CommandTable::isAvailable(Availability availability, const CommandFacts& f)
     }
     return false;
 }
+
+void insertActionAfter(QMenu& menu, QAction* after, QAction* item) {
+    const QList<QAction*> items = menu.actions();
+    const qsizetype at = items.indexOf(after);
+    menu.insertAction(at >= 0 ? items.value(at + 1) : nullptr, item);
+}

@@ -84,3 +84,6 @@ class CommandTable {
     QHash<QString, Entry> m_entries;
     QStringList m_order;
 };
+
+// Puts item into menu just after the item after (at the end when after is not in it).
+void insertActionAfter(QMenu& menu, QAction* after, QAction* item);

@@ -10,7 +10,7 @@ struct DialogDesign {
 };
 
 inline constexpr DialogDesign kDialogDesigns[] = {
-    {date_top, 1200, 1200, 6600, 4620},      // Date and Time
+    {date_top, 1200, 1200, 7200, 5100},      // Date and Time
     {multiopen_top, 1200, 1200, 7575, 5655}, // Open Many
     {multisave_top, 1200, 1200, 7575, 5655}, // All Windows
     {recent_top, 1200, 1200, 7575, 5655},    // All Recent Files

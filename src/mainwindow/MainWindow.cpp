@@ -5,6 +5,8 @@
 #include "app/ByteSize.h"
 #include "app/ProductInfo.h"
 #include "app/StatusText.h"
+#include "datetime/DateCommands.h"
+#include "dialogs/DialogCommands.h"
 #include "documents/Document.h"
 #include "documents/DocumentWindow.h"
 #include "documents/EncodingCommands.h"
@@ -143,6 +145,8 @@ void MainWindow::buildMenus() {
         m_commands.add(plainCommand("mnuFileExit", tr("E&xit"), {}, [this] { exit(); }));
     m_fileMenu->addAction(exitItem);
     FileCommands::addFileMenu(*this, *m_fileMenu, exitItem);
+    DialogCommands::addOpenMany(*this, *m_fileMenu,
+                                m_commands.action(QStringLiteral("mnuFileOpen")));
     const QList<QAction*> fileItems = m_fileMenu->actions();
     new RecentFilesMenu(*this, *m_fileMenu, fileItems[fileItems.indexOf(exitItem) - 1]);
 
@@ -179,6 +183,7 @@ void MainWindow::buildMenus() {
     m_viewMenu->addAction(tabs);
 
     EditCommands::addEditMenu(*this, *m_editMenu);
+    DateCommands::addInsertDate(*this, *m_editMenu);
     m_editMenu->addSeparator();
     addFindCommands(*this, *m_editMenu, *m_findPanel, *m_findEngine);
     m_goTo = new GoToBar(*this, *m_editMenu, this);
@@ -186,6 +191,8 @@ void MainWindow::buildMenus() {
 
     // Format menu: the font and date items go before the authoring commands.
     buildFormatMenu(m_formatMenu, *this);
+    DateCommands::addDateAndTime(*this, *m_formatMenu,
+                                 m_commands.action(QStringLiteral("mnuFormatFont")));
     m_formatMenu->addSeparator();
     LineEndingCommands::addLineEndingsMenu(*this, *m_formatMenu);
 

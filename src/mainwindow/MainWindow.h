@@ -117,7 +117,6 @@ class MainWindow : public QMainWindow, public Shell {
     void restoreWindowPlacement();
     void rememberNormalGeometry();
     bool queryUnload();
-    bool saveUnsavedDocuments();
     void unload();
     void saveSettings();
 

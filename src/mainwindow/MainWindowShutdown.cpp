@@ -8,6 +8,7 @@
 #include "app/SettingsFile.h"
 #include "app/SettingsSchema.h"
 #include "app/StatusText.h"
+#include "dialogs/AllWindowsDialog.h"
 #include "documents/Document.h"
 #include "documents/DocumentWindow.h"
 #include "documents/FileCommands.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
@@ -44,11 +46,20 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 // False when the user cancelled the exit.
 bool MainWindow::queryUnload() {
-    const int n = m_documents.countUnsaved();
-    if (n >= 2) {
+    // Two or more unsaved documents get one question; Yes hands over to All Windows to save
+    // them, and the question comes again for what is still unsaved when it closes, so no
+    // change is thrown away without a No.
+    int n = m_documents.countUnsaved();
+    bool discard = false;
+    while (n >= 2 && !discard) {
         const Answer a = m_prompts.question(StatusText::unsavedFilesQuestion(n));
         if (a == Answer::Cancel) return false;
-        if (a == Answer::Yes && !saveUnsavedDocuments()) return false;
+        if (a == Answer::No) {
+            discard = true;
+        } else {
+            AllWindowsDialog::runModal(*this);
+            n = m_documents.countUnsaved();
+        }
     }
     // Every document window closes now. A lone unsaved document asks its own question and may
     // refuse, which stops the exit; it goes first, so that its Cancel leaves every one open.
@@ -63,18 +74,14 @@ bool MainWindow::queryUnload() {
     return true;
 }
 
-// Until the All Windows dialog takes over the Yes of the exit question: saves every unsaved
-// document (Save As for those without a file); false when any of them is still unsaved.
-bool MainWindow::saveUnsavedDocuments() {
-    FileCommands::saveAllDocuments(*this);
-    return m_documents.countUnsaved() == 0;
-}
-
 void MainWindow::unload() {
     {
         BusyGuard busy(m_state);
         WaitCursor wait;
         setStatusText(tr("Closing program..."));
+        // The dialogs still open store their placement as they close, before it is written.
+        for (QDialog* dialog : findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly))
+            if (dialog->isVisible()) dialog->close();
         saveSettings();
     }
     m_unloaded = true;

@@ -5,6 +5,7 @@
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "app/UniqueItems.h"
+#include "dialogs/DialogCommands.h"
 #include "documents/FileCommands.h"
 
 #include <QAction>
@@ -40,6 +41,12 @@ RecentFilesMenu::RecentFilesMenu(Shell& shell, QMenu& fileMenu, QAction* before)
         action->setVisible(false);
         m_menu->addAction(action);
     }
+    m_menu->addSeparator()->setObjectName(QStringLiteral("mnuFileRecentListAllSep"));
+    Command all;
+    all.id = QStringLiteral("mnuFileRecentListAll");
+    all.caption = tr("All Recent &Files...");
+    all.run = [this] { DialogCommands::showAllRecentFiles(m_shell); };
+    m_menu->addAction(commands.add(all));
     connect(&fileMenu, &QMenu::aboutToShow, this, &RecentFilesMenu::update);
     update();
 }
@@ -62,6 +69,9 @@ void RecentFilesMenu::update() {
             QString(entries[k]).replace(QLatin1Char('&'), QLatin1String("&&"))));
     }
     commands.action(itemId(0))->setVisible(!any);
+    commands.action(QStringLiteral("mnuFileRecentListAll"))->setVisible(any);
+    if (auto* separator = m_menu->findChild<QAction*>(QStringLiteral("mnuFileRecentListAllSep")))
+        separator->setVisible(any);
 }
 
 void RecentFilesMenu::open(int item) {

@@ -5,6 +5,7 @@
 #include "app/DeferredCall.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
+#include "dialogs/DialogCommands.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
 #include "documents/DocumentWindow.h"
@@ -137,6 +138,14 @@ WindowMenu::WindowMenu(Shell& shell, QMenu& menu) : QObject(&menu), m_shell(shel
         action->setVisible(false);
         m_menu.addAction(action);
     }
+    m_menu.addSeparator()->setObjectName(QStringLiteral("mnuWindowListAllSep"));
+    Command all;
+    all.id = QStringLiteral("mnuWindowListAll");
+    all.caption = tr("All &Windows...");
+    all.shortcut = QKeySequence(Qt::Key_F9);
+    all.availability = Availability::Document;
+    all.run = [this] { DialogCommands::showAllWindows(m_shell); };
+    m_menu.addAction(commands.add(all));
     // The state items are refined while the menu shows; their shortcuts work whenever a
     // document is open.
     connect(&m_menu, &QMenu::aboutToShow, this, [this] {

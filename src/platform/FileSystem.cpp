@@ -3,12 +3,12 @@
 #include "platform/FileSystem.h"
 
 #include "platform/PathNames.h"
+#include "platform/Wildcard.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -111,21 +111,6 @@ bool roomFor(const QString& path, qint64 more) {
     return qint64(fs.f_bavail) * qint64(fs.f_frsize) >= more;
 }
 
-// "*" and "?" only; every other character stands for itself, in any case.
-QRegularExpression wildcardPattern(const QString& pattern) {
-    QString expression;
-    for (const QChar c : pattern) {
-        if (c == QLatin1Char('*')) {
-            expression += QStringLiteral(".*");
-        } else if (c == QLatin1Char('?')) {
-            expression += QLatin1Char('.');
-        } else {
-            expression += QRegularExpression::escape(QString(c));
-        }
-    }
-    return QRegularExpression(QRegularExpression::anchoredPattern(expression),
-                              QRegularExpression::CaseInsensitiveOption);
-}
 } // namespace
 
 bool FileSystem::fileExists(const QString& path) const {
@@ -517,11 +502,11 @@ QStringList FileSystem::subfolders(const QString& folder) const {
 }
 
 QStringList FileSystem::filesMatching(const QString& folder, const QString& pattern) const {
-    const QRegularExpression matcher = wildcardPattern(pattern);
+    const Wildcard matcher(pattern);
     QStringList paths;
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files, QDir::Unsorted)) {
-        if (matcher.match(name).hasMatch()) {
+        if (matcher.matches(name)) {
             paths += dir.filePath(name);
         }
     }

@@ -1,9 +1,14 @@
 // Closing documents and the exit questions, with scripted answers.
 #include "FileCommandsHelpers.h"
+#include "app/ShownDialog.h"
+#include "dialogs/AllWindowsDialog.h"
 #include "documents/FileCommands.h"
 #include "platform/OrdinaryUser.h"
 
+#include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using Kind = ScriptedPrompts::Kind;
@@ -163,29 +168,87 @@ TEST(CloseFiles, ExitWithOneUnsavedDocumentAsksItsOwnQuestion) {
     EXPECT_EQ(Bytes(paths[1]), "new b");
 }
 
-TEST(CloseFiles, ExitWithThreeUnsavedDocumentsSavesThemOnYes) {
+namespace {
+
+// Yes in the exit question hands over to All Windows, shown modally; act runs in it.
+void InAllWindows(TestWorkspace& ws, std::function<void(AllWindowsDialog&)> act) {
+    auto* timer = new QTimer(&ws.window());
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &ws, act] {
+        auto* dialog = shownDialog<AllWindowsDialog>(&ws.window());
+        // Filled means shown and about to wait for the user.
+        if (!dialog || !dialog->isModal() || dialog->list()->count() == 0) return;
+        timer->stop();
+        timer->deleteLater();
+        act(*dialog);
+    });
+    timer->start();
+}
+
+} // namespace
+
+TEST(CloseFiles, ExitWithThreeUnsavedDocumentsHandsOverToAllWindowsOnYes) {
     TestWorkspace ws;
     ws.start();
     const QStringList paths = OpenFilesChanging(ws, 2, {1, 2});
     ASSERT_TRUE(Click(ws.window(), "mnuFileNew"));
     Type(Active(ws)->box(), "draft");
-    // Yes: every unsaved document is saved, the new one through Save As; a cancelled Save As
-    // keeps the program running.
+    // Yes: All Windows, where the user saves the unsaved ones; the new one's Save As is
+    // cancelled. The one left is alone then and asks its own question, whose Cancel keeps the
+    // program running.
     ws.prompts.answers.push_back(Answer::Yes);
     ws.prompts.saveNames.push_back(std::nullopt);
+    ws.prompts.answers.push_back(Answer::Cancel);
+    InAllWindows(ws, [](AllWindowsDialog& dialog) {
+        EXPECT_EQ(dialog.list()->count(), 3);
+        dialog.button(AllWindowsDialog::SelectUnsaved)->click();
+        EXPECT_EQ(dialog.list()->selectedItems().size(), 3);
+        dialog.button(AllWindowsDialog::Save)->click();
+        dialog.reject();
+    });
     EXPECT_FALSE(ws.exit());
     EXPECT_EQ(ws.prompts.texts(Kind::Question),
-              QStringList{"There are 3 unsaved files. Would you like to save them?"});
+              QStringList({"There are 3 unsaved files. Would you like to save them?",
+                           "Save changes to Untitled(1).txt?"}));
     EXPECT_EQ(Bytes(paths[0]), "new a");
     EXPECT_EQ(Bytes(paths[1]), "new b");
     EXPECT_EQ(ws.documents().count(), 3);
     EXPECT_FALSE(ws.state().isBusy());
 
-    // The one left is alone now: its own question; Yes and a name save it and exit.
+    // The one left asks its own question again; Yes and a name save it and exit.
     ws.prompts.answers.push_back(Answer::Yes);
     ws.prompts.saveNames.push_back(ws.path("draft.txt"));
     EXPECT_TRUE(ws.exit());
     EXPECT_EQ(ws.prompts.texts(Kind::Question).last(), "Save changes to Untitled(1).txt?");
     EXPECT_EQ(Bytes(ws.path("draft.txt")), "draft");
+    EXPECT_FALSE(ws.prompts.anyUnexpected());
+}
+
+TEST(CloseFiles, AllWindowsClosedWithChangesLeftAsksAgainBeforeAnythingIsLost) {
+    TestWorkspace ws;
+    ws.start();
+    const QStringList paths = OpenFilesChanging(ws, 3, {1, 2, 3});
+    // Yes, then All Windows closed after saving one: the question comes again for two.
+    ws.prompts.answers.push_back(Answer::Yes);
+    InAllWindows(ws, [](AllWindowsDialog& dialog) {
+        dialog.list()->clearSelection();
+        dialog.list()->item(0)->setSelected(true);
+        dialog.button(AllWindowsDialog::Save)->click();
+        dialog.reject();
+    });
+    ws.prompts.answers.push_back(Answer::Cancel);
+    EXPECT_FALSE(ws.exit());
+    EXPECT_EQ(ws.prompts.texts(Kind::Question),
+              QStringList({"There are 3 unsaved files. Would you like to save them?",
+                           "There are 2 unsaved files. Would you like to save them?"}));
+    EXPECT_EQ(Bytes(paths[0]), "new a");
+    EXPECT_EQ(Bytes(paths[1]), "b");
+    EXPECT_EQ(ws.documents().count(), 3);
+
+    // No discards them and exits.
+    ws.prompts.answers.push_back(Answer::No);
+    EXPECT_TRUE(ws.exit());
+    EXPECT_EQ(Bytes(paths[1]), "b");
+    EXPECT_EQ(Bytes(paths[2]), "c");
     EXPECT_FALSE(ws.prompts.anyUnexpected());
 }

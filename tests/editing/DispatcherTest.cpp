@@ -19,9 +19,6 @@
 
 namespace {
 
-// Ids of commands that the find panel and Open Many declare.
-const QStringList kAwaited = {"mnuFileOpenMany"};
-
 QString idOf(const KeyBinding& b, int code) {
     const QString id = QString::fromLatin1(b.command);
     return id.contains("%1") ? id.arg(code - b.firstKey + b.firstItem) : id;
@@ -39,7 +36,7 @@ std::string describe(const KeyBinding& b, int code) {
 
 using Keys = EditingTest;
 
-TEST_F(Keys, EveryRowIsWrittenOnceAndNamesACommandThatExistsOrIsAwaited) {
+TEST_F(Keys, EveryRowIsWrittenOnceAndNamesACommandThatExists) {
     QSet<QPair<int, int>> seen;
     for (const KeyBinding& b : keyBindings()) {
         for (int code = b.firstKey; code <= b.lastKey; ++code) {
@@ -49,9 +46,7 @@ TEST_F(Keys, EveryRowIsWrittenOnceAndNamesACommandThatExistsOrIsAwaited) {
             EXPECT_NE(QtKeyFor(code, b.shift), Qt::Key_unknown);
             if (!b.command) continue;
             const QString id = idOf(b, code);
-            EXPECT_TRUE(w->commands().contains(id) || kAwaited.contains(id));
-            EXPECT_FALSE(w->commands().contains(id) && kAwaited.contains(id))
-                << "declared now: take it off the awaited list";
+            EXPECT_TRUE(w->commands().contains(id));
         }
     }
 }
@@ -85,31 +80,6 @@ TEST_F(Keys, HtmlKeysRunTheirMenuItemOnce) {
         }
     }
     EXPECT_EQ(checked, 36);
-}
-
-// The keys of the find panel and Open Many wait for their commands and run them once there.
-TEST_F(Keys, AwaitedCommandsRunOnceTheyExist) {
-    DocumentBox* box = open("ab", 2);
-    for (const KeyBinding& b : keyBindings()) {
-        if (!b.command || !kAwaited.contains(idOf(b, b.firstKey))) continue;
-        SCOPED_TRACE(describe(b, b.firstKey));
-        pressCode(box, b.firstKey, b.shift); // not declared: nothing happens
-        EXPECT_EQ(box->text(), "ab");
-    }
-    std::map<QString, int*> runs;
-    for (const QString& id : kAwaited)
-        runs[id] = probe(id);
-    for (const KeyBinding& b : keyBindings()) {
-        if (!b.command || !kAwaited.contains(idOf(b, b.firstKey))) continue;
-        SCOPED_TRACE(describe(b, b.firstKey));
-        const QString id = idOf(b, b.firstKey);
-        const int before = *runs[id];
-        pressCode(box, b.firstKey, b.shift);
-        // The find panel is not shown, so its focus moves and Apply To do nothing.
-        const bool needsPanel = b.condition == KeyCondition::FindPanelShown;
-        EXPECT_EQ(*runs[id] - before, needsPanel ? 0 : 1);
-        EXPECT_EQ(box->text(), "ab");
-    }
 }
 
 TEST_F(Keys, CtrlHSetsTheSwallowFlagForFindReplace) {
