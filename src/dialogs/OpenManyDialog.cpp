@@ -177,6 +177,10 @@ void OpenManyDialog::present() {
     activateWindow();
 }
 
+QString OpenManyDialog::folderText() const {
+    return m_folder->currentText();
+}
+
 void OpenManyDialog::validateFolder() {
     QString t = absoluteFolderText(m_folder->currentText());
     while (!t.isEmpty()) {

@@ -43,6 +43,8 @@ class OpenManyDialog : public QDialog {
     void updateControls();
 
     QListWidget* list() const { return m_list; }
+    // What the folder box holds now.
+    QString folderText() const;
     ListContextMenu* contextMenu() const { return m_menu; }
 
   protected:

@@ -9,6 +9,7 @@
 #include "app/SettingsSchema.h"
 #include "app/StatusText.h"
 #include "dialogs/AllWindowsDialog.h"
+#include "dialogs/OpenManyDialog.h"
 #include "documents/Document.h"
 #include "documents/DocumentWindow.h"
 #include "documents/FileCommands.h"
@@ -124,6 +125,10 @@ void MainWindow::saveSettings() {
     t[find_text] = m_state.findText;
     t[replace_text] = m_state.replaceText;
 
+    // An incomplete file gets the folder box's text for the folder history it lacked.
+    if (const auto* openMany = findChild<OpenManyDialog*>();
+        openMany && t.incomplete && t[multiopen_sourcepath].isEmpty())
+        t[multiopen_sourcepath] = openMany->folderText();
     fillIncompleteSettings(t, m_fontDialogFont, isSidebarShown());
     QString error;
     // Settings that cannot be written are not lost without a word.

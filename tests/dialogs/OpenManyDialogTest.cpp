@@ -338,3 +338,15 @@ TEST(OpenManyDialog, KeepsItsPlacement) {
     m.button("closeButton")->click();
     EXPECT_EQ(s[multiopen_state], "0");
 }
+
+// A settings file that lacked the folder history gets the folder box's text at exit.
+TEST(OpenManyDialog, AnIncompleteSettingsFileTakesTheFolderBoxText) {
+    OpenMany m;
+    m.show();
+    m.folder->setEditText(m.path());
+    m.dialog->close();
+    ASSERT_TRUE(m.ws.exit());
+    const QString stored = QString::fromUtf8(m.ws.readFile("inkwright.ini"));
+    EXPECT_TRUE(stored.contains("\r\nmultiopen_sourcepath=" + m.path() + "\r\n"))
+        << stored.toStdString();
+}
