@@ -6,6 +6,7 @@
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "app/StatusText.h"
+#include "documents/DiskChangeBar.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
 #include "documents/FileCommands.h"
@@ -48,6 +49,8 @@ DocumentWindow::DocumentWindow(Shell& shell) : m_shell(shell) {
     m_box = new DocumentBox(this);
     m_borders = {makeBorder(this, "topBorder"), makeBorder(this, "leftBorder"),
                  makeBorder(this, "bottomBorder")};
+    m_diskBar = new DiskChangeBar(shell, this);
+    m_diskBar->onShownChanged = [this] { layoutBox(); };
     m_box->onChange = [this] { textChanged(); };
     m_box->onSelChange = [this] { selectionChanged(); };
     m_box->onGotFocus = [this] { gotFocus(); };
@@ -89,6 +92,7 @@ Document* DocumentWindow::open(Shell& shell, bool maximised) {
 
     Document* document = shell.documents().add(window);
     window->m_document = document;
+    window->m_diskBar->setDocument(document);
     if (maximised) window->giveNormalSize();
     // Text typed into the empty box takes the editor font.
     window->m_box->setEditorFont(editorFontFromSettings(shell.state().settings));
@@ -207,6 +211,12 @@ void DocumentWindow::layoutBox() {
         }
         h -= px;
         top = px;
+    }
+    if (!m_diskBar->isHidden()) {
+        const int barHeight = m_diskBar->sizeHint().height();
+        m_diskBar->setGeometry(left, top, w - left, barHeight);
+        top += barHeight;
+        h -= barHeight;
     }
     m_box->setGeometry(left, top, w, h);
 }

@@ -19,11 +19,13 @@
 #include "find/FindPanel.h"
 #include "find/FindReplace.h"
 #include "html/FormatMenu.h"
+#include "mainwindow/DiskWatch.h"
 #include "mainwindow/FilesSidebar.h"
 #include "mainwindow/MainToolBar.h"
 #include "mainwindow/RecentFilesMenu.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/ToolbarCustomiseDialog.h"
+#include "mainwindow/ViewOptionCommands.h"
 #include "mainwindow/WindowMenu.h"
 #include "platform/Clipboard.h"
 #include "platform/DocumentBox.h"
@@ -97,6 +99,7 @@ MainWindow::MainWindow(const QString& programFolder, Prompts& prompts,
     buildToolBar();
     buildStatusBar();
     subscribeToDocuments();
+    m_diskWatch = new DiskWatch(*this, this);
     // Paste follows the clipboard as other programs fill it.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             [this] { updateEditCommands(); });
@@ -162,6 +165,7 @@ void MainWindow::buildMenus() {
                                     [this] { m_sidebar->toggleFit(); }));
     fit->setCheckable(true);
     m_viewMenu->addAction(fit);
+    m_viewOptions = new ViewOptionCommands(*this, *m_viewMenu, this);
 
     EditCommands::addEditMenu(*this, *m_editMenu);
     m_editMenu->addSeparator();

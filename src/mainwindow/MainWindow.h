@@ -29,6 +29,8 @@ class StatusPanel;
 class QMenu;
 class MainToolBar;
 class QToolBar;
+class DiskWatch;
+class ViewOptionCommands;
 
 class MainWindow : public QMainWindow, public Shell {
     Q_OBJECT
@@ -156,4 +158,6 @@ class MainWindow : public QMainWindow, public Shell {
     FilesSidebar* m_sidebar = nullptr;
     KeyDispatcher* m_keys = nullptr;
     GoToBar* m_goTo = nullptr;
+    ViewOptionCommands* m_viewOptions = nullptr; // colouring, line numbers, word wrap
+    DiskWatch* m_diskWatch = nullptr;            // files changed by other programs
 };

@@ -2,6 +2,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/MainToolBar.h"
+#include "mainwindow/ViewOptionCommands.h"
 
 #include "app/DataFileLocation.h"
 #include "app/EditorFontSettings.h"
@@ -55,6 +56,7 @@ void MainWindow::start(const QStringList& arguments) {
             takeFirstRunValues(false);
             applyFormatOptions(*this);
         }
+        m_viewOptions->takeSettings();
 
         show();
         QCoreApplication::processEvents();

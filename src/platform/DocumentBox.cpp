@@ -39,15 +39,21 @@ QString fromBoxUtf8(QByteArrayView bytes) {
     return QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom)
         .decode(bytes);
 }
+QsciScintilla::EolMode eolModeOf(LineBreak style) {
+    switch (style) {
+    case LineBreak::CrLf:
+        return QsciScintilla::EolWindows;
+    case LineBreak::Cr:
+        return QsciScintilla::EolMac;
+    case LineBreak::Lf:
+        break;
+    }
+    return QsciScintilla::EolUnix;
+}
 } // namespace
 
 DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
-    // A document without a style byte beside each character: the box colours nothing, and a
-    // large file would otherwise need as much again for its styles.
-    const long plain = sci(SCI_CREATEDOCUMENT, 0, SC_DOCUMENTOPTION_STYLES_NONE);
-    sci(SCI_SETDOCPOINTER, 0, plain);
-    sci(SCI_RELEASEDOCUMENT, 0, plain);
-    setUtf8(true);
+    useNewDocument(true);
     setLineBreak(LineBreak::Lf);
     setEolVisibility(false);
     setWrapMode(WrapNone);
@@ -57,7 +63,6 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
     // A horizontal scroll bar only once a shown line is wider than the box.
     sci(SCI_SETSCROLLWIDTH, 1);
     sci(SCI_SETSCROLLWIDTHTRACKING, 1);
-    sci(SCI_ALLOCATELINECHARACTERINDEX, kUtf16);
     // Only the "before" notifications: on the "after" ones QScintilla's accessibility support
     // counts the characters from the start of the text, on every keystroke.
     // SC_MOD_CONTAINER: the line-break style's own step in the undo history.
@@ -81,6 +86,19 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
 
 long DocumentBox::sci(unsigned int message, unsigned long wParam, long lParam) const {
     return SendScintilla(message, wParam, lParam);
+}
+
+void DocumentBox::useNewDocument(bool styled) {
+    // Without a style byte beside each character the box colours nothing, and a large file
+    // would otherwise need as much again for its styles.
+    const long document = sci(SCI_CREATEDOCUMENT, 0,
+                              styled ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE);
+    sci(SCI_SETDOCPOINTER, 0, document);
+    sci(SCI_RELEASEDOCUMENT, 0, document);
+    // What the document itself keeps: its encoding, line ends and character index.
+    setUtf8(true);
+    setEolMode(eolModeOf(m_lineBreak));
+    sci(SCI_ALLOCATELINECHARACTERINDEX, kUtf16);
 }
 
 long DocumentBox::positionFromIndex(int index) const {
@@ -182,6 +200,14 @@ void DocumentBox::loadText(const QString& text) {
 }
 
 bool DocumentBox::loadUtf8(const QByteArray& bytes) {
+    // The text replaces the document whole, without undo history, so a new document with or
+    // without style bytes takes nothing from it; a colouring lexer goes with the old one.
+    if (const bool styled = bytes.size() <= kLargestStyledText;
+        styled == bool(sci(SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE)) {
+        if (lexer()) setLexer(nullptr);
+        useNewDocument(styled);
+        applyStyle();
+    }
     // Room for typing up front: otherwise the first keys after loading a large file copy the
     // whole text to grow the buffer.
     // Small files grow cheaply on their own and keep their memory small.
@@ -274,17 +300,6 @@ void DocumentBox::setSelText(const QString& text) {
 namespace {
 constexpr int kStyleBits = 4; // a container step's token: old style | new style << kStyleBits
 
-QsciScintilla::EolMode eolModeOf(LineBreak style) {
-    switch (style) {
-    case LineBreak::CrLf:
-        return QsciScintilla::EolWindows;
-    case LineBreak::Cr:
-        return QsciScintilla::EolMac;
-    case LineBreak::Lf:
-        break;
-    }
-    return QsciScintilla::EolUnix;
-}
 } // namespace
 
 void DocumentBox::setLineBreak(LineBreak style) {
@@ -361,6 +376,7 @@ void DocumentBox::applyStyle() {
     } else {
         sci(SCI_INDICATORCLEARRANGE, 0, end);
     }
+    if (onStyleReset) onStyleReset();
 }
 
 void DocumentBox::beginEditGroup() {

@@ -60,7 +60,9 @@ TEST(Toolbar, TheRightClickMenuIsTheViewMenu) {
     QStringList entries;
     for (QAction* a : w.commands().action("mnuView")->menu()->actions())
         if (!a->isSeparator()) entries << a->objectName();
-    EXPECT_EQ(entries, (QStringList{"mnuViewToolbar", "mnuToolbarCustomise", "mnuViewStatusBar",
-                                    "mnuViewSidebarFiles", "mnuViewSidebarFit"}));
+    EXPECT_EQ(entries,
+              (QStringList{"mnuViewToolbar", "mnuToolbarCustomise", "mnuViewStatusBar",
+                           "mnuViewSidebarFiles", "mnuViewSidebarFit", "mnuViewSyntaxColouring",
+                           "mnuViewLineNumbers", "mnuViewWordWrap"}));
     EXPECT_EQ(w.toolBar()->contextMenuPolicy(), Qt::CustomContextMenu);
 }
