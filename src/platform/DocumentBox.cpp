@@ -204,7 +204,6 @@ bool DocumentBox::loadUtf8(const QByteArray& bytes) {
     // without style bytes takes nothing from it; a colouring lexer goes with the old one.
     if (const bool styled = bytes.size() <= kLargestStyledText;
         styled == bool(sci(SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE)) {
-        if (lexer()) setLexer(nullptr);
         useNewDocument(styled);
         applyStyle();
     }

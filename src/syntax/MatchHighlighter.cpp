@@ -94,6 +94,14 @@ void MatchHighlighter::updateBrace(long caret) {
     }
 }
 
+void MatchHighlighter::forget() {
+    for (auto& mark : m_marked) {
+        mark[0] = -1;
+        mark[1] = 0;
+    }
+    m_lastCaret = -1;
+}
+
 void MatchHighlighter::clearTags() {
     sci(Base::SCI_SETINDICATORCURRENT, kTagIndicator);
     for (auto& mark : m_marked) {

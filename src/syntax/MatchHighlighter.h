@@ -24,6 +24,8 @@ class MatchHighlighter {
     void setTagColour(const QColor& colour);
     // After the caret moved or the text changed.
     void update();
+    // The box shows another document: the marks made are that one's.
+    void forget();
 
   private:
     long sci(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;

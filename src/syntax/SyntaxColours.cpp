@@ -28,18 +28,19 @@ double contrastRatio(const QColor& a, const QColor& b) {
 
 QColor readableOn(const QColor& designed, const QColor& background) {
     const bool dark = isDark(background);
+    if (!dark && contrastRatio(designed, background) >= kReadableContrast) return designed;
     float h = 0;
     float s = 0;
     float l = 0;
     designed.toHsl().getHslF(&h, &s, &l);
     h = std::max(h, 0.0f); // grey has no hue
     if (dark) l = 1.0f - l;
-    QColor c = QColor::fromHslF(h, s, l);
+    QColor c = QColor::fromHslF(h, s, l).toRgb();
     // Towards white on a dark background, towards black on a light one.
     const float step = dark ? 0.02f : -0.02f;
-    while (contrastRatio(c, background) < kReadableContrast && l > 0.0f && l < 1.0f) {
+    while (contrastRatio(c, background) < kReadableContrast && (dark ? l < 1.0f : l > 0.0f)) {
         l = std::clamp(l + step, 0.0f, 1.0f);
-        c = QColor::fromHslF(h, s, l);
+        c = QColor::fromHslF(h, s, l).toRgb();
     }
     return c;
 }

@@ -134,6 +134,8 @@ Tag tagUnderCaret(QByteArrayView text, qsizetype caret) {
         }
     }
     if (lt < 0) return {};
+    // Inside a comment nothing is a tag.
+    if (text.first(lt).lastIndexOf("<!--") > text.first(lt).lastIndexOf("-->")) return {};
     const Tag tag = tagAt(text, lt);
     return tag.valid() && caret <= tag.end ? tag : Tag{};
 }

@@ -15,3 +15,7 @@ ViewOptions viewOptionsFromSettings(const SettingsTable& settings) {
 void applyViewOptions(DocumentBox& box, Language language, const ViewOptions& options) {
     ViewState::of(box).apply(language, options);
 }
+
+const QsciLexer* colouringLexer(DocumentBox& box) {
+    return ViewState::of(box).lexer();
+}

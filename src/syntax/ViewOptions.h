@@ -5,6 +5,7 @@
 #include "syntax/Language.h"
 
 class DocumentBox;
+class QsciLexer;
 struct SettingsTable;
 
 struct ViewOptions {
@@ -24,6 +25,9 @@ ViewOptions viewOptionsFromSettings(const SettingsTable& settings);
 // its own editor font and palette. Colouring starts with the box's next paint and covers what
 // the box shows.
 void applyViewOptions(DocumentBox& box, Language language, const ViewOptions& options);
+
+// The lexer that colours the box, or null while it shows plain text.
+const QsciLexer* colouringLexer(DocumentBox& box);
 
 // Lines longer than this are never coloured: each key typed on a line lexes it from its start.
 inline constexpr long kLongestColouredLine = 256 * 1024;

@@ -37,6 +37,9 @@ ViewState& ViewState::of(DocumentBox& box) {
 ViewState::ViewState(DocumentBox& box) : QObject(&box), m_box(box), m_shown(box), m_matches(box) {
     box.viewport()->installEventFilter(this);
     box.onStyleReset = [this] { paintColours(); };
+    // A scroll lexes a few milliseconds' worth at once and leaves the rest to idle time, so
+    // that the paint that follows can skip what is not shown (ShownStyling).
+    sci(Base::SCI_SETIDLESTYLING, Base::SC_IDLESTYLING_TOVISIBLE);
     connect(&box, &QsciScintillaBase::SCN_UPDATEUI, this,
             [this](int updated) { textOrCaretMoved(updated); });
 }
@@ -46,6 +49,7 @@ long ViewState::sci(unsigned int message, unsigned long wParam, long lParam) con
 }
 
 void ViewState::apply(Language language, const ViewOptions& options) {
+    noticeNewDocument();
     m_language = language;
     m_options = options;
     m_box.setWrapMode(options.wordWrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
@@ -54,7 +58,7 @@ void ViewState::apply(Language language, const ViewOptions& options) {
     if (!wantsLexer()) {
         m_attachPending = false;
         if (m_lexer) detachLexer();
-    } else if (!m_lexer || m_lexerLanguage != language) {
+    } else if (!m_lexer || m_lexerLanguage != language || m_lexedDocument != m_shownDocument) {
         // Lexing waits for the box to be shown: a document opened behind others costs nothing.
         m_attachPending = true;
         m_box.viewport()->update();
@@ -90,46 +94,51 @@ bool ViewState::hasTooLongLine() {
     return m_tooLong = scan.longest() > kLongestColouredLine;
 }
 
-namespace {
-QByteArray wordCharacters(const QsciScintilla& box) {
-    QByteArray chars(int(box.SendScintilla(Base::SCI_GETWORDCHARS, 0UL, 0L)) + 1, '\0');
-    box.SendScintilla(Base::SCI_GETWORDCHARS, 0UL, chars.data());
-    chars.chop(1);
-    return chars;
-}
-} // namespace
-
 void ViewState::attachLexer() {
     m_attachPending = false;
+    const long document = sci(Base::SCI_GETDOCPOINTER);
     if (!wantsLexer() || hasTooLongLine()) {
         if (m_lexer) detachLexer();
         return;
     }
-    if (m_lexer && m_lexerLanguage == m_language) return;
-    // A lexer brings its own idea of words; double-click and Ctrl+arrows keep the box's.
-    const QByteArray words = wordCharacters(m_box);
-    QsciLexer* old = m_lexer;
+    if (m_lexer && m_lexerLanguage == m_language && m_lexedDocument == document) return;
+    // Set up by hand rather than with QsciScintilla::setLexer, which lexes the whole text at
+    // once and brings the lexer's own idea of words (double-click, Ctrl+arrows).
+    delete m_lexer;
     m_lexer = makeLexer(m_language, m_box.editorFont(), m_box.palette(), this);
     m_lexerLanguage = m_language;
+    m_lexedDocument = document;
     m_lexerStyles = lexerStyles(*m_lexer);
-    m_box.setLexer(m_lexer);
-    delete old;
+    if (const char* name = m_lexer->lexer())
+        m_box.SendScintilla(Base::SCI_SETLEXERLANGUAGE, 0UL, name);
+    else
+        sci(Base::SCI_SETLEXER, static_cast<unsigned long>(m_lexer->lexerId()));
+    for (int set = 0; set < 9; ++set) {
+        const char* words = m_lexer->keywords(set + 1);
+        m_box.SendScintilla(Base::SCI_SETKEYWORDS, static_cast<unsigned long>(set),
+                            words ? words : "");
+    }
+    connect(m_lexer, &QsciLexer::propertyChanged, this, [this](const char* key, const char* value) {
+        m_box.SendScintilla(Base::SCI_SETPROPERTY, key, value);
+    });
+    m_lexer->refreshProperties();
+    // Clearing marks every style as known; nothing is lexed until it is shown.
+    sci(Base::SCI_CLEARDOCUMENTSTYLE);
+    sci(Base::SCI_STARTSTYLING, 0);
     m_shown.reset();
-    // Every style exactly in the editor font, as plain text is; the box's reset of its styles
-    // brings the colours back.
-    m_box.setEditorFont(m_box.editorFont());
-    m_box.SendScintilla(Base::SCI_SETWORDCHARS, 0UL, words.constData());
+    // The styles have the editor font already; the lexer's colours go on them.
+    paintColours();
 }
 
 void ViewState::detachLexer() {
-    const QByteArray words = wordCharacters(m_box);
-    m_box.setLexer(nullptr);
     delete m_lexer;
     m_lexer = nullptr;
     m_lexerStyles.clear();
     m_shown.reset();
+    sci(Base::SCI_SETLEXER, Base::SCLEX_CONTAINER);
+    sci(Base::SCI_CLEARDOCUMENTSTYLE);
+    // Every style back to the plain text's.
     m_box.setEditorFont(m_box.editorFont());
-    m_box.SendScintilla(Base::SCI_SETWORDCHARS, 0UL, words.constData());
 }
 
 void ViewState::paintColours() {
@@ -137,15 +146,7 @@ void ViewState::paintColours() {
     const EditorFont font = m_box.editorFont();
     const QColor base = palette.color(QPalette::Base);
     const QColor text = colorFromNumber(font.color, palette);
-    if (m_lexer && m_box.lexer() != m_lexer) {
-        // The box took a new document for its text, and the lexer went with the old one.
-        delete m_lexer;
-        m_lexer = nullptr;
-        m_lexerStyles.clear();
-        m_shown.reset();
-        m_attachPending = wantsLexer();
-        if (m_attachPending) m_box.viewport()->update();
-    }
+    noticeNewDocument();
     if (m_lexer) {
         configureLexer(*m_lexer, font, palette);
         for (int style : m_lexerStyles) {
@@ -207,8 +208,25 @@ void ViewState::textOrCaretMoved(int updated) {
     if (updated & (Base::SC_UPDATE_CONTENT | Base::SC_UPDATE_SELECTION)) m_matches.update();
 }
 
+void ViewState::noticeNewDocument() {
+    const long document = sci(Base::SCI_GETDOCPOINTER);
+    if (document == m_shownDocument) return;
+    // Another document in the box: its lexer, its uncoloured parts and its marks are its own.
+    m_shownDocument = document;
+    m_shown.reset();
+    m_matches.forget();
+    if (m_lexer && m_lexedDocument != document) {
+        delete m_lexer;
+        m_lexer = nullptr;
+        m_lexerStyles.clear();
+    }
+    m_attachPending = wantsLexer();
+    if (m_attachPending) m_box.viewport()->update();
+}
+
 bool ViewState::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint && watched == m_box.viewport()) {
+        noticeNewDocument();
         if (m_attachPending) attachLexer();
         if (m_lexer) m_shown.beforePaint();
         updateMargin();

@@ -20,6 +20,7 @@ class ViewState : public QObject {
     static ViewState& of(DocumentBox& box);
 
     void apply(Language language, const ViewOptions& options);
+    const QsciLexer* lexer() const { return m_lexer; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,6 +34,9 @@ class ViewState : public QObject {
     bool hasTooLongLine();
     void attachLexer();
     void detachLexer();
+    // The box shows another Scintilla document than before (a new one for a large text, or
+    // another document's).
+    void noticeNewDocument();
     // The colours of every style, the margin and the highlights, from the palette and the
     // editor font; runs whenever the box has set its styles again.
     void paintColours();
@@ -44,6 +48,8 @@ class ViewState : public QObject {
     ViewOptions m_options;
     QsciLexer* m_lexer = nullptr;
     Language m_lexerLanguage = Language::Plain;
+    long m_lexedDocument = 0; // the Scintilla document the lexer was set up on
+    long m_shownDocument = 0;
     QList<int> m_lexerStyles;
     bool m_attachPending = false;
     // The revision whose line lengths were measured, and what was found.
