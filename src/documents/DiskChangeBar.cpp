@@ -26,6 +26,12 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, const char* nam
 
 DiskChangeBar::DiskChangeBar(Shell& shell, QWidget* parent) : QFrame(parent), m_shell(shell) {
     setObjectName(QStringLiteral("diskChangeBar"));
+    hide();
+}
+
+// The message and the buttons, made when the bar is first shown: most documents never need
+// them, and a thousand documents would carry six thousand widgets.
+void DiskChangeBar::build() {
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -48,7 +54,6 @@ DiskChangeBar::DiskChangeBar(Shell& shell, QWidget* parent) : QFrame(parent), m_
     connect(m_save, &QPushButton::clicked, this, [this] { act(FileCommands::save); });
     connect(m_close, &QPushButton::clicked, this, [this] { act(FileCommands::close); });
     connect(m_ignore, &QPushButton::clicked, this, [this] { ignore(); });
-    hide();
 }
 
 void DiskChangeBar::setDocument(Document* document) {
@@ -62,6 +67,7 @@ void DiskChangeBar::showStatus() {
     const bool wasShown = !isHidden();
     const bool show = m_document && m_document->diskStatus().needsTelling();
     if (show) {
+        if (!m_message) build();
         const bool deleted = m_document->diskStatus().state == DiskState::Deleted;
         m_message->setText(deleted ? tr("The file has been deleted.")
                                    : tr("The file has changed on disk."));

@@ -22,6 +22,7 @@ class DiskChangeBar : public QFrame {
     std::function<void()> onShownChanged;
 
   private:
+    void build();
     void showStatus();
     void act(void (*command)(Shell&));
     void ignore();

@@ -166,9 +166,11 @@ void ViewState::paintColours() {
     m_box.SendScintilla(Base::SCI_STYLESETBACK, Base::STYLE_BRACEBAD, base);
     m_box.setCaretLineBackgroundColor(mixed(base, text, 0.07));
     m_matches.setTagColour(palette.color(QPalette::Highlight));
-    // The margin's font may have changed with the editor font.
+    // The margin's font may have changed with the editor font; measuring it waits for the next
+    // paint, so a box that is never shown never measures.
     m_marginDigits = -1;
-    updateMargin();
+    if (!m_options.lineNumbers) updateMargin();
+    m_box.viewport()->update();
 }
 
 void ViewState::updateMargin() {
