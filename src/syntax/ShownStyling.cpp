@@ -15,17 +15,24 @@ void ShownStyling::forgetFrom(long endStyled) {
         g.to = std::min(g.to, endStyled);
 }
 
+std::pair<long, long> ShownStyling::shownRange(const QsciScintilla& box) {
+    using Base = QsciScintillaBase;
+    const auto sci = [&box](unsigned int message, long wParam) {
+        return box.SendScintilla(message, static_cast<unsigned long>(wParam), 0L);
+    };
+    const long top = sci(Base::SCI_GETFIRSTVISIBLELINE, 0);
+    const long firstLine = sci(Base::SCI_DOCLINEFROMVISIBLE, top);
+    const long lastLine = sci(Base::SCI_DOCLINEFROMVISIBLE, top + sci(Base::SCI_LINESONSCREEN, 0));
+    return {sci(Base::SCI_POSITIONFROMLINE, firstLine),
+            sci(Base::SCI_GETLINEENDPOSITION, lastLine)};
+}
+
 void ShownStyling::beforePaint() {
     using Base = QsciScintillaBase;
     // An edit moves the styled end back to where it happened.
     const long endStyled = sci(Base::SCI_GETENDSTYLED);
     forgetFrom(endStyled);
-    const long top = sci(Base::SCI_GETFIRSTVISIBLELINE);
-    const long firstLine = sci(Base::SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(top));
-    const long lastLine = sci(Base::SCI_DOCLINEFROMVISIBLE,
-                              static_cast<unsigned long>(top + sci(Base::SCI_LINESONSCREEN)));
-    const long shownFrom = sci(Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(firstLine));
-    const long shownTo = sci(Base::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(lastLine));
+    const auto [shownFrom, shownTo] = shownRange(m_box);
     if (shownFrom - endStyled > kLongestLexedGap) {
         m_gaps.push_back({endStyled, shownFrom});
         sci(Base::SCI_STARTSTYLING, static_cast<unsigned long>(shownFrom));

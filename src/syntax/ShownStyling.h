@@ -3,6 +3,7 @@
 // coloured when it is shown itself.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 class QsciScintilla;
@@ -16,6 +17,9 @@ class ShownStyling {
 
     // Runs before each paint of the box while a lexer colours it.
     void beforePaint();
+    // The document positions of the lines the box shows, from the first one's start to the
+    // last one's end.
+    static std::pair<long, long> shownRange(const QsciScintilla& box);
     // The lexer's colours are gone (a new lexer, cleared styles): nothing is left out.
     void reset() { m_gaps.clear(); }
 

@@ -34,7 +34,8 @@ ViewState& ViewState::of(DocumentBox& box) {
     return *new ViewState(box);
 }
 
-ViewState::ViewState(DocumentBox& box) : QObject(&box), m_box(box), m_shown(box), m_matches(box) {
+ViewState::ViewState(DocumentBox& box)
+    : QObject(&box), m_box(box), m_shown(box), m_matches(box), m_css(box) {
     box.viewport()->installEventFilter(this);
     box.onStyleReset = [this] { paintColours(); };
     // A scroll lexes a few milliseconds' worth at once and leaves the rest to idle time, so
@@ -104,6 +105,7 @@ void ViewState::attachLexer() {
     if (m_lexer && m_lexerLanguage == m_language && m_lexedDocument == document) return;
     // Set up by hand rather than with QsciScintilla::setLexer, which lexes the whole text at
     // once and brings the lexer's own idea of words (double-click, Ctrl+arrows).
+    m_css.clear();
     delete m_lexer;
     m_lexer = makeLexer(m_language, m_box.editorFont(), m_box.palette(), this);
     m_lexerLanguage = m_language;
@@ -130,7 +132,12 @@ void ViewState::attachLexer() {
     paintColours();
 }
 
+bool ViewState::coloursStyleElements() const {
+    return m_lexer && (m_lexerLanguage == Language::Html || m_lexerLanguage == Language::Php);
+}
+
 void ViewState::detachLexer() {
+    m_css.clear();
     delete m_lexer;
     m_lexer = nullptr;
     m_lexerStyles.clear();
@@ -147,6 +154,7 @@ void ViewState::paintColours() {
     const QColor base = palette.color(QPalette::Base);
     const QColor text = colorFromNumber(font.color, palette);
     noticeNewDocument();
+    if (coloursStyleElements()) m_css.setColours(font, palette);
     if (m_lexer) {
         configureLexer(*m_lexer, font, palette);
         for (int style : m_lexerStyles) {
@@ -231,6 +239,10 @@ bool ViewState::eventFilter(QObject* watched, QEvent* event) {
         noticeNewDocument();
         if (m_attachPending) attachLexer();
         if (m_lexer) m_shown.beforePaint();
+        if (coloursStyleElements()) {
+            const auto [from, to] = ShownStyling::shownRange(m_box);
+            m_css.colourShown(from, to);
+        }
         updateMargin();
     }
     return QObject::eventFilter(watched, event);

@@ -2,6 +2,7 @@
 // the current line and the matching highlights, kept as one object beside the box.
 #pragma once
 
+#include "syntax/EmbeddedCss.h"
 #include "syntax/Language.h"
 #include "syntax/MatchHighlighter.h"
 #include "syntax/ShownStyling.h"
@@ -30,6 +31,8 @@ class ViewState : public QObject {
     long sci(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
 
     bool wantsLexer() const;
+    // HTML's lexer leaves the CSS of style elements plain; EmbeddedCss colours it.
+    bool coloursStyleElements() const;
     // Whether a line of the text is too long to colour; the answer is kept until it changes.
     bool hasTooLongLine();
     void attachLexer();
@@ -59,4 +62,5 @@ class ViewState : public QObject {
     int m_marginDigits = -1; // of the width the margin has; 0 hidden, -1 not known
     ShownStyling m_shown;
     MatchHighlighter m_matches;
+    EmbeddedCss m_css;
 };

@@ -3,6 +3,7 @@
 #include "syntax/ViewOptions.h"
 #include "platform/DocumentBox.h"
 #include "platform/SystemColor.h"
+#include "syntax/EmbeddedCss.h"
 #include "syntax/MatchHighlighter.h"
 #include "syntax/SyntaxColours.h"
 
@@ -343,4 +344,24 @@ TEST(ViewOptions, TheMatchingBracketIsHighlighted) {
     EXPECT_EQ(backgroundAt(shown.at(") +")), light);
     EXPECT_EQ(backgroundAt(shown.at("(")), light);
     EXPECT_EQ(backgroundAt(shown.at("(b")), base);
+}
+
+// The HTML lexer leaves a style element's CSS plain; its words get the CSS lexer's colours.
+TEST(ViewOptions, TheCssOfStyleElementsIsColoured) {
+    ShownBox shown("<style>\np { color: red; }\n</style>\n<p>color: red;</p>\n");
+    shown.apply(Language::Html);
+    const auto colourAt = [&](long position) {
+        return shown.sci(Base::SCI_INDICATORVALUEAT, EmbeddedCss::kIndicator, position);
+    };
+    const long property = shown.at("color");
+    const long value = shown.at("red");
+    EXPECT_NE(colourAt(property), 0);
+    EXPECT_NE(colourAt(value), 0);
+    EXPECT_NE(colourAt(property), colourAt(value));
+    EXPECT_EQ(colourAt(shown.at("{")), 0);
+    const long inText = long(shown.box.utf8().lastIndexOf("color"));
+    EXPECT_EQ(colourAt(inText), 0) << "words outside the style element stay as the lexer has them";
+
+    shown.apply(Language::Plain);
+    EXPECT_EQ(colourAt(property), 0) << "plain text loses the CSS colours too";
 }
