@@ -127,8 +127,11 @@ Measurement CloseAll(const QString& side, const QStringList& paths) {
 }
 
 // Milliseconds per typed character through the whole key path.
-Measurement Keystrokes(const QString& path, int keys = 1000, bool atEnd = false) {
+Measurement Keystrokes(const QString& path, int keys = 1000, bool atEnd = false,
+                       bool coloured = false) {
     Editor editor;
+    // Colouring on whatever the first-run default is.
+    if (coloured) editor.window->state().settings[syntax_colouring] = QStringLiteral("True");
     // A window that a 1 KB document fills, so both sides paint the same amount of text and
     // what differs is only the document's size.
     editor.window->resize(640, 260);
@@ -407,6 +410,14 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
         const bool big = side != "bare";
         return Keystrokes(Bench::writeFiles(data.filePath(big ? "key50mb" : "key1kb"), 1,
                                             big ? 50 * 1024 * 1024 : 1024)[0]);
+    }
+    if (figure == "keystroke_50mb_html_coloured") {
+        // Typing at the end of the page, which a lexer that coloured everything before what is
+        // shown would first have to lex whole.
+        const bool big = side != "bare";
+        return Keystrokes(Bench::writeFiles(data.filePath(big ? "key50mb" : "key1kb"), 1,
+                                            big ? 50 * 1024 * 1024 : 1024)[0],
+                          1000, true, true);
     }
     if (figure == "enter_with_indent_50mb") {
         const bool big = side != "bare";

@@ -39,7 +39,8 @@ void parseSettings(SettingsTable& table, const QString& text) {
     for (int i = 0; i < SettingCount; ++i) {
         const int found = text.indexOf(e[i].key, 0, Qt::CaseInsensitive);
         if (found < 0) {
-            table.incomplete = true;
+            // A file from before the later keys is complete without them.
+            if (i < kFirstSettingCount) table.incomplete = true;
             continue;
         }
         const int start = found + e[i].key.size();

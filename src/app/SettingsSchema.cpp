@@ -140,6 +140,9 @@ constexpr Row kRows[SettingCount] = {
     {sidebar_width, "sidebar_width=", Number, required, text("3000"), text("3000")},
     {sidebar_visible, "sidebar_visible=", Boolean, required, text("0"), sidebarShown},
     {sidebar_mode, "sidebar_mode=", Boolean, required, text("False"), text("0")},
+    {syntax_colouring, "syntax_colouring=", Boolean, optional, text("True"), text("True")},
+    {line_numbers, "line_numbers=", Boolean, optional, text("True"), text("True")},
+    {tabbed_documents, "tabbed_documents=", Boolean, optional, text("False"), text("False")},
 };
 
 constexpr bool wellFormed() {

@@ -1,4 +1,4 @@
-// The 102 settings entries in their fixed order, and the text conversions of their values.
+// The settings entries in their fixed order, and the text conversions of their values.
 // SettingsSchema.h says what each key holds.
 #pragma once
 
@@ -109,9 +109,15 @@ enum SettingKey : int {
     sidebar_width,
     sidebar_visible,
     sidebar_mode,
+    // View options added after the first 102 keys; a file written before them lacks them.
+    syntax_colouring,
+    line_numbers,
+    tabbed_documents,
     SettingCount
 };
-static_assert(SettingCount == 102);
+// The keys every settings file has held from the start; the later ones may be missing.
+constexpr int kFirstSettingCount = 102;
+static_assert(sidebar_mode == kFirstSettingCount - 1);
 
 struct SettingsEntry {
     QString key; // "main_top="

@@ -32,12 +32,31 @@ bool Document::hasFolder() const {
     return m_name.contains(QLatin1Char('/'));
 }
 
+void Document::setFileIdentity(const FileIdentity& identity) {
+    m_fileIdentity = identity;
+    setDiskStatus({});
+}
+
+void Document::setDiskStatus(const DiskStatus& status) {
+    const bool told = m_diskStatus.needsTelling();
+    const DiskState state = m_diskStatus.state;
+    m_diskStatus = status;
+    if (told != status.needsTelling() || state != status.state) Q_EMIT diskStatusChanged(this);
+}
+
+void Document::setLanguage(Language language) {
+    if (language == m_language) return;
+    m_language = language;
+    Q_EMIT languageChanged(this);
+}
+
 DocumentWindow* Document::window() const {
     return m_window;
 }
 
 void Document::setWindow(DocumentWindow* window) {
     m_window = window;
+    if (window) Q_EMIT shown(this);
 }
 
 DocumentBox* Document::box() const {

@@ -3,6 +3,7 @@
 // it; a window shows it only while it is on screen.
 #pragma once
 
+#include "documents/DiskStatus.h"
 #include "platform/FileIdentity.h"
 #include "platform/LineBreaks.h"
 #include "platform/TextEncoding.h"
@@ -19,6 +20,7 @@ class DocumentText;
 class DocumentWindow;
 class TextBox;
 class TextEngine;
+enum class Language; // syntax/Language.h
 
 class Document : public QObject {
     Q_OBJECT
@@ -50,8 +52,18 @@ class Document : public QObject {
     void setLastAction(const QDateTime& when) { m_lastAction = when; }
 
     // The file as the program last read or wrote it: which file it was and what it held.
+    // Setting it means the program just read or wrote the file: the disk status starts over.
     const FileIdentity& fileIdentity() const { return m_fileIdentity; }
-    void setFileIdentity(const FileIdentity& identity) { m_fileIdentity = identity; }
+    void setFileIdentity(const FileIdentity& identity);
+
+    // Whether the file on disk is still what the program last read or wrote (DiskCheck.h).
+    const DiskStatus& diskStatus() const { return m_diskStatus; }
+    void setDiskStatus(const DiskStatus& status);
+
+    // The language its text is coloured as; chosen from its name and first characters when
+    // it is read, reloaded or saved under a new name (DocumentLanguage.h).
+    Language language() const { return m_language; }
+    void setLanguage(Language language);
 
     // No changes since it was loaded or saved: the box's save point, so undoing back to the
     // saved text counts as saved again.
@@ -79,6 +91,10 @@ class Document : public QObject {
   Q_SIGNALS:
     void renamed(Document* document);
     void savedChanged(Document* document);
+    void diskStatusChanged(Document* document);
+    void languageChanged(Document* document);
+    // A window started showing the document: its box takes the document's view options.
+    void shown(Document* document);
 
   private:
     void boxModificationChanged();
@@ -91,6 +107,8 @@ class Document : public QObject {
     TextEncoding m_encoding = TextEncoding::Utf8;
     QDateTime m_lastAction;
     FileIdentity m_fileIdentity;
+    DiskStatus m_diskStatus;
+    Language m_language{}; // plain text
     bool m_forcedUnsaved = false;
     bool m_inFindSet = false;
     bool m_lastSaved = true;

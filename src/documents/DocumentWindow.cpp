@@ -6,6 +6,7 @@
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "app/StatusText.h"
+#include "documents/DiskChangeBar.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
 #include "documents/FileCommands.h"
@@ -51,6 +52,8 @@ DocumentWindow::DocumentWindow(Shell& shell) : m_shell(shell) {
     m_box = new DocumentBox(this);
     m_borders = {makeBorder(this, "topBorder"), makeBorder(this, "leftBorder"),
                  makeBorder(this, "bottomBorder")};
+    m_diskBar = new DiskChangeBar(shell, this);
+    m_diskBar->onShownChanged = [this] { layoutBox(); };
     m_box->onChange = [this] { textChanged(); };
     m_box->onSelChange = [this] { selectionChanged(); };
     m_box->onGotFocus = [this] { gotFocus(); };
@@ -139,6 +142,7 @@ void DocumentWindow::showDocument(Document* document) {
     if (m_document) m_document->setWindow(nullptr);
     m_document = document;
     m_box->attach(document ? document->text() : nullptr);
+    m_diskBar->setDocument(document);
     if (document) document->setWindow(this);
     showName(document ? document->name() : QString());
 }
@@ -349,6 +353,12 @@ void DocumentWindow::layoutBox() {
         }
         h -= px;
         top = px;
+    }
+    if (!m_diskBar->isHidden()) {
+        const int barHeight = m_diskBar->sizeHint().height();
+        m_diskBar->setGeometry(left, top, w - left, barHeight);
+        top += barHeight;
+        h -= barHeight;
     }
     m_box->setGeometry(left, top, w, h);
 }

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 
+class DiskChangeBar;
 class Document;
 class DocumentBox;
 class QFrame;
@@ -67,6 +68,7 @@ class DocumentWindow : public QWidget {
     DocumentBox* m_box = nullptr;
     QPointer<QMdiSubWindow> m_frame;
     std::array<QFrame*, 3> m_borders{}; // top, left, bottom
+    DiskChangeBar* m_diskBar = nullptr; // above the text while the file changed on disk
     QString m_name;
     bool m_sized = false;
 };

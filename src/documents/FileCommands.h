@@ -68,6 +68,9 @@ void closeAll(Shell& shell);
 void save(Shell& shell);
 void saveAs(Shell& shell);
 void saveAll(Shell& shell);
+// Opens the active document's file in the desktop's browser; an unsaved document is offered
+// a save first, a new one goes through Save As.
+void viewInBrowser(Shell& shell);
 
 // Declares the file commands and puts them into the File menu before the item before.
 void addFileMenu(Shell& shell, QMenu& menu, QAction* before);

@@ -49,6 +49,9 @@ const FileCommand kFileCommands[] = {
      saveAll, "document-save-all", QStyle::SP_DriveHDIcon,
      QT_TRANSLATE_NOOP("FileMenu", "Save All (Shift+Alt+S)")},
     {nullptr, nullptr, nullptr, Availability::Always, nullptr},
+    {"mnuFileViewInBrowser", QT_TRANSLATE_NOOP("FileMenu", "View in &Browser"), "F12",
+     Availability::Document, viewInBrowser},
+    {nullptr, nullptr, nullptr, Availability::Always, nullptr},
 };
 
 QString translated(const char* text) {

@@ -6,6 +6,7 @@
 #include "app/StatusText.h"
 #include "documents/CopyName.h"
 #include "documents/Document.h"
+#include "documents/DocumentLanguage.h"
 #include "documents/DocumentManager.h"
 #include "documents/DocumentWindow.h"
 #include "platform/DocumentText.h"
@@ -114,6 +115,7 @@ void FileCommands::duplicate(Shell& shell) {
         copy->setEncoding(original->encoding());
         copy->setLineBreak(original->lineBreak());
         copy->setName(copyName(name, openNames, folderFiles));
+        chooseDocumentLanguage(*copy);
         copy->markUnsaved();
         copy->setLastAction(QDateTime::currentDateTime());
         shell.applyCaptionRule();

@@ -7,6 +7,7 @@
 #include "app/StatusText.h"
 #include "app/UniqueItems.h"
 #include "documents/Document.h"
+#include "documents/DocumentLanguage.h"
 #include "documents/DocumentManager.h"
 #include "documents/DocumentWindow.h"
 #include "documents/EncodingCommands.h"
@@ -180,6 +181,7 @@ Document* FileCommands::loadFile(Shell& shell, const QString& path, Document* in
         if (!EncodingCommands::putBytesInDocument(*document, std::exchange(bytes, {})))
             throw std::bad_alloc();
         document->setName(path);
+        chooseDocumentLanguage(*document);
         document->markSaved();
         document->setLastAction(QDateTime::currentDateTime());
         document->setFileIdentity(identity);

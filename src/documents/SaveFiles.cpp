@@ -5,6 +5,7 @@
 #include "app/Shell.h"
 #include "app/StatusText.h"
 #include "documents/Document.h"
+#include "documents/DocumentLanguage.h"
 #include "documents/DocumentManager.h"
 #include "documents/EncodingCommands.h"
 #include "documents/SaveConflict.h"
@@ -142,6 +143,7 @@ bool saveAs(Shell& shell, Document& document, SaveAsFailure& failure) {
     }
     if (path != name) {
         document.setName(path);
+        chooseDocumentLanguage(document);
         shell.applyCaptionRule();
     }
     markWritten(shell, document, path, written);

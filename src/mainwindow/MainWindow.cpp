@@ -21,12 +21,14 @@
 #include "find/FindPanel.h"
 #include "find/FindReplace.h"
 #include "html/FormatMenu.h"
+#include "mainwindow/DiskWatch.h"
 #include "mainwindow/DocumentTabBar.h"
 #include "mainwindow/FilesSidebar.h"
 #include "mainwindow/MainToolBar.h"
 #include "mainwindow/RecentFilesMenu.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/ToolbarCustomiseDialog.h"
+#include "mainwindow/ViewOptionCommands.h"
 #include "mainwindow/WindowMenu.h"
 #include "platform/Clipboard.h"
 #include "platform/DocumentBox.h"
@@ -107,6 +109,7 @@ MainWindow::MainWindow(const QString& programFolder, Prompts& prompts,
     buildToolBar();
     buildStatusBar();
     subscribeToDocuments();
+    m_diskWatch = new DiskWatch(*this, this);
     // Paste follows the clipboard as other programs fill it.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             [this] { updateEditCommands(); });
@@ -174,10 +177,14 @@ void MainWindow::buildMenus() {
                                     [this] { m_sidebar->toggleFit(); }));
     fit->setCheckable(true);
     m_viewMenu->addAction(fit);
+    m_viewOptions = new ViewOptionCommands(*this, *m_viewMenu, this);
     m_viewMenu->addSeparator();
     QAction* tabs =
         m_commands.add(plainCommand("mnuViewTabbedDocuments", tr("Tabbed Doc&uments"), {}, [this] {
-            setTabbedMode(m_commands.action(QStringLiteral("mnuViewTabbedDocuments"))->isChecked());
+            const bool on =
+                m_commands.action(QStringLiteral("mnuViewTabbedDocuments"))->isChecked();
+            m_state.settings[tabbed_documents] = SettingText::fromBool(on);
+            setTabbedMode(on);
         }));
     tabs->setCheckable(true);
     m_viewMenu->addAction(tabs);

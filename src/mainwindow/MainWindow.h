@@ -30,6 +30,8 @@ class StatusPanel;
 class QMenu;
 class MainToolBar;
 class QToolBar;
+class DiskWatch;
+class ViewOptionCommands;
 
 class MainWindow : public QMainWindow, public Shell {
     Q_OBJECT
@@ -163,4 +165,6 @@ class MainWindow : public QMainWindow, public Shell {
     bool m_tabbed = false;
     KeyDispatcher* m_keys = nullptr;
     GoToBar* m_goTo = nullptr;
+    ViewOptionCommands* m_viewOptions = nullptr; // colouring, line numbers, word wrap
+    DiskWatch* m_diskWatch = nullptr;            // files changed by other programs
 };

@@ -2,6 +2,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/MainToolBar.h"
+#include "mainwindow/ViewOptionCommands.h"
 
 #include "app/DataFileLocation.h"
 #include "app/EditorFontSettings.h"
@@ -54,6 +55,11 @@ void MainWindow::start(const QStringList& arguments) {
         } else {
             takeFirstRunValues(false);
             applyFormatOptions(*this);
+        }
+        m_viewOptions->takeSettings();
+        if (SettingText::toBool(m_state.settings[tabbed_documents], false)) {
+            m_commands.action(QStringLiteral("mnuViewTabbedDocuments"))->setChecked(true);
+            setTabbedMode(true);
         }
 
         show();

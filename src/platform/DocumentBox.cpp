@@ -122,9 +122,9 @@ void DocumentBox::attach(DocumentText* text) {
     }
     bool fresh = false;
     if (!text->m_document) {
-        // A document without a style byte beside each character: the box colours nothing,
-        // and a large file would otherwise need as much again for its styles.
-        text->m_document = sci(SCI_CREATEDOCUMENT, 0, SC_DOCUMENTOPTION_STYLES_NONE);
+        // With a style byte beside each character, for colouring; loading a text too large
+        // for that puts it into a document without them.
+        text->m_document = sci(SCI_CREATEDOCUMENT, 0, SC_DOCUMENTOPTION_DEFAULT);
         fresh = true;
     }
     sci(SCI_SETDOCPOINTER, 0, text->m_document);
@@ -218,6 +218,24 @@ void DocumentBox::checkInsertedText() const {
     const auto* bytes = reinterpret_cast<const char*>(
         sci(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), length));
     if (bytes && !isAscii(QByteArrayView(bytes, length))) indexUtf16();
+}
+
+// A new empty Scintilla document for the text, with or without style bytes.
+void DocumentBox::useNewDocument(bool styled) {
+    // Without a style byte beside each character the box colours nothing, and a large file
+    // would otherwise need as much again for its styles.
+    DocumentText& t = *m_text;
+    const long fresh = sci(SCI_CREATEDOCUMENT, 0,
+                           styled ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE);
+    sci(SCI_SETDOCPOINTER, 0, fresh);
+    // The text's own hold on the old document goes; it keeps the one the new one came with.
+    sci(SCI_RELEASEDOCUMENT, 0, t.m_document);
+    t.m_document = fresh;
+    t.m_indexed = false;
+    m_inserted = {};
+    // What the document itself keeps: its encoding and line ends.
+    setUtf8(true);
+    setEolMode(eolModeOf(t.m_lineBreak));
 }
 
 long DocumentBox::positionFromIndex(int index) const {
@@ -323,6 +341,13 @@ void DocumentBox::loadText(const QString& text) {
 }
 
 bool DocumentBox::loadUtf8(const QByteArray& bytes) {
+    // The text replaces the document whole, without undo history, so a new document with or
+    // without style bytes takes nothing from it; a colouring lexer goes with the old one.
+    if (const bool styled = bytes.size() <= kLargestStyledText;
+        styled == bool(sci(SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE)) {
+        useNewDocument(styled);
+        applyStyle();
+    }
     // Room for typing up front: otherwise the first keys after loading a large file copy the
     // whole text to grow the buffer.
     // Small files grow cheaply on their own and keep their memory small.
@@ -503,6 +528,7 @@ void DocumentBox::fillStrikeIndicator() {
     } else if (sci(SCI_INDICATOREND, kStrikeIndicator, 0) > 0) {
         sci(SCI_INDICATORCLEARRANGE, 0, end);
     }
+    if (onStyleReset) onStyleReset();
 }
 
 void DocumentBox::beginEditGroup() {

@@ -77,6 +77,13 @@ class DocumentBox : public QsciScintilla, public TextBox {
 
     // The right button's menu: true when the program showed its own (else QScintilla's shows).
     std::function<bool(const QPoint& globalPos)> onContextMenu;
+    // Runs after the box set every style to the editor font again (a new font or palette), so
+    // that colours kept elsewhere can be put back.
+    std::function<void()> onStyleReset;
+
+    // Texts larger than this keep no style byte per character, which would double their
+    // memory: they can never be coloured.
+    static constexpr qsizetype kLargestStyledText = 128 * 1024 * 1024;
 
     // Byte position in the widget <-> QString index; both cost O(log lines + line length).
     long positionFromIndex(int index) const;
@@ -121,6 +128,8 @@ class DocumentBox : public QsciScintilla, public TextBox {
     };
 
     long sci(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
+    // Puts a new empty document into the box, with or without style bytes.
+    void useNewDocument(bool styled);
     long lineUnits(long line) const;
     void replaceRange(long from, long to, const QByteArray& bytes);
     void applyStyle();

@@ -38,14 +38,40 @@ TEST(SettingsFile, LayoutIsHeaderKeysFooterAndStamp) {
     const QString text =
         settingsFileText(complete(), QDateTime(QDate(2007, 3, 1), QTime(17, 5, 9)));
     const QStringList lines = text.split("\r\n");
-    // 2 header + 102 keys + find_text's and replace_text's extra lines + 3 footer + stamp.
-    ASSERT_EQ(lines.size(), 2 + 102 + 2 + 4);
+    // 2 header + one line per key + find_text's and replace_text's extra lines + 3 footer +
+    // stamp.
+    ASSERT_EQ(lines.size(), 2 + SettingCount + 2 + 4);
     EXPECT_EQ(lines[0], "Inkwright Settings");
     EXPECT_EQ(lines[1], "------------------");
     EXPECT_EQ(lines[2], "main_top=0");
     EXPECT_EQ(lines.last(), "2007-03-01T17:05:09");
     EXPECT_EQ(lines[lines.size() - 4], "------------------");
     EXPECT_FALSE(text.endsWith("\n"));
+    // The view options come after the first 102 keys, just before the footer.
+    EXPECT_EQ(lines[2 + 2 + 101], "sidebar_mode=2");
+    EXPECT_TRUE(lines[lines.size() - 7].startsWith("syntax_colouring="));
+    EXPECT_TRUE(lines[lines.size() - 6].startsWith("line_numbers="));
+    EXPECT_TRUE(lines[lines.size() - 5].startsWith("tabbed_documents="));
+}
+
+// A file written before the view options existed: every old key reads as before, the file
+// counts as complete and the view options stay empty for their defaults.
+TEST(SettingsFile, AFileWithoutTheViewOptionsReadsAsBefore) {
+    const SettingsTable written = complete();
+    QString text = settingsFileText(written, QDateTime::currentDateTime());
+    for (const char* key : {"syntax_colouring=", "line_numbers=", "tabbed_documents="}) {
+        const qsizetype at = text.indexOf(QLatin1String(key));
+        ASSERT_GE(at, 0) << key;
+        text.remove(at, text.indexOf("\r\n", at) + 2 - at);
+    }
+    const SettingsTable read = parsed(text);
+    for (int i = 0; i < kFirstSettingCount; ++i)
+        EXPECT_EQ(read.entries[i].value, written.entries[i].value) << i;
+    for (SettingKey k : {syntax_colouring, line_numbers, tabbed_documents})
+        EXPECT_EQ(read[k], "") << k;
+    EXPECT_FALSE(read.incomplete);
+    // An old key missing still makes the file incomplete.
+    EXPECT_TRUE(parsed(QString(text).replace("sidebar_mode=", "sidebar_thing=")).incomplete);
 }
 
 TEST(SettingsFile, RoundTripKeepsEveryValue) {

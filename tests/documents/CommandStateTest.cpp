@@ -90,11 +90,25 @@ TEST(CommandState, FileMenuOrderAndShortcuts) {
                       ? "-"
                       : a->text() +
                             (a->shortcut().isEmpty() ? QString() : " " + a->shortcut().toString()));
-    EXPECT_EQ(items, (QStringList{"&New Ctrl+N", "&Open... Ctrl+O", "Open &Many... Ctrl+M",
-                                  "&Reload Ctrl+R", "Reopen &with Encoding", "&Duplicate Ctrl+D",
-                                  "-", "&Close Ctrl+W", "Clos&e All Shift+F4", "-", "&Save Ctrl+S",
-                                  "Save &As...\tCtrl+Shift+S", "Save with Encodin&g...",
-                                  "Sa&ve All\tShift+Alt+S", "-", "Recent &Files", "-",
+    EXPECT_EQ(items, (QStringList{"&New Ctrl+N",
+                                  "&Open... Ctrl+O",
+                                  "Open &Many... Ctrl+M",
+                                  "&Reload Ctrl+R",
+                                  "Reopen &with Encoding",
+                                  "&Duplicate Ctrl+D",
+                                  "-",
+                                  "&Close Ctrl+W",
+                                  "Clos&e All Shift+F4",
+                                  "-",
+                                  "&Save Ctrl+S",
+                                  "Save &As...\tCtrl+Shift+S",
+                                  "Save with Encodin&g...",
+                                  "Sa&ve All\tShift+Alt+S",
+                                  "-",
+                                  "View in &Browser F12",
+                                  "-",
+                                  "Recent &Files",
+                                  "-",
                                   "E&xit\tCtrl+Shift+W"}));
 
     // The shortcuts reach the commands through the real window.

@@ -62,6 +62,7 @@ TEST(Toolbar, TheRightClickMenuIsTheViewMenu) {
         if (!a->isSeparator()) entries << a->objectName();
     EXPECT_EQ(entries,
               (QStringList{"mnuViewToolbar", "mnuToolbarCustomise", "mnuViewStatusBar",
-                           "mnuViewSidebarFiles", "mnuViewSidebarFit", "mnuViewTabbedDocuments"}));
+                           "mnuViewSidebarFiles", "mnuViewSidebarFit", "mnuViewSyntaxColouring",
+                           "mnuViewLineNumbers", "mnuViewWordWrap", "mnuViewTabbedDocuments"}));
     EXPECT_EQ(w.toolBar()->contextMenuPolicy(), Qt::CustomContextMenu);
 }

@@ -1,0 +1,33 @@
+// Looks at the documents' files when the main window gets the focus back and when a document
+// is activated: a moment later, and once for a burst of such events.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class Document;
+class Shell;
+
+class DiskWatch : public QObject {
+    Q_OBJECT
+  public:
+    DiskWatch(Shell& shell, QObject* parent);
+
+    // How long the watch waits for the focus and activations to settle.
+    static constexpr int kSettleMs = 150;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // null: every document.
+    void schedule(Document* document);
+    void check();
+
+    Shell& m_shell;
+    QTimer m_timer;
+    bool m_all = false;
+    QList<QPointer<Document>> m_pending;
+};
