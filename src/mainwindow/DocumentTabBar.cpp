@@ -8,13 +8,30 @@
 #include "documents/DocumentManager.h"
 #include "documents/DocumentWindow.h"
 
+#include <QMouseEvent>
+#include <QStyle>
+#include <QToolButton>
+
 DocumentTabBar::DocumentTabBar(Shell& shell, QWidget* parent) : QTabBar(parent), m_shell(shell) {
     setObjectName(QStringLiteral("documentTabs"));
-    setTabsClosable(true);
+    // One close button, on the current tab: a button on each of a thousand tabs costs seconds
+    // to lay out. A middle click closes any tab.
+    setTabsClosable(false);
+    m_closeButton = new QToolButton(this);
+    m_closeButton->setObjectName(QStringLiteral("closeTabButton"));
+    m_closeButton->setAutoRaise(true);
+    m_closeButton->setFocusPolicy(Qt::NoFocus);
+    m_closeButton->setIcon(QIcon::fromTheme(QStringLiteral("window-close"),
+                                            style()->standardIcon(QStyle::SP_TitleBarCloseButton)));
+    m_closeButton->setToolTip(tr("Close"));
+    m_closeButton->hide();
+    connect(m_closeButton, &QToolButton::clicked, this,
+            [this] { Q_EMIT tabCloseRequested(currentIndex()); });
     setMovable(true);
     setExpanding(false);
     setUsesScrollButtons(true);
-    setElideMode(Qt::ElideMiddle);
+    // Whole names; the scroll buttons reach the tabs that do not fit.
+    setElideMode(Qt::ElideNone);
     setDocumentMode(true);
     setFocusPolicy(Qt::NoFocus);
 
@@ -35,8 +52,12 @@ DocumentTabBar::DocumentTabBar(Shell& shell, QWidget* parent) : QTabBar(parent),
             deferred->request();
             return;
         }
+        m_following = true;
+        detachCloseButton();
         for (int i = count() - 1; i >= 0; --i)
             if (!documentAt(i)) removeTab(i);
+        m_following = false;
+        placeCloseButton();
     });
     connect(&documents, &DocumentManager::renamed, this,
             [this](Document* document) { updateTab(document); });
@@ -47,7 +68,9 @@ DocumentTabBar::DocumentTabBar(Shell& shell, QWidget* parent) : QTabBar(parent),
     });
 
     connect(this, &QTabBar::currentChanged, this, [this](int index) {
+        // Tabs going or coming one after another: the work that runs them places the button.
         if (m_following) return;
+        placeCloseButton();
         if (Document* document = documentAt(index); document && !m_shell.state().isBusy())
             document->activate();
     });
@@ -82,6 +105,38 @@ void DocumentTabBar::add(Document* document) {
     followActive();
 }
 
+QTabBar::ButtonPosition DocumentTabBar::closeSide() const {
+    return ButtonPosition(style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, this));
+}
+
+// A tab that goes deletes its buttons; the close button leaves it first.
+void DocumentTabBar::detachCloseButton() {
+    const ButtonPosition side = closeSide();
+    for (int i = 0; i < count(); ++i)
+        if (tabButton(i, side) == m_closeButton) {
+            setTabButton(i, side, nullptr);
+            break;
+        }
+    m_closeButton->setParent(this);
+    m_closeButton->hide();
+}
+
+void DocumentTabBar::placeCloseButton() {
+    detachCloseButton();
+    if (currentIndex() < 0) return;
+    setTabButton(currentIndex(), closeSide(), m_closeButton);
+    m_closeButton->show();
+}
+
+void DocumentTabBar::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {
+        if (const int index = tabAt(event->position().toPoint()); index >= 0)
+            Q_EMIT tabCloseRequested(index);
+        return;
+    }
+    QTabBar::mouseReleaseEvent(event);
+}
+
 void DocumentTabBar::updateTab(Document* document) {
     const int index = tabOf(document);
     if (index < 0) return;
@@ -91,12 +146,18 @@ void DocumentTabBar::updateTab(Document* document) {
 
 void DocumentTabBar::rebuild() {
     if (!m_shell.isTabbedMode()) {
+        m_following = true;
+        detachCloseButton();
         while (count() > 0)
             removeTab(count() - 1);
+        m_following = false;
         return;
     }
     m_following = true;
-    setUpdatesEnabled(false);
+    // A shown bar lays its tabs out again after every one added: hidden, it does so once.
+    const bool shown = !isHidden();
+    hide();
+    detachCloseButton();
     while (count() > 0)
         removeTab(count() - 1);
     for (Document* document : m_shell.documents().all()) {
@@ -104,9 +165,10 @@ void DocumentTabBar::rebuild() {
         setTabData(index, document->slot());
         setTabToolTip(index, document->name());
     }
-    setUpdatesEnabled(true);
+    setVisible(shown);
     m_following = false;
     followActive();
+    placeCloseButton();
 }
 
 void DocumentTabBar::followActive() {
@@ -116,4 +178,5 @@ void DocumentTabBar::followActive() {
     m_following = true;
     setCurrentIndex(index);
     m_following = false;
+    placeCloseButton();
 }

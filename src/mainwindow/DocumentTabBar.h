@@ -1,11 +1,12 @@
 // The tabs above the document area in the tabbed mode: one per open document, with its name and
-// a mark while unsaved; a click brings the document forward, the close button asks as Ctrl+W
-// does, and tabs can be dragged into another order.
+// a mark while unsaved; a click brings the document forward, the current tab's close button and
+// a middle click ask as Ctrl+W does, and tabs can be dragged into another order.
 #pragma once
 
 #include <QTabBar>
 
 class Document;
+class QToolButton;
 class Shell;
 
 class DocumentTabBar : public QTabBar {
@@ -21,7 +22,13 @@ class DocumentTabBar : public QTabBar {
     // The tabs anew from the open documents; none outside the tabbed mode.
     void rebuild();
 
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
   private:
+    ButtonPosition closeSide() const;
+    void detachCloseButton();
+    void placeCloseButton();
     void add(Document* document);
     void updateTab(Document* document);
     void followActive();
@@ -29,4 +36,5 @@ class DocumentTabBar : public QTabBar {
 
     Shell& m_shell;
     bool m_following = false;
+    QToolButton* m_closeButton = nullptr; // on the current tab
 };

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,11 +84,29 @@ TEST(DocumentTabs, TheCloseButtonAsksAsCloseDoesAndTheWindowsComeBack) {
     EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_TRUE(QFile::exists(ws.path("f2.txt")));
 
+    // The current tab carries the close button; a middle click closes any tab.
+    auto* close = tabs->findChild<QToolButton*>("closeTabButton");
+    ASSERT_NE(close, nullptr);
+    const int current = tabs->currentIndex();
+    EXPECT_TRUE(tabs->tabButton(current, QTabBar::RightSide) == close ||
+                tabs->tabButton(current, QTabBar::LeftSide) == close);
+    EXPECT_TRUE(close->isVisible());
+    ASSERT_TRUE(Click(w, "mnuFileNew"));
+    ASSERT_EQ(tabs->count(), 3);
+    close->click();
+    EXPECT_EQ(TabTexts(tabs), (QStringList{"f1.txt", "f3.txt"}));
+    QTest::mouseClick(tabs, Qt::MiddleButton, {}, tabs->tabRect(0).center());
+    EXPECT_EQ(TabTexts(tabs), (QStringList{"f3.txt"}));
+    EXPECT_TRUE(close->isVisible()) << "it moved to the tab that is current now";
+    FileCommands::openFiles(w, QStringList{ws.path("f1.txt"), ws.path("f2.txt")});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabs->count(), 3);
+
     // Cascade is about windows: the tabs give way and each document gets one.
     ASSERT_TRUE(Click(w, "mnuWindowArrange(0)"));
     EXPECT_FALSE(tabs->isVisible());
     EXPECT_FALSE(w.commands().action("mnuViewTabbedDocuments")->isChecked());
-    EXPECT_EQ(w.documentArea()->subWindowList().size(), 2);
+    EXPECT_EQ(w.documentArea()->subWindowList().size(), 3);
     for (QMdiSubWindow* frame : w.documentArea()->subWindowList()) {
         EXPECT_FALSE(frame->isMaximized());
         EXPECT_FALSE(frame->windowFlags() & Qt::FramelessWindowHint);
