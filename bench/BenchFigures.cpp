@@ -236,7 +236,7 @@ Measurement SaveAll(const QString& side, const QStringList& paths) {
     Editor editor;
     FileCommands::openFiles(*editor.window, paths);
     for (Document* document : editor.window->documents().all()) {
-        DocumentBox* box = document->box();
+        TextBox* box = document->textBox();
         box->setSelStart(0);
         box->setSelText(QStringLiteral("x"));
     }
@@ -301,7 +301,7 @@ void OpenFindSet(Editor& editor, const QStringList& paths, const QString& find,
     for (Document* d : documents.all())
         d->setInFindSet(d->slot() != 1);
     documents.bySlot(1)->activate();
-    documents.bySlot(1)->box()->setSelStart(0);
+    documents.bySlot(1)->textBox()->setSelStart(0);
     editor.window->state().findText = find;
     editor.window->state().replaceText = replace;
     Bench::settle();
