@@ -14,8 +14,9 @@ DiskWatch::DiskWatch(Shell& shell, QObject* parent) : QObject(parent), m_shell(s
     m_timer.setSingleShot(true);
     m_timer.setInterval(kSettleMs);
     connect(&m_timer, &QTimer::timeout, this, [this] { check(); });
+    // Bulk work passes through its documents; only the user's activations are looked at.
     connect(&shell.documents(), &DocumentManager::activeChanged, this, [this](Document* d) {
-        if (d) schedule(d);
+        if (d && !m_shell.state().isBusy()) schedule(d);
     });
     shell.mainWidget()->installEventFilter(this);
 }
