@@ -181,7 +181,7 @@ void ViewState::paintColours() {
     m_box.SendScintilla(Base::SCI_STYLESETBACK, Base::STYLE_LINENUMBER, window);
     m_box.SendScintilla(Base::SCI_STYLESETFORE, Base::STYLE_BRACELIGHT, text);
     m_box.SendScintilla(Base::SCI_STYLESETBACK, Base::STYLE_BRACELIGHT,
-                        mixed(base, palette.color(QPalette::Highlight), 0.3));
+                        mixed(base, palette.color(QPalette::Highlight), 0.4));
     m_box.SendScintilla(Base::SCI_STYLESETFORE, Base::STYLE_BRACEBAD,
                         readableOn(QColor(0xcc, 0, 0), base));
     m_box.SendScintilla(Base::SCI_STYLESETBACK, Base::STYLE_BRACEBAD, base);
