@@ -17,7 +17,7 @@ constexpr long kFirstReach = 4 * 1024;
 
 MatchHighlighter::MatchHighlighter(QsciScintilla& box) : m_box(box) {
     sci(Base::SCI_INDICSETSTYLE, kTagIndicator, Base::INDIC_ROUNDBOX);
-    sci(Base::SCI_INDICSETALPHA, kTagIndicator, 70);
+    sci(Base::SCI_INDICSETALPHA, kTagIndicator, 90);
     sci(Base::SCI_INDICSETOUTLINEALPHA, kTagIndicator, 160);
     sci(Base::SCI_INDICSETUNDER, kTagIndicator, 1);
 }

@@ -38,9 +38,6 @@ ViewState::ViewState(DocumentBox& box)
     : QObject(&box), m_box(box), m_shown(box), m_matches(box), m_css(box) {
     box.viewport()->installEventFilter(this);
     box.onStyleReset = [this] { paintColours(); };
-    // A scroll lexes a few milliseconds' worth at once and leaves the rest to idle time, so
-    // that the paint that follows can skip what is not shown (ShownStyling).
-    sci(Base::SCI_SETIDLESTYLING, Base::SC_IDLESTYLING_TOVISIBLE);
     connect(&box, &QsciScintillaBase::SCN_UPDATEUI, this,
             [this](int updated) { textOrCaretMoved(updated); });
 }
@@ -51,10 +48,16 @@ long ViewState::sci(unsigned int message, unsigned long wParam, long lParam) con
 
 void ViewState::apply(Language language, const ViewOptions& options) {
     noticeNewDocument();
+    // Each change of a view setting lays the shown lines out again, which on a line of many
+    // megabytes takes seconds: only what changed is set.
+    const bool first = !m_applied;
+    const ViewOptions before = m_options;
+    m_applied = true;
     m_language = language;
     m_options = options;
-    m_box.setWrapMode(options.wordWrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
-    m_box.setCaretLineVisible(true);
+    if (first || options.wordWrap != before.wordWrap)
+        m_box.setWrapMode(options.wordWrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+    if (first) m_box.setCaretLineVisible(true);
     m_matches.setLanguage(language);
     if (!wantsLexer()) {
         m_attachPending = false;
@@ -64,7 +67,12 @@ void ViewState::apply(Language language, const ViewOptions& options) {
         m_attachPending = true;
         m_box.viewport()->update();
     }
-    paintColours();
+    if (first) {
+        paintColours();
+    } else if (options.lineNumbers != before.lineNumbers) {
+        m_marginDigits = -1;
+        updateMargin();
+    }
     m_matches.update();
 }
 
@@ -124,6 +132,10 @@ void ViewState::attachLexer() {
         m_box.SendScintilla(Base::SCI_SETPROPERTY, key, value);
     });
     m_lexer->refreshProperties();
+    // A scroll lexes a few milliseconds' worth at once and leaves the rest to idle time, so
+    // that the paint that follows can skip what is not shown (ShownStyling). Without a lexer
+    // idle styling would never end: nothing advances the styled end.
+    sci(Base::SCI_SETIDLESTYLING, Base::SC_IDLESTYLING_TOVISIBLE);
     // Clearing marks every style as known; nothing is lexed until it is shown.
     sci(Base::SCI_CLEARDOCUMENTSTYLE);
     sci(Base::SCI_STARTSTYLING, 0);
@@ -143,6 +155,7 @@ void ViewState::detachLexer() {
     m_lexerStyles.clear();
     m_shown.reset();
     sci(Base::SCI_SETLEXER, Base::SCLEX_CONTAINER);
+    sci(Base::SCI_SETIDLESTYLING, Base::SC_IDLESTYLING_NONE);
     sci(Base::SCI_CLEARDOCUMENTSTYLE);
     // Every style back to the plain text's.
     m_box.setEditorFont(m_box.editorFont());
@@ -168,27 +181,26 @@ void ViewState::paintColours() {
     m_box.SendScintilla(Base::SCI_STYLESETBACK, Base::STYLE_LINENUMBER, window);
     m_box.SendScintilla(Base::SCI_STYLESETFORE, Base::STYLE_BRACELIGHT, text);
     m_box.SendScintilla(Base::SCI_STYLESETBACK, Base::STYLE_BRACELIGHT,
-                        mixed(base, palette.color(QPalette::Highlight), 0.3));
+                        mixed(base, palette.color(QPalette::Highlight), 0.4));
     m_box.SendScintilla(Base::SCI_STYLESETFORE, Base::STYLE_BRACEBAD,
                         readableOn(QColor(0xcc, 0, 0), base));
     m_box.SendScintilla(Base::SCI_STYLESETBACK, Base::STYLE_BRACEBAD, base);
     m_box.setCaretLineBackgroundColor(mixed(base, text, 0.07));
     m_matches.setTagColour(palette.color(QPalette::Highlight));
-    // The margin's font may have changed with the editor font; measuring it waits for the next
-    // paint, so a box that is never shown never measures.
+    // The margin's font may have changed with the editor font.
     m_marginDigits = -1;
-    if (!m_options.lineNumbers) updateMargin();
-    m_box.viewport()->update();
+    updateMargin();
 }
 
-void ViewState::updateMargin() {
+bool ViewState::updateMargin() {
     if (!m_options.lineNumbers) {
-        if (m_marginDigits != 0) m_box.setMarginWidth(0, 0);
+        const bool changed = m_marginDigits != 0;
+        if (changed) m_box.setMarginWidth(0, 0);
         m_marginDigits = 0;
-        return;
+        return changed;
     }
     const int digits = digitsOf(sci(Base::SCI_GETLINECOUNT));
-    if (digits == m_marginDigits) return;
+    if (digits == m_marginDigits) return false;
     m_marginDigits = digits;
     const QByteArray nines(digits, '9');
     const auto width = [this](const char* sample) {
@@ -197,6 +209,7 @@ void ViewState::updateMargin() {
     m_box.setMarginType(0, QsciScintilla::NumberMargin);
     // Half a digit of room on either side of the largest number.
     m_box.setMarginWidth(0, int(width(nines.constData()) + width("9")));
+    return true;
 }
 
 void ViewState::textOrCaretMoved(int updated) {
@@ -229,6 +242,7 @@ void ViewState::noticeNewDocument() {
         delete m_lexer;
         m_lexer = nullptr;
         m_lexerStyles.clear();
+        sci(Base::SCI_SETIDLESTYLING, Base::SC_IDLESTYLING_NONE);
     }
     m_attachPending = wantsLexer();
     if (m_attachPending) m_box.viewport()->update();
@@ -243,7 +257,13 @@ bool ViewState::eventFilter(QObject* watched, QEvent* event) {
             const auto [from, to] = ShownStyling::shownRange(m_box);
             m_css.colourShown(from, to);
         }
-        updateMargin();
+        // A new margin width lays the shown lines out again: in the middle of a paint that
+        // would be a second layout (seconds on a line of many megabytes), so this paint gives
+        // way to the next one.
+        if (updateMargin()) {
+            m_box.viewport()->update();
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -43,7 +43,8 @@ class ViewState : public QObject {
     // The colours of every style, the margin and the highlights, from the palette and the
     // editor font; runs whenever the box has set its styles again.
     void paintColours();
-    void updateMargin();
+    // True when the margin's width changed.
+    bool updateMargin();
     void textOrCaretMoved(int updated);
 
     DocumentBox& m_box;
@@ -55,6 +56,7 @@ class ViewState : public QObject {
     long m_shownDocument = 0;
     QList<int> m_lexerStyles;
     bool m_attachPending = false;
+    bool m_applied = false; // apply has set the box up once
     // The revision whose line lengths were measured, and what was found.
     quint64 m_measuredRevision = ~quint64(0);
     long m_measuredDocument = 0;

@@ -31,7 +31,12 @@ TEST(ViewInBrowser, ASavedPageOpensItsFile) {
     EXPECT_EQ(browser.shown, QStringList{path});
     EXPECT_EQ(w.statusText(), "Opened in the browser: " + path);
     EXPECT_TRUE(ws.prompts.calls.empty());
-    EXPECT_EQ(w.commands().action("mnuFileViewInBrowser")->shortcut(), QKeySequence(Qt::Key_F12));
+
+    // F12 in the text reaches the command past the key dispatcher.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(Active(ws)->box(), Qt::Key_F12);
+    EXPECT_EQ(browser.shown, (QStringList{path, path}));
 }
 
 TEST(ViewInBrowser, AnUnsavedPageIsOfferedASaveFirst) {
