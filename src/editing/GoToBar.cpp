@@ -39,6 +39,33 @@ GoToBar::GoToBar(Shell& shell, QMenu& edit, QWidget* parent) : QDockWidget(paren
     setWindowTitle(tr("Go to line"));
     setFeatures(QDockWidget::NoDockWidgetFeatures);
     setTitleBarWidget(new QWidget(this)); // no title bar: a thin strip
+    hide();
+    // The controls are made when the bar first shows: a hidden bar costs start-up nothing.
+    connect(&shell.documents(), &DocumentManager::added, this, [this] { validate(); });
+    connect(&shell.documents(), &DocumentManager::removed, this, [this] { validate(); });
+
+    Command item = command("mnuEditGoTo", tr("&Go to line..."), [this] { toggle(); });
+    item.shortcut = QKeySequence(QStringLiteral("Ctrl+G"));
+    item.checkable = true;
+    m_menuItem = shell.commands().add(item);
+    edit.addAction(m_menuItem);
+    edit.menuAction()->setVisible(true);
+    shell.commands().add(command("cmdGoTo", tr("&Go To Line"), [this] {
+        build();
+        if (m_button->isEnabled()) goToLine();
+    }));
+    shell.commands().add(command("lblGoTo(0)", tr("&Line:"), [this] {
+        build();
+        m_line->setFocus();
+    }));
+    shell.commands().add(command("lblGoTo(1)", tr("Colu&mn:"), [this] {
+        build();
+        m_column->setFocus();
+    }));
+}
+
+void GoToBar::build() {
+    if (m_line) return;
     auto* strip = new QWidget(this);
     strip->setFixedHeight(std::max(Twips::toPixels(375), QLineEdit().sizeHint().height() + 2));
 
@@ -72,36 +99,23 @@ GoToBar::GoToBar(Shell& shell, QMenu& edit, QWidget* parent) : QDockWidget(paren
     row->addWidget(m_button);
     row->addStretch(1);
     setWidget(strip);
-    hide();
 
     // The dispatcher serves these controls first while no document is open; then the bar's
     // own handling runs before it (filters run last installed first).
     for (QWidget* control : {static_cast<QWidget*>(m_line), static_cast<QWidget*>(m_column),
                              static_cast<QWidget*>(m_button)})
-        shell.installKeyFilter(control);
+        m_shell.installKeyFilter(control);
     for (QLineEdit* box : {m_line, m_column}) {
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this] { validate(); });
     }
     connect(m_button, &QPushButton::clicked, this, [this] { goToLine(); });
-    connect(&shell.documents(), &DocumentManager::added, this, [this] { validate(); });
-    connect(&shell.documents(), &DocumentManager::removed, this, [this] { validate(); });
 
-    Command item = command("mnuEditGoTo", tr("&Go to line..."), [this] { toggle(); });
-    item.shortcut = QKeySequence(QStringLiteral("Ctrl+G"));
-    item.checkable = true;
-    m_menuItem = shell.commands().add(item);
-    edit.addAction(m_menuItem);
-    edit.menuAction()->setVisible(true);
-    shell.commands().add(command("cmdGoTo", tr("&Go To Line"), [this] {
-        if (m_button->isEnabled()) goToLine();
-    }));
-    shell.commands().add(command("lblGoTo(0)", tr("&Line:"), [this] { m_line->setFocus(); }));
-    shell.commands().add(command("lblGoTo(1)", tr("Colu&mn:"), [this] { m_column->setFocus(); }));
+    validate();
 }
 
 void GoToBar::validate() {
-    if (m_validating) return;
+    if (m_validating || !m_line) return;
     m_validating = true;
     for (QLineEdit* box : {m_line, m_column})
         if (!GoToLine::boxValue(box->text())) box->setText(QStringLiteral("1"));
@@ -110,6 +124,7 @@ void GoToBar::validate() {
 }
 
 void GoToBar::goToLine() {
+    build();
     TextBox* box = m_shell.activeTextBox();
     if (!box) return;
     GoToLine::moveCaret(*box, GoToLine::boxValue(m_line->text()).value_or(1),
@@ -118,6 +133,7 @@ void GoToBar::goToLine() {
 }
 
 void GoToBar::toggle() {
+    build();
     const bool inDocument = qobject_cast<DocumentBox*>(QApplication::focusWidget()) != nullptr;
     // The item is checkable: triggering it has already turned its check mark over.
     if (!inDocument || isHidden()) {
@@ -134,6 +150,7 @@ void GoToBar::toggle() {
 }
 
 void GoToBar::setShown(bool shown) {
+    if (shown) build();
     m_menuItem->setChecked(shown);
     setVisible(shown);
     m_shell.state().settings[goto_state] = SettingText::fromBool(shown);

@@ -25,14 +25,26 @@ class GoToBar : public QDockWidget {
     // Shown at start-up from the settings; the setting follows the bar.
     void setShown(bool shown);
 
-    QLineEdit* lineBox() const { return m_line; }
-    QLineEdit* columnBox() const { return m_column; }
-    QPushButton* button() const { return m_button; }
+    // The controls, made on first use.
+    QLineEdit* lineBox() {
+        build();
+        return m_line;
+    }
+    QLineEdit* columnBox() {
+        build();
+        return m_column;
+    }
+    QPushButton* button() {
+        build();
+        return m_button;
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void build();
+
     Shell& m_shell;
     QLineEdit* m_line = nullptr;
     QLineEdit* m_column = nullptr;
