@@ -1,6 +1,6 @@
-// One open document: its name, encoding, line-break style, slot, time and file identity of the
-// last read or write, saved state and membership of the find set. Its window and text box live
-// and die with it.
+// One open document: its name, encoding, line-break style, language, slot, time and file
+// identity of the last read or write, what the file on disk looks like now, saved state and
+// membership of the find set. Its window and text box live and die with it.
 #pragma once
 
 #include "documents/DiskStatus.h"
