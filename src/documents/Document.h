@@ -1,6 +1,7 @@
-// One open document: its name, encoding, line-break style, slot, time and file identity of the
-// last read or write, saved state and membership of the find set. Its text lives and dies with
-// it; a window shows it only while it is on screen.
+// One open document: its name, encoding, line-break style, language, slot, time and file
+// identity of the last read or write, what the file on disk looks like now, saved state and
+// membership of the find set. Its text lives and dies with it; a window shows it only while it
+// is on screen.
 #pragma once
 
 #include "documents/DiskStatus.h"

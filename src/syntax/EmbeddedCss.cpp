@@ -53,6 +53,7 @@ void EmbeddedCss::setColours(const EditorFont& font, const QPalette& palette) {
     m_colours.clear();
     for (int style : styles)
         m_colours.append(bgr(css->color(style)));
+    m_from = m_to = -1; // new colours: mark again
 }
 
 void EmbeddedCss::mark(long from, long length, int kind) {
@@ -62,7 +63,11 @@ void EmbeddedCss::mark(long from, long length, int kind) {
     sci(Base::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(from), length);
 }
 
-void EmbeddedCss::colourShown(long from, long to) {
+void EmbeddedCss::colourShown(long from, long to, quint64 revision) {
+    if (from == m_from && to == m_to && revision == m_revision) return;
+    m_from = from;
+    m_to = to;
+    m_revision = revision;
     const long length = sci(Base::SCI_GETLENGTH);
     const long start = std::max(0L, from - kReach);
     const long end = std::min(length, to + 1);
@@ -92,6 +97,7 @@ void EmbeddedCss::colourShown(long from, long to) {
 }
 
 void EmbeddedCss::clear() {
+    m_from = m_to = -1;
     if (!m_marked) return;
     sci(Base::SCI_SETINDICATORCURRENT, kIndicator);
     sci(Base::SCI_INDICATORCLEARRANGE, 0, sci(Base::SCI_GETLENGTH));

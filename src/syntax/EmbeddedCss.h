@@ -19,8 +19,9 @@ class EmbeddedCss {
     // The colours of the CSS words: those of the CSS lexer, readable on the palette.
     void setColours(const EditorFont& font, const QPalette& palette);
     // Marks the CSS words of the style elements within from..to and clears the marks there
-    // that no longer fit.
-    void colourShown(long from, long to);
+    // that no longer fit; nothing when neither the part nor the text (its revision) changed,
+    // since each change of the marks asks for another paint.
+    void colourShown(long from, long to, quint64 revision);
     // No marks anywhere (the page is no longer coloured as HTML).
     void clear();
 
@@ -31,4 +32,8 @@ class EmbeddedCss {
     QsciScintilla& m_box;
     QList<long> m_colours; // per CssKind, as Scintilla's 0xBBGGRR
     bool m_marked = false;
+    // What the marks were last made for.
+    long m_from = -1;
+    long m_to = -1;
+    quint64 m_revision = 0;
 };

@@ -238,6 +238,7 @@ void ViewState::noticeNewDocument() {
     m_shownDocument = document;
     m_shown.reset();
     m_matches.forget();
+    m_css.clear();
     if (m_lexer && m_lexedDocument != document) {
         delete m_lexer;
         m_lexer = nullptr;
@@ -255,7 +256,7 @@ bool ViewState::eventFilter(QObject* watched, QEvent* event) {
         if (m_lexer) m_shown.beforePaint();
         if (coloursStyleElements()) {
             const auto [from, to] = ShownStyling::shownRange(m_box);
-            m_css.colourShown(from, to);
+            m_css.colourShown(from, to, m_box.revision());
         }
         // A new margin width lays the shown lines out again: in the middle of a paint that
         // would be a second layout (seconds on a line of many megabytes), so this paint gives

@@ -365,3 +365,24 @@ TEST(ViewOptions, TheCssOfStyleElementsIsColoured) {
     shown.apply(Language::Plain);
     EXPECT_EQ(colourAt(property), 0) << "plain text loses the CSS colours too";
 }
+
+// Marking the CSS again at every paint would ask for the next paint, for ever.
+TEST(ViewOptions, AColouredPageStopsPaintingOnceShown) {
+    ShownBox shown("<style>\np { color: red; }\n</style>\n<p>a (b) <i>c</i></p>\n");
+    shown.box.SendScintilla(Base::SCI_SETCARETPERIOD, 0UL, 0L); // no blinking caret
+    shown.box.setSelStart(int(shown.at("(")) + 1);
+    shown.apply(Language::Html);
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    shown.box.viewport()->installEventFilter(&count);
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(10);
+    }
+    EXPECT_LE(count.paints, 2);
+}
