@@ -64,7 +64,7 @@ class DocumentBox : public QsciScintilla, public TextBox {
     // Changed since the save point of the text it shows (the toolkit's own flag belongs to
     // the first text the widget showed).
     bool isModified() const;
-    void setModified(bool modified);
+    void setModified(bool modified) override;
 
     bool canUndo() const override { return isUndoAvailable(); }
     bool canRedo() const override { return isRedoAvailable(); }
