@@ -99,9 +99,13 @@ bool EncodingCommands::writeDocumentFile(Shell& shell, Document& document, const
     const DocumentText* box = document.text();
     TextEncoding used = document.encoding();
     try {
-        // A UTF-8 document's bytes are the box's own: no round trip through a QString.
-        if (used == TextEncoding::Utf8)
-            return shell.fileSystem().writeBytes(path, box->utf8(), error, written);
+        // A UTF-8 document's bytes are written from where the text keeps them: no round trip
+        // through a QString and no copy (nothing changes the text while the file is written).
+        if (used == TextEncoding::Utf8) {
+            const QByteArrayView bytes = box->utf8View();
+            return shell.fileSystem().writeBytes(
+                path, QByteArray::fromRawData(bytes.data(), bytes.size()), error, written);
+        }
         const QByteArray bytes = encodeText(box->text(), used);
         if (!shell.fileSystem().writeBytes(path, bytes, error, written)) return false;
     } catch (const std::bad_alloc&) {
