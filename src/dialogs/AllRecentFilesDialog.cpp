@@ -24,12 +24,7 @@ AllRecentFilesDialog::AllRecentFilesDialog(Shell& shell, QWidget* owner)
 
     m_label = new QLabel(tr("Recent &Files: 0"), this);
     m_label->setObjectName(QStringLiteral("countLabel"));
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("recentFiles"));
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setUniformItemSizes(true);
-    m_list->installEventFilter(this);
-    m_label->setBuddy(m_list);
+    m_list = DialogParts::labelledList(this, m_label, "recentFiles");
 
     const struct {
         const char* name;

@@ -50,12 +50,7 @@ AllWindowsDialog::AllWindowsDialog(Shell& shell, QWidget* owner)
 
     m_label = new QLabel(tr("&Opened files: 0  (Unsaved files: 0)"), this);
     m_label->setObjectName(QStringLiteral("countsLine"));
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("documents"));
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setUniformItemSizes(true);
-    m_list->installEventFilter(this);
-    m_label->setBuddy(m_list);
+    m_list = DialogParts::labelledList(this, m_label, "documents");
 
     const struct {
         const char* name;

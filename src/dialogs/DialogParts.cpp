@@ -25,6 +25,16 @@ QPushButton* DialogParts::button(QWidget* parent, const char* name, const QStrin
     return b;
 }
 
+QListWidget* DialogParts::labelledList(QWidget* dialog, QLabel* label, const char* listName) {
+    auto* list = new QListWidget(dialog);
+    list->setObjectName(QLatin1String(listName));
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setUniformItemSizes(true);
+    list->installEventFilter(dialog);
+    label->setBuddy(list);
+    return list;
+}
+
 int DialogParts::buttonWidth(const QPushButton* button) {
     return std::max(Twips::toPixels(1125), button->sizeHint().width());
 }

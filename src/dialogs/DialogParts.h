@@ -17,6 +17,9 @@ namespace DialogParts {
 QFrame* etchedLine(QWidget* parent);
 // A push button that Enter presses only when it is the default one.
 QPushButton* button(QWidget* parent, const char* name, const QString& caption);
+// The list of a list dialog, many items selectable, with its label as buddy; the dialog
+// watches the list's events.
+QListWidget* labelledList(QWidget* dialog, QLabel* label, const char* listName);
 // The width a button needs: its designed 1125 twips, or more for a longer caption.
 int buttonWidth(const QPushButton* button);
 int buttonHeight(const QPushButton* button);
