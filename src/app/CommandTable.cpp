@@ -38,7 +38,9 @@ QAction* CommandTable::addSubmenu(const QString& id, QMenu* menu, Availability a
 QAction* CommandTable::addAction(const QString& id, QAction* action, Availability availability) {
     if (m_entries.contains(id)) qFatal("Command declared twice: %s", qPrintable(id));
     action->setObjectName(id);
-    action->setEnabled(isAvailable(availability, CommandFacts{}));
+    const auto last = m_lastAnswer.constFind(int(availability));
+    action->setEnabled(last != m_lastAnswer.cend() ? *last
+                                                   : isAvailable(availability, CommandFacts{}));
     m_entries.insert(id, Entry{action, availability});
     m_order.append(id);
     return action;
@@ -64,6 +66,8 @@ Availability CommandTable::availability(const QString& id) const {
 }
 
 void CommandTable::update(const CommandFacts& facts, std::initializer_list<Availability> rules) {
+    for (const Availability rule : rules)
+        m_lastAnswer.insert(int(rule), isAvailable(rule, facts));
     for (const Entry& entry : std::as_const(m_entries)) {
         if (std::find(rules.begin(), rules.end(), entry.availability) != rules.end())
             entry.action->setEnabled(isAvailable(entry.availability, facts));

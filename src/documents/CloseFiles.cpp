@@ -2,6 +2,7 @@
 // Close All.
 #include "documents/FileCommands.h"
 
+#include "app/BusyState.h"
 #include "app/CommandTable.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
@@ -44,7 +45,7 @@ bool askToSave(Shell& shell, Document& document) {
 } // namespace
 
 bool FileCommands::queryUnload(Shell& shell, Document& document) {
-    if (shell.state().isBusy()) return true;
+    if (shell.busy().isBusy()) return true;
     bool close = true;
     if (!document.isSaved()) close = askToSave(shell, document);
     shell.setStatusText(tr("Closing file..."));
@@ -52,20 +53,8 @@ bool FileCommands::queryUnload(Shell& shell, Document& document) {
 }
 
 void FileCommands::unload(Shell& shell) {
-    if (shell.state().isBusy()) return;
-    if (shell.documents().any()) {
-        shell.setStatusText(tr("Closed file"));
-        return;
-    }
-    shell.updateEditCommands();
-    enterEmptyState(shell);
-}
-
-void FileCommands::enterEmptyState(Shell& shell) {
-    shell.updateSaveCommands();
+    if (shell.busy().isBusy()) return;
     shell.setStatusText(tr("Closed file"));
-    shell.updateSizePanel();
-    shell.applyCaptionRule();
 }
 
 void FileCommands::close(Shell& shell) {
@@ -83,7 +72,7 @@ void FileCommands::closeAll(Shell& shell) {
     WaitCursor wait;
     const int before = documents.count();
     {
-        BusyGuard busy(shell.state());
+        BusyGuard busy(shell.busy());
         int i = 0;
         for (Document* document : documents.all()) {
             shell.setStatusText(StatusText::closingProgress(++i, before));
@@ -93,15 +82,6 @@ void FileCommands::closeAll(Shell& shell) {
         }
     }
     const int after = documents.count();
-    if (after == 0) {
-        shell.updateEditCommands();
-        enterEmptyState(shell);
-    } else {
-        showLastUsedDocument(shell);
-        shell.updateSaveCommands();
-        shell.updateSizePanel();
-        shell.updateEditCommands();
-        shell.applyCaptionRule();
-    }
+    if (after > 0) showLastUsedDocument(shell);
     shell.setStatusText(StatusText::closedAll(before, after));
 }

@@ -10,6 +10,14 @@
 Document::Document(int slot, TextEngine& engine, DocumentManager& manager)
     : m_slot(slot), m_manager(manager), m_text(std::make_unique<DocumentText>(engine)) {
     m_text->onSavePointChanged = [this] { boxModificationChanged(); };
+    m_text->onTextChanged = [this] { Q_EMIT textChanged(this); };
+    m_text->onSelectionMoved = [this] { Q_EMIT selectionChanged(this); };
+}
+
+void Document::setEncoding(TextEncoding encoding) {
+    if (encoding == m_encoding) return;
+    m_encoding = encoding;
+    Q_EMIT encodingChanged(this);
 }
 
 Document::~Document() {

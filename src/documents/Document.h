@@ -41,7 +41,7 @@ class Document : public QObject {
     bool hasFolder() const;
 
     TextEncoding encoding() const { return m_encoding; }
-    void setEncoding(TextEncoding encoding) { m_encoding = encoding; }
+    void setEncoding(TextEncoding encoding);
 
     // The break its text box types and every command writes: that of the file's first line
     // break when it was read, LF for a new document. Kept by the box, so undo brings it back.
@@ -92,6 +92,11 @@ class Document : public QObject {
   Q_SIGNALS:
     void renamed(Document* document);
     void savedChanged(Document* document);
+    // An edit of its text settled, in a window or in the hidden box.
+    void textChanged(Document* document);
+    // Its caret or selection moved.
+    void selectionChanged(Document* document);
+    void encodingChanged(Document* document);
     void diskStatusChanged(Document* document);
     void languageChanged(Document* document);
     // A window started showing the document: its box takes the document's view options.

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
-DocumentManager::DocumentManager() : m_slots(1) {}
+DocumentManager::DocumentManager() : m_slots(1) {
+    connect(&m_busy, &BusyState::settled, this, &DocumentManager::batchFinished);
+}
 
 DocumentManager::~DocumentManager() = default;
 
@@ -19,6 +21,9 @@ Document* DocumentManager::add() {
     ++m_count;
     connect(document, &Document::renamed, this, &DocumentManager::renamed);
     connect(document, &Document::savedChanged, this, &DocumentManager::onSavedChanged);
+    connect(document, &Document::textChanged, this, &DocumentManager::textChanged);
+    connect(document, &Document::selectionChanged, this, &DocumentManager::selectionChanged);
+    connect(document, &Document::encodingChanged, this, &DocumentManager::encodingChanged);
     Q_EMIT added(document);
     return document;
 }

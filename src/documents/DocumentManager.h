@@ -2,6 +2,7 @@
 // documents in slot order and tells the views what happened to them.
 #pragma once
 
+#include "app/BusyState.h"
 #include "platform/TextEngine.h"
 
 #include <QObject>
@@ -51,6 +52,12 @@ class DocumentManager : public QObject {
     int next(int slot) const;
     int previous(int slot) const;
 
+    // Bulk work and the program's own text changes quiet the views; batchFinished tells them
+    // to catch up once.
+    BusyState& busyState() { return m_busy; }
+    bool isBusy() const { return m_busy.isBusy(); }
+    bool isQuiet() const { return m_busy.isQuiet(); }
+
     // The number of the next "Untitled(n).txt"; counts up for the whole session.
     int takeUntitledNumber() { return ++m_untitled; }
 
@@ -60,11 +67,20 @@ class DocumentManager : public QObject {
     void activeChanged(Document* document); // null when none is left
     void renamed(Document* document);
     void savedChanged(Document* document);
+    // Any document's text or selection changed, or its encoding; the views look at the
+    // active one.
+    void textChanged(Document* document);
+    void selectionChanged(Document* document);
+    void encodingChanged(Document* document);
+    // The outermost busy or changing-text guard ended: what changed meanwhile was announced
+    // while the views were quiet.
+    void batchFinished();
 
   private:
     int highestSlot() const { return int(m_slots.size()) - 1; }
     void onSavedChanged(Document* document);
 
+    BusyState m_busy;
     // The hidden box for texts no window shows; goes after the documents.
     TextEngine m_engine;
     // Indexed by slot; slot 0 is never used. Null entries are free slots. The table only

@@ -1,6 +1,7 @@
 // The document window: its text box's events and the border lines around it.
 #include "documents/DocumentWindow.h"
 
+#include "app/BusyState.h"
 #include "app/CommandTable.h"
 #include "app/EditorFontSettings.h"
 #include "app/ProgramState.h"
@@ -54,7 +55,6 @@ DocumentWindow::DocumentWindow(Shell& shell) : m_shell(shell) {
                  makeBorder(this, "bottomBorder")};
     m_diskBar = new DiskChangeBar(shell, this);
     m_diskBar->onShownChanged = [this] { layoutBox(); };
-    m_box->onChange = [this] { textChanged(); };
     m_box->onSelChange = [this] { selectionChanged(); };
     m_box->onGotFocus = [this] { gotFocus(); };
     // The right button shows the main window's Edit menu as the text's context menu.
@@ -288,38 +288,25 @@ void DocumentWindow::showName(const QString& name) {
 void DocumentWindow::syncFrameTitle() {
     if (!m_frame) return;
     m_frame->setWindowTitle(m_frame->isMaximized() ? QString() : m_name);
-    if (!m_shell.state().isBusy()) m_shell.applyCaptionRule();
 }
 
 bool DocumentWindow::ignoresEvents() const {
-    const ProgramState& s = m_shell.state();
-    return !m_document || s.isBusy() || s.isChangingText();
+    return !m_document || m_shell.busy().isQuiet();
 }
 
 void DocumentWindow::activate() {
     if (ignoresEvents()) return;
     if (!(m_frame && m_frame->isMinimized())) m_box->setFocus();
     selectionChanged();
-    m_shell.updateSaveCommands();
-    m_shell.updateSizePanel();
-    m_shell.applyCaptionRule();
-}
-
-void DocumentWindow::textChanged() {
-    if (ignoresEvents()) return;
-    m_shell.updateSizePanel();
 }
 
 void DocumentWindow::selectionChanged() {
     if (ignoresEvents()) return;
     m_shell.setStatusText(StatusText::selection(m_box->selLength()));
-    m_shell.updateEditCommands();
 }
 
 void DocumentWindow::gotFocus() {
-    ProgramState& s = m_shell.state();
-    s.findPanelHasFocus = false;
-    if (!s.isBusy()) selectionChanged();
+    if (!m_shell.busy().isBusy()) selectionChanged();
 }
 
 void DocumentWindow::resizeEvent(QResizeEvent* event) {

@@ -57,7 +57,6 @@ class DocumentWindow : public QWidget {
     friend void showDocument(Shell&, Document*, bool);
     explicit DocumentWindow(Shell& shell);
     static DocumentWindow* create(Shell& shell, Document* document, bool maximised);
-    void textChanged();
     void selectionChanged();
     void gotFocus();
     void syncFrameTitle();

@@ -1,6 +1,7 @@
 // A document's encoding on the way in and out, and the commands that change it.
 #include "documents/EncodingCommands.h"
 
+#include "app/BusyState.h"
 #include "app/CommandTable.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
@@ -117,7 +118,6 @@ bool EncodingCommands::writeDocumentFile(Shell& shell, Document& document, const
     if (used != document.encoding()) {
         note = savedAsUtf8Note(shell.fileSystem().fileName(path), document.encoding());
         document.setEncoding(used);
-        shell.updateSizePanel();
     }
     return true;
 }
@@ -153,15 +153,12 @@ void EncodingCommands::reopenWithEncoding(Shell& shell, int item) {
     WaitCursor wait;
     bool reopened = false;
     {
-        ChangingTextGuard changing(shell.state());
+        ChangingTextGuard changing(shell.busy());
         reopened = reopenAs(shell, *document, encoding);
     }
     if (reopened) {
         shell.setStatusText(tr("File reopened as ") + encodingName(encoding));
-        shell.updateEditCommands();
-        shell.updateSaveCommands();
     }
-    shell.updateSizePanel();
     showActiveEncoding(shell);
     document->textBox()->setFocus();
 }
@@ -205,7 +202,6 @@ void EncodingCommands::saveWithEncoding(Shell& shell) {
         document->setEncoding(previous);
         if (addMark) box->undoEdit();
     }
-    shell.updateSizePanel();
     showActiveEncoding(shell);
 }
 

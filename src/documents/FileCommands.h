@@ -51,8 +51,6 @@ Conflict checkForConflicts(Shell& shell, const QString& path, Document& document
 bool queryUnload(Shell& shell, Document& document);
 // After a window closed and its document went.
 void unload(Shell& shell);
-// The main window without documents.
-void enterEmptyState(Shell& shell);
 
 // Reloads the document from path; path follows a name given by Save As. False when the user
 // cancelled or the file could not be read.

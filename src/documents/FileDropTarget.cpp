@@ -1,6 +1,7 @@
 // File drops: FileDragOver and FileDragDrop for every drop target.
 #include "documents/FileDropTarget.h"
 
+#include "app/BusyState.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "documents/FileCommands.h"
@@ -46,7 +47,7 @@ bool FileDropTarget::eventFilter(QObject*, QEvent* event) {
         auto* drag = static_cast<QDragMoveEvent*>(event);
         const bool files = !droppedFiles(drag->mimeData()).isEmpty();
         if (!files && keepOtherDrops) return false;
-        if (files && !shell.state().isBusy() && (drag->possibleActions() & Qt::CopyAction)) {
+        if (files && !shell.busy().isBusy() && (drag->possibleActions() & Qt::CopyAction)) {
             drag->setDropAction(Qt::CopyAction);
             drag->accept();
         } else {
@@ -58,7 +59,7 @@ bool FileDropTarget::eventFilter(QObject*, QEvent* event) {
         auto* drop = static_cast<QDropEvent*>(event);
         const QStringList files = droppedFiles(drop->mimeData());
         if (files.isEmpty() && keepOtherDrops) return false;
-        if (files.isEmpty() || shell.state().isBusy()) {
+        if (files.isEmpty() || shell.busy().isBusy()) {
             drop->ignore();
             return true;
         }

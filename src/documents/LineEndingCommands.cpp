@@ -40,8 +40,6 @@ void LineEndingCommands::convertLineEndings(Shell& shell, int item) {
     if (document && item >= 0 && item < kItemCount) {
         WaitCursor wait;
         document->text()->convertLineBreaks(kItems[item].style);
-        shell.updateSizePanel();
-        shell.updateSaveCommands();
     }
     showActiveLineEnding(shell);
 }

@@ -1,6 +1,7 @@
 // New, Reload and Duplicate: documents made or refilled without the Open dialog.
 #include "documents/FileCommands.h"
 
+#include "app/BusyState.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "app/StatusText.h"
@@ -27,13 +28,10 @@ QString tr(const char* text) {
 void FileCommands::newDocument(Shell& shell) {
     WaitCursor wait;
     {
-        BusyGuard busy(shell.state());
+        BusyGuard busy(shell.busy());
         Document* document = DocumentWindow::open(shell);
         document->setName(StatusText::untitledName(shell.documents().takeUntitledNumber()));
     }
-    shell.updateEditCommands();
-    shell.updateSizePanel();
-    shell.applyCaptionRule();
     shell.setStatusText(tr("New file created"));
 }
 
@@ -75,18 +73,15 @@ void FileCommands::reload(Shell& shell) {
     shell.setStatusText(tr("Reloading file: ") + path);
     bool reloaded = false;
     {
-        ChangingTextGuard changing(shell.state());
+        ChangingTextGuard changing(shell.busy());
         QCoreApplication::processEvents();
         reloaded = reloadDocument(shell, path, *document);
         if (!reloaded) {
             shell.setStatusText(tr("Cancelled reloading of file"));
         } else {
             addToRecentFiles(shell, path);
-            shell.updateSizePanel();
             // The old text's selection went with it.
-            shell.updateEditCommands();
             shell.setStatusText(tr("File reloaded"));
-            shell.updateSaveCommands();
         }
     }
     QCoreApplication::processEvents();
@@ -98,7 +93,7 @@ void FileCommands::duplicate(Shell& shell) {
     if (!original) return;
     WaitCursor wait;
     {
-        BusyGuard busy(shell.state());
+        BusyGuard busy(shell.busy());
         const QString name = original->name();
         shell.setStatusText(tr("Duplicating file: ") + name);
         QStringList openNames;
@@ -118,13 +113,9 @@ void FileCommands::duplicate(Shell& shell) {
         chooseDocumentLanguage(*copy);
         copy->markUnsaved();
         copy->setLastAction(QDateTime::currentDateTime());
-        shell.applyCaptionRule();
     }
     QCoreApplication::processEvents();
     // The copy is the active document and unsaved: Save, the size panel and the Edit commands
     // follow it, not the source's selection.
-    shell.updateSaveCommands();
-    shell.updateSizePanel();
-    shell.updateEditCommands();
     shell.setStatusText(tr("File duplicated"));
 }

@@ -1,6 +1,7 @@
 // Opening files: the path-list opener, loading one file, the Open dialog and list selections.
 #include "documents/FileCommands.h"
 
+#include "app/BusyState.h"
 #include "app/ProgramState.h"
 #include "app/SettingsTable.h"
 #include "app/Shell.h"
@@ -39,7 +40,7 @@ int openParsed(Shell& shell, const QStringList& paths,
         failure = StatusText::couldNotOpen(unusable.front().first, unusable.front().second);
 
     if (n > 0) {
-        BusyGuard busy(shell.state());
+        BusyGuard busy(shell.busy());
         // The window repaints the progress a few times a second; doing it after every file
         // would cost time that grows with the number of windows already open.
         QStringList recent;
@@ -63,13 +64,9 @@ int openParsed(Shell& shell, const QStringList& paths,
         FileCommands::addToRecentFiles(shell, recent);
         if (opened > 0) maximiseActiveDocument(shell);
     }
-    shell.updateEditCommands();
-    shell.updateSaveCommands();
-    shell.updateSizePanel();
     shell.setStatusText(failure.isEmpty() ? StatusText::opened(opened)
                                           : StatusText::openedWithFailure(
                                                 opened, n + int(unusable.size()), failure));
-    if (opened > 0) shell.applyCaptionRule();
     return opened;
 }
 
@@ -155,7 +152,7 @@ Document* FileCommands::loadFile(Shell& shell, const QString& path, Document* in
 
 Document* FileCommands::loadFile(Shell& shell, const QString& path, Document* into,
                                  QString& failure) {
-    const ProgramState& s = shell.state();
+    const BusyState& s = shell.busy();
     const FileSystem& fs = shell.fileSystem();
     // A file that may not fit is opened only when the user says so: running out of memory
     // midway would cost every other open document.
@@ -224,7 +221,7 @@ void FileCommands::open(Shell& shell) {
     }
     QStringList chosen;
     {
-        BusyGuard busy(shell.state());
+        BusyGuard busy(shell.busy());
         chosen = shell.prompts().openFiles(request);
     }
     if (chosen.isEmpty()) {

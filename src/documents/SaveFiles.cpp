@@ -1,6 +1,7 @@
 // Saving documents: the save-list saver, Save As, Save All and the conflict check.
 #include "documents/FileCommands.h"
 
+#include "app/BusyState.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "app/StatusText.h"
@@ -61,7 +62,7 @@ bool saveAs(Shell& shell, Document& document, SaveAsFailure& failure);
 void FileCommands::saveDocuments(Shell& shell, const std::vector<Document*>& documents) {
     if (documents.empty() || !documents.front()) return;
     WaitCursor wait;
-    ProgramState& s = shell.state();
+    BusyState& s = shell.busy();
     BusyGuard busy(s);
     const int total = int(documents.size());
     int saved = 0;
@@ -100,8 +101,6 @@ void FileCommands::saveDocuments(Shell& shell, const std::vector<Document*>& doc
             }
         }
     }
-    if (saved > 0) shell.applyCaptionRule();
-    shell.updateSaveCommands();
     shell.setStatusText(failure.isEmpty() ? StatusText::saved(saved) : failure);
     if (failure.isEmpty() && !note.isEmpty()) shell.setStatusText(note);
 }
@@ -144,10 +143,8 @@ bool saveAs(Shell& shell, Document& document, SaveAsFailure& failure) {
     if (path != name) {
         document.setName(path);
         chooseDocumentLanguage(document);
-        shell.applyCaptionRule();
     }
     markWritten(shell, document, path, written);
-    shell.updateSaveCommands();
     shell.setStatusText(note.isEmpty() ? StatusText::saved(1) : note);
     return true;
 }
@@ -216,8 +213,7 @@ void FileCommands::save(Shell& shell) {
 }
 
 void FileCommands::saveAs(Shell& shell) {
-    if (Document* active = shell.documents().active(); active && saveDocumentAs(shell, *active))
-        shell.updateSaveCommands();
+    if (Document* active = shell.documents().active()) saveDocumentAs(shell, *active);
 }
 
 void FileCommands::saveAll(Shell& shell) {

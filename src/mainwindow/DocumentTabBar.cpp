@@ -1,6 +1,7 @@
 // The document tabs: kept in step with the open documents, once per bulk operation.
 #include "mainwindow/DocumentTabBar.h"
 
+#include "app/BusyState.h"
 #include "app/DeferredCall.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
@@ -37,18 +38,18 @@ DocumentTabBar::DocumentTabBar(Shell& shell, QWidget* parent) : QTabBar(parent),
 
     DocumentManager& documents = shell.documents();
     // Bulk work builds the tabs once, at its end; single documents come and go one by one.
-    auto* deferred =
-        new DeferredCall([this] { return m_shell.state().isBusy(); }, [this] { rebuild(); }, this);
+    auto* deferred = new DeferredCall(
+        m_shell.busy(), [this] { rebuild(); }, this);
     connect(&documents, &DocumentManager::added, this, [this, deferred](Document* document) {
         if (!m_shell.isTabbedMode()) return;
-        if (m_shell.state().isBusy())
+        if (m_shell.busy().isBusy())
             deferred->request();
         else
             add(document);
     });
     connect(&documents, &DocumentManager::removed, this, [this, deferred] {
         if (!m_shell.isTabbedMode()) return;
-        if (m_shell.state().isBusy()) {
+        if (m_shell.busy().isBusy()) {
             deferred->request();
             return;
         }
@@ -71,7 +72,7 @@ DocumentTabBar::DocumentTabBar(Shell& shell, QWidget* parent) : QTabBar(parent),
         // Tabs going or coming one after another: the work that runs them places the button.
         if (m_following) return;
         placeCloseButton();
-        if (Document* document = documentAt(index); document && !m_shell.state().isBusy())
+        if (Document* document = documentAt(index); document && !m_shell.busy().isBusy())
             document->activate();
     });
     connect(this, &QTabBar::tabCloseRequested, this, [this](int index) {
@@ -172,7 +173,7 @@ void DocumentTabBar::rebuild() {
 }
 
 void DocumentTabBar::followActive() {
-    if (m_shell.state().isBusy()) return;
+    if (m_shell.busy().isBusy()) return;
     const int index = tabOf(m_shell.documents().active());
     if (index < 0 || index == currentIndex()) return;
     m_following = true;

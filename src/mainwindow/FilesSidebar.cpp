@@ -1,6 +1,7 @@
 // The files sidebar: list, width modes, selection and context menu.
 #include "mainwindow/FilesSidebar.h"
 
+#include "app/BusyState.h"
 #include "app/CommandTable.h"
 #include "app/DeferredCall.h"
 #include "app/ProgramState.h"
@@ -79,13 +80,13 @@ FilesSidebar::FilesSidebar(Shell& shell, QWidget* parent) : QWidget(parent), m_s
     }
     // The list follows the documents; bulk work rebuilds it once, at its end.
     DocumentManager& documents = shell.documents();
-    auto* rebuild =
-        new DeferredCall([this] { return m_shell.state().isBusy(); }, [this] { refresh(); }, this);
+    auto* rebuild = new DeferredCall(
+        m_shell.busy(), [this] { refresh(); }, this);
     connect(&documents, &DocumentManager::added, rebuild, &DeferredCall::request);
     connect(&documents, &DocumentManager::renamed, rebuild, &DeferredCall::request);
     connect(&documents, &DocumentManager::removed, rebuild, &DeferredCall::request);
     connect(&documents, &DocumentManager::activeChanged, this, [this](Document* active) {
-        if (active && !m_shell.state().isBusy())
+        if (active && !m_shell.busy().isBusy())
             selectItem(m_shell.documents().position(active->slot()));
     });
     hide();
@@ -125,7 +126,7 @@ bool FilesSidebar::isFitMode() const {
 }
 
 void FilesSidebar::toggleShown() {
-    if (m_shell.state().isBusy()) return;
+    if (m_shell.busy().isBusy()) return;
     QAction* item = m_shell.commands().action(QStringLiteral("mnuViewSidebarFiles"));
     SettingsTable& t = m_shell.state().settings;
     if (item->isChecked()) {
@@ -258,7 +259,7 @@ void FilesSidebar::resizeEvent(QResizeEvent* event) {
     // The bars below come and go with a resize of the sidebar.
     placeList();
     const bool dragging = QGuiApplication::mouseButtons() == Qt::LeftButton;
-    if (m_fitting || !dragging || isFitMode() || !isVisible() || m_shell.state().isBusy()) return;
+    if (m_fitting || !dragging || isFitMode() || !isVisible() || m_shell.busy().isBusy()) return;
     m_shell.state().settings[sidebar_width] = SettingText::fromNumber(twips(width()));
     fitWidth();
 }
@@ -279,7 +280,7 @@ void FilesSidebar::bringForward() {
 }
 
 void FilesSidebar::showContextMenu(const QPoint& at) {
-    if (m_shell.state().isBusy() || !m_list || m_list->topLevelItemCount() == 0) return;
+    if (m_shell.busy().isBusy() || !m_list || m_list->topLevelItemCount() == 0) return;
     if (QTreeWidgetItem* item = m_list->itemAt(at)) {
         m_list->setCurrentItem(item);
         bringForward();

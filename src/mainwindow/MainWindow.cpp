@@ -2,6 +2,7 @@
 // documents: caption, command state and size panel.
 #include "mainwindow/MainWindow.h"
 
+#include "app/BusyState.h"
 #include "app/ByteSize.h"
 #include "app/ProductInfo.h"
 #include "app/StatusText.h"
@@ -29,6 +30,7 @@
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/ToolbarCustomiseDialog.h"
 #include "mainwindow/ViewOptionCommands.h"
+#include "mainwindow/ViewRefresh.h"
 #include "mainwindow/WindowMenu.h"
 #include "platform/Clipboard.h"
 #include "platform/DocumentBox.h"
@@ -44,6 +46,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -112,7 +115,7 @@ MainWindow::MainWindow(const QString& programFolder, Prompts& prompts,
     m_diskWatch = new DiskWatch(*this, this);
     // Paste follows the clipboard as other programs fill it.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-            [this] { updateEditCommands(); });
+            [this] { m_views->need(ViewRefresh::EditCommands); });
     for (QWidget* target : {static_cast<QWidget*>(m_area->viewport()),
                             static_cast<QWidget*>(m_toolBar), static_cast<QWidget*>(statusBar())})
         FileDropTarget::install(*this, target);
@@ -121,7 +124,7 @@ MainWindow::MainWindow(const QString& programFolder, Prompts& prompts,
 MainWindow::~MainWindow() {
     // The documents go first, while the window they refer to is whole, and nobody listens.
     m_documents.disconnect(this);
-    BusyGuard busy(m_state);
+    BusyGuard busy(this->busy());
     m_documents.removeAll();
     // The panel refers to the state and the engine, which go before the base class's children.
     delete m_findPanel;
@@ -267,25 +270,41 @@ void MainWindow::buildStatusBar() {
 }
 
 void MainWindow::subscribeToDocuments() {
-    connect(&m_documents, &DocumentManager::added, this, [this] {
+    using V = ViewRefresh;
+    m_views = new ViewRefresh(
+        busy(), [this](unsigned parts) { showViews(parts); }, this);
+    const auto need = [this](unsigned parts) { return [this, parts] { m_views->need(parts); }; };
+    const auto ifActive = [this](unsigned parts) {
+        return [this, parts](Document* document) {
+            if (document == m_documents.active()) m_views->need(parts);
+        };
+    };
+    const unsigned documentState = V::DocumentCommands | V::SaveCommands | V::EditCommands;
+    connect(&m_documents, &DocumentManager::added, this, [this, documentState] {
         takeCtrlTabFromTheDocumentArea();
-        updateDocumentCommands();
+        m_views->need(documentState);
     });
-    connect(&m_documents, &DocumentManager::removed, this, [this] { updateDocumentCommands(); });
-    connect(&m_documents, &DocumentManager::activeChanged, this, [this](Document* active) {
-        // Bulk work shows the panels once, at its end, with the size panel.
-        if (!m_state.isBusy()) updateFormatPanels();
-        if (!active && !m_state.isBusy()) {
-            applyCaptionRule();
-            updateSizePanel();
-        }
+    connect(&m_documents, &DocumentManager::removed, this, need(documentState));
+    connect(&m_documents, &DocumentManager::activeChanged, this,
+            need(V::SaveCommands | V::EditCommands | V::SizePanel | V::Caption));
+    connect(&m_documents, &DocumentManager::renamed, this, ifActive(V::Caption));
+    connect(&m_documents, &DocumentManager::savedChanged, this, need(V::SaveCommands));
+    // Undo Replace All looks at every document's text, the other commands at the active one's.
+    connect(&m_documents, &DocumentManager::textChanged, this, [this](Document* document) {
+        m_views->need(document == m_documents.active() ? V::EditCommands | V::SizePanel
+                                                       : V::EditCommands);
     });
-    connect(&m_documents, &DocumentManager::renamed, this, [this](Document* document) {
-        if (!m_state.isBusy() && document == m_documents.active()) applyCaptionRule();
-    });
-    connect(&m_documents, &DocumentManager::savedChanged, this, [this] {
-        if (!m_state.isBusy()) updateSaveCommands();
-    });
+    connect(&m_documents, &DocumentManager::selectionChanged, this, ifActive(V::EditCommands));
+    connect(&m_documents, &DocumentManager::encodingChanged, this, ifActive(V::SizePanel));
+    connect(&m_editFocus, &EditTarget::changed, this, need(V::EditCommands));
+}
+
+void MainWindow::showViews(unsigned parts) {
+    if (parts & ViewRefresh::DocumentCommands) updateDocumentCommands();
+    if (parts & ViewRefresh::SaveCommands) updateSaveCommands();
+    if (parts & ViewRefresh::EditCommands) updateEditCommands();
+    if (parts & ViewRefresh::SizePanel) updateSizePanel();
+    if (parts & ViewRefresh::Caption) applyCaptionRule();
 }
 
 void MainWindow::setStatusText(const QString& text) {
@@ -325,7 +344,7 @@ TextBox* MainWindow::activeTextBox() {
 }
 
 TextBox* MainWindow::editTarget() {
-    if (m_state.findPanelHasFocus) return m_state.findFocus;
+    if (m_editFocus.inFindPanel()) return m_editFocus.findPanelBox();
     return activeTextBox();
 }
 
@@ -446,9 +465,8 @@ void MainWindow::applyCaptionRule() {
     const QString caption = active
                                 ? active->fileName() + QStringLiteral(" - ") + ProductInfo::kTitle
                                 : ProductInfo::kTitle;
-    m_applyingCaption = true;
+    const QScopedValueRollback applying(m_applyingCaption, true);
     setWindowTitle(caption);
-    m_applyingCaption = false;
 }
 
 // A maximised document frame writes its own title into the main window's caption when it is

@@ -2,6 +2,7 @@
 // socket in a folder only the user may enter.
 #include "mainwindow/SingleInstance.h"
 
+#include "app/BusyState.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "documents/FileCommands.h"
@@ -205,7 +206,7 @@ void SingleInstance::deliver() {
 
 bool SingleInstance::openInWindow(Shell& shell, const QStringList& paths) {
     QWidget* window = shell.mainWidget();
-    if (shell.state().isBusy() || QApplication::activeModalWidget() ||
+    if (shell.busy().isBusy() || QApplication::activeModalWidget() ||
         QApplication::activePopupWidget() || !window->isVisible())
         return false;
     if (!paths.isEmpty()) FileCommands::openFiles(shell, paths);

@@ -1,6 +1,7 @@
 // The Window menu's commands and its numbered window list.
 #include "mainwindow/WindowMenu.h"
 
+#include "app/BusyState.h"
 #include "app/CommandTable.h"
 #include "app/DeferredCall.h"
 #include "app/ProgramState.h"
@@ -159,8 +160,8 @@ WindowMenu::WindowMenu(Shell& shell, QMenu& menu) : QObject(&menu), m_shell(shel
 
     // Bulk work refreshes the list once, at its end.
     DocumentManager& documents = shell.documents();
-    auto* refresh = new DeferredCall([this] { return m_shell.state().isBusy(); },
-                                     [this] { updateWindowList(); }, this);
+    auto* refresh = new DeferredCall(
+        m_shell.busy(), [this] { updateWindowList(); }, this);
     connect(&documents, &DocumentManager::added, refresh, &DeferredCall::request);
     connect(&documents, &DocumentManager::renamed, refresh, &DeferredCall::request);
     connect(&documents, &DocumentManager::removed, refresh, &DeferredCall::request);
@@ -189,7 +190,7 @@ void WindowMenu::updateWindowList() {
 }
 
 void WindowMenu::markActiveWindow() {
-    if (m_shell.state().isBusy()) return;
+    if (m_shell.busy().isBusy()) return;
     const Document* active = m_shell.documents().active();
     const int n = active ? m_shell.documents().position(active->slot()) : 0;
     for (int k = 1; k <= kListItems; ++k)

@@ -139,7 +139,6 @@ TEST(Startup, DocumentWindowsTakeSlotsAndReportTheirSelection) {
     Document* doc = ws.document(2);
     EXPECT_EQ(ws.active()->slot(), 2);
     doc->setName("/tmp/notes.txt");
-    w.applyCaptionRule();
     EXPECT_EQ(w.windowTitle(), "notes.txt - Inkwright");
 
     QTest::keyClicks(doc->box(), "hi");

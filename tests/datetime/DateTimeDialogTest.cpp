@@ -77,7 +77,7 @@ TEST(InsertDate, GoesIntoTheFocusedFindBoxNotTheDocument) {
     PlainTextBox* find = d.w.findPanel()->findBox();
     find->setFocus();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(d.ws.state().findPanelHasFocus);
+    ASSERT_TRUE(d.ws.window().editFocus().inFindPanel());
     find->setText("x");
     find->setSelStart(1);
     ASSERT_TRUE(Click(d.w, "mnuEditDate"));

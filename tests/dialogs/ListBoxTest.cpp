@@ -117,7 +117,7 @@ TEST(ListBox, SelectAllTogglesAndInvertFlips) {
     ListBox::invertSelection(l.ws.window(), &l.list);
     EXPECT_EQ(l.picture(), "[a]bc");
     EXPECT_EQ(l.list.currentRow(), 1);
-    EXPECT_FALSE(l.ws.state().isBusy());
+    EXPECT_FALSE(l.ws.busy().isBusy());
 }
 
 TEST(ListBox, ContextMenuEnablingAndCaption) {

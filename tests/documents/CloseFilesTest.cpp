@@ -150,7 +150,7 @@ TEST(CloseFiles, CloseAllAsksForEachUnsavedDocumentInTurn) {
         EXPECT_EQ(ws.documents().count(), 2);
         EXPECT_EQ(w.windowTitle(), Active(ws)->name().section('/', -1) + " - Inkwright");
         EXPECT_TRUE(Enabled(w, "mnuFileSaveAll"));
-        EXPECT_FALSE(ws.state().isBusy());
+        EXPECT_FALSE(ws.busy().isBusy());
     }
 }
 
@@ -213,7 +213,7 @@ TEST(CloseFiles, ExitWithThreeUnsavedDocumentsHandsOverToAllWindowsOnYes) {
     EXPECT_EQ(Bytes(paths[0]), "new a");
     EXPECT_EQ(Bytes(paths[1]), "new b");
     EXPECT_EQ(ws.documents().count(), 3);
-    EXPECT_FALSE(ws.state().isBusy());
+    EXPECT_FALSE(ws.busy().isBusy());
 
     // The one left asks its own question again; Yes and a name save it and exit.
     ws.prompts.answers.push_back(Answer::Yes);

@@ -55,9 +55,7 @@ inline QAction* AddProbe(MainWindow& w, Availability availability) {
     probe.id = QStringLiteral("probe%1").arg(int(availability));
     probe.caption = probe.id;
     probe.availability = availability;
-    QAction* action = w.commands().add(probe);
-    w.updateEditCommands();
-    return action;
+    return w.commands().add(probe);
 }
 
 // Another program changed the file: its time moves by seconds from now.

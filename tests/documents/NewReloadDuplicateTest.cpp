@@ -53,7 +53,7 @@ TEST(Reload, ReplacesTheTextWithTheFileOnDisk) {
     EXPECT_EQ(Active(ws)->box()->text(), "changed elsewhere");
     EXPECT_EQ(w.sizePanelText(), "17 bytes");
     EXPECT_TRUE(ws.document(1)->isSaved());
-    EXPECT_FALSE(ws.state().isChangingText());
+    EXPECT_FALSE(ws.busy().isChangingText());
     EXPECT_LE(ws.document(1)->lastAction().secsTo(QDateTime::currentDateTime()), 1);
     EXPECT_EQ(ws.state().settings[recent_filelist], path + ";");
     // The selection went with the old text: the selection commands follow.

@@ -144,7 +144,7 @@ TEST(OpenFiles, OpenDialog) {
     ASSERT_TRUE(Click(w, "mnuFileOpen"));
     EXPECT_EQ(w.statusText(), "Both files opened.");
     EXPECT_EQ(Captions(ws), (QStringList{a, b}));
-    EXPECT_FALSE(ws.state().isBusy());
+    EXPECT_FALSE(ws.busy().isBusy());
 
     // With a document open the dialog starts in its folder.
     ws.prompts.fileLists.push_back({});
@@ -183,7 +183,7 @@ TEST(OpenFiles, DroppedFilesOpenOnEveryTarget) {
     for (QWidget* target : targets) {
         EXPECT_FALSE(drop(target, remote));
         {
-            BusyGuard busy(ws.state());
+            BusyGuard busy(ws.busy());
             EXPECT_FALSE(drop(target, files)) << "refused while busy";
         }
         EXPECT_TRUE(drop(target, files));

@@ -96,7 +96,7 @@ TEST(SaveFiles, SaveAsOfANewDocument) {
     ASSERT_TRUE(Click(w, "mnuFileSaveAs"));
     EXPECT_EQ(Bytes(target), "hello!");
     EXPECT_FALSE(ws.document(1)->isSaved());
-    EXPECT_FALSE(ws.state().isBusy());
+    EXPECT_FALSE(ws.busy().isBusy());
     EXPECT_FALSE(ws.prompts.anyUnexpected());
 }
 
@@ -186,7 +186,7 @@ TEST(SaveFiles, FailedWritesLeaveTheOldFileAndTheDocumentUnsaved) {
     EXPECT_EQ(Bytes(last), "3"); // the run stops at the error
     EXPECT_FALSE(ws.document(2)->isSaved());
     EXPECT_FALSE(ws.document(3)->isSaved());
-    EXPECT_FALSE(ws.state().isBusy());
+    EXPECT_FALSE(ws.busy().isBusy());
 
     // Save As onto a folder.
     ws.prompts.saveNames.push_back(ws.folder());
@@ -263,7 +263,7 @@ TEST(SaveFiles, ASaveAsThatFailsInsideASaveListKeepsItsReason) {
     EXPECT_FALSE(ws.document(1)->isSaved());
     EXPECT_FALSE(ws.document(2)->isSaved());
     EXPECT_EQ(Bytes(after), "after");
-    EXPECT_FALSE(ws.state().isBusy());
+    EXPECT_FALSE(ws.busy().isBusy());
     EXPECT_FALSE(ws.prompts.anyUnexpected());
 
     // A cancelled Save As is no error: the list goes on.

@@ -117,7 +117,7 @@ TEST(SingleInstance, FilesWaitWhileTheWindowIsBusy) {
         [&](const QStringList& paths) { return SingleInstance::openInWindow(window, paths); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return ws.documents().count() == 1; }, 3000));
     {
-        BusyGuard busy(ws.state());
+        BusyGuard busy(ws.busy());
         EXPECT_EQ(startSecond(runtime.folder(), {a}), Start::HandedOver);
         QTest::qWait(500);
         EXPECT_EQ(ws.documents().count(), 1) << "nothing opens in the middle of a command";

@@ -2,6 +2,7 @@
 // that the test queued no answer for fails the test.
 #pragma once
 
+#include "app/BusyState.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/ScriptedPrompts.h"
 
@@ -23,6 +24,7 @@ class TestWorkspace {
     bool exit();
     MainWindow& window() { return *main; }
     ProgramState& state() { return main->state(); }
+    BusyState& busy() { return main->busy(); }
     DocumentManager& documents() { return main->documents(); }
 
     QString folder() const { return dir.path(); }
