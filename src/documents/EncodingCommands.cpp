@@ -51,21 +51,19 @@ bool isUtf16(TextEncoding encoding) {
 // The reopened file replaces the text as a reload does; false when nothing was reopened.
 bool reopenAs(Shell& shell, Document& document, TextEncoding encoding) {
     const QString path = document.name();
-    QByteArray bytes;
-    QString error;
-    FileIdentity identity;
-    if (!shell.fileSystem().readBytes(path, bytes, error, identity)) {
-        shell.setStatusText(tr("File could not be opened: ") + error);
+    const Result<BytesRead> read = shell.fileSystem().readBytes(path);
+    if (!read) {
+        shell.setStatusText(tr("File could not be opened: ") + read.error());
         return false;
     }
-    if (!EncodingCommands::putBytesInDocument(document, bytes, encoding)) {
+    if (!EncodingCommands::putBytesInDocument(document, read->bytes, encoding)) {
         shell.setStatusText(
             tr("Could not reopen as %1: the file is not valid %1").arg(encodingName(encoding)));
         return false;
     }
     document.markSaved();
     document.setLastAction(QDateTime::currentDateTime());
-    document.setFileIdentity(identity);
+    document.setFileIdentity(read->identity);
     return true;
 }
 
@@ -79,9 +77,8 @@ bool EncodingCommands::putBytesInDocument(Document& document, const QByteArray& 
         document.setLineBreak(firstLineBreak(QByteArrayView(bytes)));
         return true;
     }
-    TextEncoding encoding = TextEncoding::Utf8;
-    const QString text = decodeBytes(bytes, encoding);
-    return putText(document, text, encoding);
+    const DecodedText decoded = decodeBytes(bytes);
+    return putText(document, decoded.text, decoded.encoding);
 }
 
 bool EncodingCommands::putBytesInDocument(Document& document, const QByteArray& bytes,
@@ -100,15 +97,24 @@ bool EncodingCommands::writeDocumentFile(Shell& shell, Document& document, const
     const DocumentText* box = document.text();
     TextEncoding used = document.encoding();
     try {
-        // A UTF-8 document's bytes are written from where the text keeps them: no round trip
-        // through a QString and no copy (nothing changes the text while the file is written).
-        if (used == TextEncoding::Utf8) {
-            const QByteArrayView bytes = box->utf8View();
-            return shell.fileSystem().writeBytes(
-                path, QByteArray::fromRawData(bytes.data(), bytes.size()), error, written);
+        const Result<FileIdentity> done = [&] {
+            // A UTF-8 document's bytes are written from where the text keeps them: no round
+            // trip through a QString and no copy (nothing changes the text while the file is
+            // written).
+            if (used == TextEncoding::Utf8) {
+                const QByteArrayView bytes = box->utf8View();
+                return shell.fileSystem().writeBytes(
+                    path, QByteArray::fromRawData(bytes.data(), bytes.size()));
+            }
+            const EncodedText encoded = encodeText(box->text(), used);
+            used = encoded.encoding;
+            return shell.fileSystem().writeBytes(path, encoded.bytes);
+        }();
+        if (!done) {
+            error = done.error();
+            return false;
         }
-        const QByteArray bytes = encodeText(box->text(), used);
-        if (!shell.fileSystem().writeBytes(path, bytes, error, written)) return false;
+        written = *done;
     } catch (const std::bad_alloc&) {
         // The copy of a huge text did not fit: this save fails, the program and its
         // documents go on.

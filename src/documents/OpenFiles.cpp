@@ -166,22 +166,20 @@ Document* FileCommands::loadFile(Shell& shell, const QString& path, Document* in
     Document* made = nullptr;
     try {
         // Read before any window is made, so a file that cannot be read leaves nothing behind.
-        QByteArray bytes;
-        QString error;
-        FileIdentity identity;
-        if (!fs.readBytes(path, bytes, error, identity)) {
-            failure = StatusText::couldNotOpen(path, error);
+        Result<BytesRead> read = fs.readBytes(path);
+        if (!read) {
+            failure = StatusText::couldNotOpen(path, read.error());
             return nullptr;
         }
         Document* document = into ? into : (made = DocumentWindow::open(shell, !s.isBusy()));
         // Whatever its encoding, the text goes in whole or not at all.
-        if (!EncodingCommands::putBytesInDocument(*document, std::exchange(bytes, {})))
+        if (!EncodingCommands::putBytesInDocument(*document, std::exchange(read->bytes, {})))
             throw std::bad_alloc();
         document->setName(path);
         chooseDocumentLanguage(*document);
         document->markSaved();
         document->setLastAction(QDateTime::currentDateTime());
-        document->setFileIdentity(identity);
+        document->setFileIdentity(read->identity);
         // A bulk open processes events at its own pace.
         if (!s.isBusy()) QCoreApplication::processEvents();
         return document;

@@ -10,6 +10,7 @@
 #include "documents/DocumentWindow.h"
 
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QToolButton>
 
@@ -53,11 +54,12 @@ DocumentTabBar::DocumentTabBar(Shell& shell, QWidget* parent) : QTabBar(parent),
             deferred->request();
             return;
         }
-        m_following = true;
-        detachCloseButton();
-        for (int i = count() - 1; i >= 0; --i)
-            if (!documentAt(i)) removeTab(i);
-        m_following = false;
+        {
+            const QScopedValueRollback following(m_following, true);
+            detachCloseButton();
+            for (int i = count() - 1; i >= 0; --i)
+                if (!documentAt(i)) removeTab(i);
+        }
         placeCloseButton();
     });
     connect(&documents, &DocumentManager::renamed, this,
@@ -147,27 +149,27 @@ void DocumentTabBar::updateTab(Document* document) {
 
 void DocumentTabBar::rebuild() {
     if (!m_shell.isTabbedMode()) {
-        m_following = true;
+        const QScopedValueRollback following(m_following, true);
         detachCloseButton();
         while (count() > 0)
             removeTab(count() - 1);
-        m_following = false;
         return;
     }
-    m_following = true;
-    // A shown bar lays its tabs out again after every one added: hidden, it does so once.
-    const bool shown = !isHidden();
-    hide();
-    detachCloseButton();
-    while (count() > 0)
-        removeTab(count() - 1);
-    for (Document* document : m_shell.documents().all()) {
-        const int index = addTab(caption(*document));
-        setTabData(index, document->slot());
-        setTabToolTip(index, document->name());
+    {
+        const QScopedValueRollback following(m_following, true);
+        // A shown bar lays its tabs out again after every one added: hidden, it does so once.
+        const bool shown = !isHidden();
+        hide();
+        detachCloseButton();
+        while (count() > 0)
+            removeTab(count() - 1);
+        for (Document* document : m_shell.documents().all()) {
+            const int index = addTab(caption(*document));
+            setTabData(index, document->slot());
+            setTabToolTip(index, document->name());
+        }
+        setVisible(shown);
     }
-    setVisible(shown);
-    m_following = false;
     followActive();
     placeCloseButton();
 }
@@ -176,8 +178,9 @@ void DocumentTabBar::followActive() {
     if (m_shell.busy().isBusy()) return;
     const int index = tabOf(m_shell.documents().active());
     if (index < 0 || index == currentIndex()) return;
-    m_following = true;
-    setCurrentIndex(index);
-    m_following = false;
+    {
+        const QScopedValueRollback following(m_following, true);
+        setCurrentIndex(index);
+    }
     placeCloseButton();
 }

@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -201,9 +202,8 @@ void FilesSidebar::fitWidth() {
         const bool scrollBar =
             count > 0 && m_list->viewport()->height() < m_list->sizeHintForRow(0) * count;
         if (scrollBar) w += kScrollBarRoom;
-        m_fitting = true;
+        const QScopedValueRollback fitting(m_fitting, true);
         setFixedWidth(Twips::toPixels(w + kListMargin));
-        m_fitting = false;
         return;
     }
     m_namesWidth = Twips::toPixels(w);
@@ -217,7 +217,7 @@ void FilesSidebar::fillColumn() {
 }
 
 void FilesSidebar::applyWidth(int widthTwips) {
-    m_fitting = true;
+    const QScopedValueRollback fitting(m_fitting, true);
     setMinimumWidth(Twips::toPixels(kMinimumWidth));
     const int pixels = Twips::toPixels(std::max(widthTwips, kMinimumWidth));
     if (auto* splitter = qobject_cast<QSplitter*>(parentWidget())) {
@@ -227,7 +227,6 @@ void FilesSidebar::applyWidth(int widthTwips) {
     } else {
         resize(pixels, height());
     }
-    m_fitting = false;
 }
 
 // Outside fit mode the width the user drags the splitter to is stored.

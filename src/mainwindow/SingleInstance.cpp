@@ -13,6 +13,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QWidget>
 #include <QtEndian>
@@ -193,7 +194,7 @@ void SingleInstance::setOpener(std::function<bool(const QStringList&)> opener) {
 void SingleInstance::deliver() {
     // Opening processes events, so a request that arrives meanwhile only joins the queue.
     if (m_delivering) return;
-    m_delivering = true;
+    const QScopedValueRollback delivering(m_delivering, true);
     while (!m_waiting.isEmpty()) {
         if (!m_opener || !m_opener(m_waiting.head())) {
             m_retry.start();
@@ -201,7 +202,6 @@ void SingleInstance::deliver() {
         }
         m_waiting.dequeue();
     }
-    m_delivering = false;
 }
 
 bool SingleInstance::openInWindow(Shell& shell, const QStringList& paths) {

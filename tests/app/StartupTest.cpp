@@ -182,12 +182,10 @@ TEST(Startup, ExitQuestions) {
 TEST(Startup, SettingsThatCannotBeWrittenAreReportedAtExit) {
     // A full disk, as far as the settings file is concerned.
     struct FullDisk : FileSystem {
-        bool writeFile(const QString& path, const QString& text, TextEncoding encoding,
-                       QString& error) const override {
-            if (!path.endsWith("inkwright.ini"))
-                return FileSystem::writeFile(path, text, encoding, error);
-            error = QStringLiteral("No space left on device");
-            return false;
+        Result<> writeFile(const QString& path, const QString& text,
+                           TextEncoding encoding) const override {
+            if (!path.endsWith("inkwright.ini")) return FileSystem::writeFile(path, text, encoding);
+            return ResultError(QStringLiteral("No space left on device"));
         }
     };
     TestWorkspace ws;

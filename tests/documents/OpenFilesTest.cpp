@@ -203,10 +203,9 @@ struct TightMemory : FileSystem {
     qint64 available = -1;
     QString tooBig;
     qint64 availableMemory() const override { return available; }
-    bool readBytes(const QString& path, QByteArray& out, QString& error,
-                   FileIdentity& identity) const override {
+    Result<BytesRead> readBytes(const QString& path) const override {
         if (path == tooBig) throw std::bad_alloc();
-        return FileSystem::readBytes(path, out, error, identity);
+        return FileSystem::readBytes(path);
     }
 };
 

@@ -432,7 +432,7 @@ TEST(SaveFiles, OtherContentsAreAConflictWhateverTheTime) {
 
 TEST(SaveFiles, RunningOutOfMemoryFailsTheSaveAndKeepsEverything) {
     struct NoMemory : FileSystem {
-        bool writeBytes(const QString&, const QByteArray&, QString&, FileIdentity&) const override {
+        Result<FileIdentity> writeBytes(const QString&, const QByteArray&) const override {
             throw std::bad_alloc();
         }
     };
