@@ -12,7 +12,7 @@
 #include "find/FindReplace.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/DocumentBox.h"
-#include "platform/ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 
 #include "platform/QsciHeaders.h"
 #include <QCheckBox>

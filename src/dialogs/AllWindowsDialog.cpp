@@ -114,7 +114,7 @@ void AllWindowsDialog::runModal(Shell& shell) {
     auto* dialog = new AllWindowsDialog(shell, shell.mainWidget());
     dialog->setModal(true);
     dialog->present();
-    dialog->exec();
+    shell.prompts().runModal(*dialog);
 }
 
 QString AllWindowsDialog::errorReport(int number, const QString& description,

@@ -270,7 +270,5 @@ TEST(DateTimeDialog, TheSampleFollowsTheClock) {
     DateTimeDialog* dialog = d.openDialog();
     auto* sample = child<QLineEdit>(dialog, "sample");
     const QString first = sample->text();
-    for (int i = 0; i < 50 && sample->text() == first; ++i)
-        QTest::qWait(50);
-    EXPECT_NE(sample->text(), first);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sample->text() != first; }, 5000));
 }

@@ -50,7 +50,5 @@ inline std::string Picture(const QListWidget* list) {
 
 // Lets events run until done says so, for at most ten seconds.
 template <typename F> bool WaitFor(F done) {
-    for (int i = 0; i < 2000 && !done(); ++i)
-        QTest::qWait(5);
-    return done();
+    return QTest::qWaitFor(done, 10000);
 }

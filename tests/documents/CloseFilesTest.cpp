@@ -1,6 +1,5 @@
 // Closing documents and the exit questions, with scripted answers.
 #include "FileCommandsHelpers.h"
-#include "app/ShownDialog.h"
 #include "dialogs/AllWindowsDialog.h"
 #include "documents/FileCommands.h"
 #include "platform/OrdinaryUser.h"
@@ -8,7 +7,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTimer>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using Kind = ScriptedPrompts::Kind;
@@ -170,19 +169,15 @@ TEST(CloseFiles, ExitWithOneUnsavedDocumentAsksItsOwnQuestion) {
 
 namespace {
 
-// Yes in the exit question hands over to All Windows, shown modally; act runs in it.
+// Yes in the exit question hands over to All Windows, shown modally; act is what the user
+// does in it.
 void InAllWindows(TestWorkspace& ws, std::function<void(AllWindowsDialog&)> act) {
-    auto* timer = new QTimer(&ws.window());
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, &ws, act] {
-        auto* dialog = shownDialog<AllWindowsDialog>(&ws.window());
-        // Filled means shown and about to wait for the user.
-        if (!dialog || !dialog->isModal() || dialog->list()->count() == 0) return;
-        timer->stop();
-        timer->deleteLater();
+    ws.prompts.modals.push_back([act](QDialog& shown) {
+        auto* dialog = qobject_cast<AllWindowsDialog*>(&shown);
+        ASSERT_NE(dialog, nullptr) << shown.objectName().toStdString();
+        EXPECT_TRUE(dialog->isVisible() && dialog->isModal());
         act(*dialog);
     });
-    timer->start();
 }
 
 } // namespace
@@ -251,4 +246,27 @@ TEST(CloseFiles, AllWindowsClosedWithChangesLeftAsksAgainBeforeAnythingIsLost) {
     EXPECT_EQ(Bytes(paths[1]), "b");
     EXPECT_EQ(Bytes(paths[2]), "c");
     EXPECT_FALSE(ws.prompts.anyUnexpected());
+}
+
+namespace {
+
+// Exits with two unsaved documents, Yes to All Windows and then No to discard them.
+void ExitThroughAllWindows(bool scripted) {
+    TestWorkspace ws;
+    ws.start();
+    const QStringList paths = OpenFilesChanging(ws, 2, {1, 2});
+    ws.prompts.answers = {Answer::Yes, Answer::No};
+    if (scripted) ws.prompts.modals.push_back([](QDialog&) {});
+    EXPECT_TRUE(ws.exit());
+    EXPECT_EQ(ws.prompts.texts(Kind::Modal), QStringList{"allWindowsDialog"});
+    EXPECT_EQ(Bytes(paths[0]), "a");
+}
+
+} // namespace
+
+// All Windows with nobody scripted to use it, or left open by what was, fails the test by its
+// name instead of waiting for a user; the exit goes on as if the user had closed it.
+TEST(CloseFiles, AllWindowsThatNoOneClosesFailsTheTestInsteadOfWaiting) {
+    EXPECT_NONFATAL_FAILURE(ExitThroughAllWindows(false), "allWindowsDialog");
+    EXPECT_NONFATAL_FAILURE(ExitThroughAllWindows(true), "allWindowsDialog");
 }

@@ -13,8 +13,14 @@ TestWorkspace::TestWorkspace() = default;
 
 TestWorkspace::~TestWorkspace() {
     main.reset();
-    for (const ScriptedPrompts::Call& call : prompts.calls)
-        if (call.unexpected) ADD_FAILURE() << "Unexpected prompt: " << call.text.toStdString();
+    for (const ScriptedPrompts::Call& call : prompts.calls) {
+        if (!call.unexpected) continue;
+        if (call.kind == ScriptedPrompts::Kind::Modal)
+            ADD_FAILURE() << "Modal dialog with no scripted action, or left open by it: "
+                          << call.text.toStdString();
+        else
+            ADD_FAILURE() << "Unexpected prompt: " << call.text.toStdString();
+    }
 }
 
 MainWindow& TestWorkspace::start(const QStringList& arguments) {

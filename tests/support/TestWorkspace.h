@@ -1,10 +1,10 @@
 // A real main window offscreen in a temporary program folder, with scripted prompts. A prompt
-// that the test queued no answer for fails the test.
+// or modal dialog that the test queued no answer for fails the test.
 #pragma once
 
 #include "app/BusyState.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QByteArray>
 #include <QStringList>

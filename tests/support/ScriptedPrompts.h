@@ -4,6 +4,7 @@
 #include "platform/Prompts.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 class ScriptedPrompts : public Prompts {
@@ -17,17 +18,21 @@ class ScriptedPrompts : public Prompts {
         SaveFile,
         Font,
         Folder,
-        Item
+        Item,
+        Modal
     };
 
     struct Call {
         Kind kind;
-        QString text;  // question, message, prompt, dialog title, start font name
+        QString text;  // question, message, prompt, dialog title, start font name; a modal
+                       // dialog's object name
         QString title; // caption or title where the call has one
         // File dialogs; the folder picker's start folder; chooseItem's items (filters) and
         // its current index (filterIndex).
         FileDialogRequest request;
-        bool unexpected = false; // its queue was empty: answered Cancel, nothing or nullopt
+        // Its queue was empty: answered Cancel, nothing or nullopt; a modal dialog rejected. Or
+        // the action left its modal dialog open, which is then rejected.
+        bool unexpected = false;
     };
 
     // Answers, taken front first, one queue per kind of call.
@@ -38,6 +43,8 @@ class ScriptedPrompts : public Prompts {
     std::deque<std::optional<EditorFont>> fonts;
     std::deque<std::optional<QString>> folders;
     std::deque<std::optional<int>> items; // chooseItem: the index chosen
+    // runModal: what the user does in the dialog, shown and modal; it should close the dialog.
+    std::deque<std::function<void(QDialog&)>> modals;
 
     std::vector<Call> calls;
 
@@ -56,4 +63,5 @@ class ScriptedPrompts : public Prompts {
     std::optional<QString> chooseFolder(const QString& title, const QString& start) override;
     std::optional<int> chooseItem(const QString& prompt, const QString& title,
                                   const QStringList& items, int current) override;
+    int runModal(QDialog& dialog) override;
 };

@@ -1,6 +1,8 @@
 // The test fake of Prompts: records every call and answers from queues, so no test blocks.
-#include "platform/ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 
+#include <QDialog>
+#include <QPointer>
 #include <algorithm>
 
 namespace {
@@ -91,4 +93,32 @@ std::optional<int> ScriptedPrompts::chooseItem(const QString& prompt, const QStr
     const auto answer = take(items, std::optional<int>(), call.unexpected);
     calls.push_back(call);
     return answer;
+}
+
+int ScriptedPrompts::runModal(QDialog& dialog) {
+    const size_t index = calls.size();
+    calls.push_back({Kind::Modal, dialog.objectName(), dialog.windowTitle(), {}});
+    if (modals.empty()) {
+        calls[index].unexpected = true;
+        dialog.reject();
+        return QDialog::Rejected;
+    }
+    const std::function<void(QDialog&)> act = std::move(modals.front());
+    modals.pop_front();
+    if (!dialog.isVisible()) {
+        dialog.setModal(true);
+        dialog.show();
+    }
+    // The action may let the dialog close and be deleted; its result is kept as it finishes.
+    int result = QDialog::Rejected;
+    QPointer<QDialog> shown(&dialog);
+    const QMetaObject::Connection finished =
+        QObject::connect(&dialog, &QDialog::finished, [&result](int r) { result = r; });
+    act(dialog);
+    if (shown && shown->isVisible()) {
+        calls[index].unexpected = true;
+        shown->reject();
+    }
+    QObject::disconnect(finished);
+    return result;
 }
