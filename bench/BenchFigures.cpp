@@ -6,13 +6,13 @@
 #include "dialogs/DialogCommands.h"
 #include "dialogs/OpenManyDialog.h"
 #include "documents/Document.h"
-#include "documents/DocumentWindow.h"
-#include "documents/FileCommands.h"
-#include "documents/LineEndingCommands.h"
+#include "filecommands/FileCommands.h"
+#include "filecommands/LineEndingCommands.h"
 #include "find/FindReplace.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/DocumentBox.h"
 #include "support/ScriptedPrompts.h"
+#include "windows/DocumentWindow.h"
 
 #include "platform/QsciHeaders.h"
 #include <QCheckBox>

@@ -10,10 +10,10 @@
 #include "dialogs/ListOperations.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
-#include "documents/DocumentWindow.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 #include "platform/Prompts.h"
 #include "platform/WaitCursor.h"
+#include "windows/DocumentWindow.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -9,7 +9,7 @@
 #include "dialogs/DialogParts.h"
 #include "dialogs/ListBox.h"
 #include "dialogs/ListOperations.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 #include "platform/Clipboard.h"
 #include "platform/Prompts.h"
 #include "platform/Twips.h"

@@ -11,9 +11,9 @@
 #include "app/Shell.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
-#include "documents/DocumentWindow.h"
 #include "platform/DocumentBox.h"
 #include "platform/Twips.h"
+#include "windows/DocumentWindow.h"
 
 #include <QAction>
 #include <QKeyEvent>

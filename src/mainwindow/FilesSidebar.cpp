@@ -9,10 +9,10 @@
 #include "app/StripCommonFolder.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
-#include "documents/DocumentWindow.h"
-#include "documents/FileDropTarget.h"
 #include "platform/DocumentBox.h"
 #include "platform/Twips.h"
+#include "windows/DocumentWindow.h"
+#include "windows/FileDropTarget.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -287,8 +287,7 @@ void FilesSidebar::showContextMenu(const QPoint& at) {
     QCoreApplication::processEvents();
     CommandTable& commands = m_shell.commands();
     const Document* active = m_shell.documents().active();
-    const QMdiSubWindow* frame =
-        active && active->window() ? active->window()->subWindow() : nullptr;
+    const QMdiSubWindow* frame = windowOf(active) ? windowOf(active)->subWindow() : nullptr;
     for (int i = 0; i < int(std::size(kSidebarItems)); ++i) {
         const SidebarItem& item = kSidebarItems[i];
         if (!item.command) continue;

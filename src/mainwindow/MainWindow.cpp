@@ -9,14 +9,12 @@
 #include "datetime/DateCommands.h"
 #include "dialogs/DialogCommands.h"
 #include "documents/Document.h"
-#include "documents/DocumentWindow.h"
-#include "documents/EncodingCommands.h"
-#include "documents/FileCommands.h"
-#include "documents/FileDropTarget.h"
-#include "documents/LineEndingCommands.h"
 #include "editing/EditCommands.h"
 #include "editing/GoToBar.h"
 #include "editing/KeyDispatcher.h"
+#include "filecommands/EncodingCommands.h"
+#include "filecommands/FileCommands.h"
+#include "filecommands/LineEndingCommands.h"
 #include "find/ApplyToList.h"
 #include "find/FindCommands.h"
 #include "find/FindPanel.h"
@@ -36,6 +34,8 @@
 #include "platform/DocumentBox.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
+#include "windows/DocumentWindow.h"
+#include "windows/FileDropTarget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,7 +107,8 @@ MainWindow::MainWindow(const QString& programFolder, Prompts& prompts,
     connect(m_area, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* frame) { onSubWindowActivated(frame); });
     m_keys = new KeyDispatcher(*this, this);
-    m_documents.bringForward = [this](Document* document) { showDocument(*this, document); };
+    m_presenter = std::make_unique<WindowPresenter>(*this);
+    m_documents.setPresenter(m_presenter.get());
     buildMenus();
     buildToolBar();
     buildStatusBar();
@@ -378,7 +379,7 @@ void MainWindow::setTabbedMode(bool tabbed) {
         frame->setWindowFlag(Qt::FramelessWindowHint, tabbed);
         frame->showMaximized();
     }
-    maximiseActiveDocument(*this);
+    m_documents.showActive();
 }
 
 void MainWindow::layoutDocumentWindows() {

@@ -14,12 +14,12 @@
 #include "dialogs/AllWindowsDialog.h"
 #include "dialogs/OpenManyDialog.h"
 #include "documents/Document.h"
-#include "documents/DocumentWindow.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
+#include "windows/DocumentWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>

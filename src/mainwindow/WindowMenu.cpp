@@ -9,9 +9,9 @@
 #include "dialogs/DialogCommands.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
-#include "documents/DocumentWindow.h"
 #include "platform/DocumentBox.h"
 #include "platform/WaitCursor.h"
+#include "windows/DocumentWindow.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -199,8 +199,7 @@ void WindowMenu::markActiveWindow() {
 
 void WindowMenu::updateStateItems() {
     const Document* active = m_shell.documents().active();
-    const QMdiSubWindow* frame =
-        active && active->window() ? active->window()->subWindow() : nullptr;
+    const QMdiSubWindow* frame = windowOf(active) ? windowOf(active)->subWindow() : nullptr;
     const bool states[] = {frame && !frame->isMaximized() && !frame->isMinimized(),
                            frame && frame->isMinimized(), frame && frame->isMaximized()};
     for (int k = 0; k < 3; ++k)
@@ -231,10 +230,10 @@ void WindowMenu::arrange(int mode) {
 
 void WindowMenu::setActiveState(int state) {
     const Document* active = m_shell.documents().active();
-    if (!active || !active->window()) return;
+    if (!windowOf(active)) return;
     WaitCursor wait;
     if (state != 2) leaveTabbedMode();
-    QMdiSubWindow* frame = active->window()->subWindow();
+    QMdiSubWindow* frame = windowOf(active)->subWindow();
     if (state == 0)
         frame->showNormal();
     else if (state == 1)

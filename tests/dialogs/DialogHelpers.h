@@ -2,9 +2,9 @@
 // a dialog's controls by name and a list pictured as text.
 #pragma once
 
-#include "../documents/FileCommandsHelpers.h"
 #include "app/ShownDialog.h"
 #include "platform/Twips.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,5 +1,6 @@
 // Every row of the key bindings, pressed into a real document box of a started window.
 #include "EditingHelpers.h"
+#include "filecommands/FileCommands.h"
 
 #include "editing/GoToBar.h"
 #include "editing/KeyBindings.h"

@@ -2,10 +2,10 @@
 // focus into the boxes with the document's selection, focus tracking, selection messages, the
 // options menu and the layout for every row count.
 #include "find/FindPanel.h"
-#include "../documents/FileCommandsHelpers.h"
 #include "find/FindPanelLayout.h"
 #include "find/FindReplace.h"
 #include "platform/PlainTextBox.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,7 +1,7 @@
 // The toolbar: its designed buttons, the customise dialog for this session, the right-click menu.
-#include "../documents/FileCommandsHelpers.h"
 #include "mainwindow/MainToolBar.h"
 #include "mainwindow/ToolbarCustomiseDialog.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QListWidget>
 #include <QMenu>

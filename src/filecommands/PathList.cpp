@@ -1,5 +1,5 @@
 // Path list parsing and building.
-#include "documents/PathList.h"
+#include "filecommands/PathList.h"
 
 #include "platform/FileSystem.h"
 

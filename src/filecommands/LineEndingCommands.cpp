@@ -1,5 +1,5 @@
 // Line Endings: converting a whole document between LF, CR LF and CR in one undoable step.
-#include "documents/LineEndingCommands.h"
+#include "filecommands/LineEndingCommands.h"
 
 #include "app/CommandTable.h"
 #include "app/Shell.h"

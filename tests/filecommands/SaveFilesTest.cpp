@@ -1,7 +1,7 @@
 // Saving: Save, Save As, Save All, the conflict question and failed writes, on real files.
-#include "FileCommandsHelpers.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 #include "platform/OrdinaryUser.h"
+#include "support/FileCommandsHelpers.h"
 #include "support/FillingDisk.h"
 #include "support/SmallDisk.h"
 

@@ -1,5 +1,5 @@
 // Copy names and the patterns that find existing copies.
-#include "documents/CopyName.h"
+#include "filecommands/CopyName.h"
 
 #include "platform/PathNames.h"
 

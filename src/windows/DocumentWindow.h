@@ -5,6 +5,8 @@
 // bound.
 #pragma once
 
+#include "documents/DocumentPresenter.h"
+
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QString>
@@ -24,11 +26,6 @@ class DocumentWindow : public QWidget {
     // The most windows in the normal state; beyond it the least recently used one closes (its
     // document stays open, a click away in the Window menu and the sidebar).
     static constexpr int kMostWindows = 36;
-
-    // A new, empty document, active and shown maximised. A bulk open passes shown false: the
-    // document only becomes the active one, and the open shows the last one once, at its end
-    // (maximiseActiveDocument).
-    static Document* open(Shell& shell, bool shown = true);
 
     Document* document() const { return m_document; }
     DocumentBox* box() const { return m_box; }
@@ -72,17 +69,23 @@ class DocumentWindow : public QWidget {
     bool m_sized = false;
 };
 
+// The window that shows the document, or null.
+DocumentWindow* windowOf(const Document* document);
+
 // Shows the document and makes it the active one: in the active window while that one is
 // maximised (or maximised is asked for and no window exists), else in a window of its own.
 void showDocument(Shell& shell, Document* document, bool maximised = false);
-// Shows the active document maximised: the end of bulk work.
-void maximiseActiveDocument(Shell& shell);
-// Shows the most recently used document when none is active, after bulk work closed some.
-void showLastUsedDocument(Shell& shell);
 // Gives the most recently used documents windows of their own, up to the bound, so that an
 // arrangement has them to arrange.
 void giveDocumentsWindows(Shell& shell);
-// Closes the document without a question: one that never got its text.
-void discardDocument(Shell& shell, Document* document);
-// Closes the document after its save question; false when it refused (the user cancelled).
-bool closeDocument(Shell& shell, Document* document);
+
+// The document windows as the model's presenter: showing and retiring documents.
+class WindowPresenter : public DocumentPresenter {
+  public:
+    explicit WindowPresenter(Shell& shell) : m_shell(shell) {}
+    void show(Document* document, bool maximised) override;
+    void retire(Document* document) override;
+
+  private:
+    Shell& m_shell;
+};

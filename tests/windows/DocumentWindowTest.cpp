@@ -1,7 +1,7 @@
 // Document windows as the user sees them: a window for every new document, the maximised
 // state passed on when one closes, a usable size when restored, and the main caption.
-#include "FileCommandsHelpers.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QContextMenuEvent>
 #include <QMdiArea>
@@ -14,7 +14,7 @@ namespace {
 // The text box shows on screen: the window and the box are visible and not slivers.
 void ExpectBoxShown(Document* d) {
     ASSERT_NE(d, nullptr);
-    DocumentWindow* window = d->window();
+    DocumentWindow* window = windowOf(d);
     EXPECT_TRUE(window->subWindow()->isVisible());
     EXPECT_TRUE(d->box()->isVisible());
     EXPECT_GT(d->box()->width(), 200);
@@ -58,7 +58,7 @@ TEST(DocumentWindow, ClosingTheActiveMaximisedDocumentLeavesTheNextMaximised) {
     ASSERT_TRUE(Click(w, "mnuFileClose"));
     ASSERT_NE(Active(ws), nullptr);
     EXPECT_EQ(Active(ws)->fileName(), "b.txt") << "the document used before it";
-    EXPECT_TRUE(Active(ws)->window()->subWindow()->isMaximized());
+    EXPECT_TRUE(windowOf(Active(ws))->subWindow()->isMaximized());
     ExpectBoxShown(Active(ws));
     EXPECT_EQ(w.windowTitle(), Active(ws)->fileName() + " - Inkwright");
     Type(Active(ws)->box(), "+");
@@ -67,7 +67,7 @@ TEST(DocumentWindow, ClosingTheActiveMaximisedDocumentLeavesTheNextMaximised) {
     ws.prompts.answers.push_back(Answer::No);
     ASSERT_TRUE(Click(w, "mnuFileClose"));
     EXPECT_EQ(Active(ws)->fileName(), "a.txt");
-    EXPECT_TRUE(Active(ws)->window()->subWindow()->isMaximized());
+    EXPECT_TRUE(windowOf(Active(ws))->subWindow()->isMaximized());
     ExpectBoxShown(Active(ws));
 }
 
@@ -78,17 +78,17 @@ TEST(DocumentWindow, ARestoredWindowGetsAUsableSize) {
     QCoreApplication::processEvents();
     // The maximised one restored, as its Restore button does; the other document gets a
     // window of its own when it is brought forward, and both keep their text.
-    Active(ws)->window()->subWindow()->showNormal();
+    windowOf(Active(ws))->subWindow()->showNormal();
     QCoreApplication::processEvents();
     ws.document(1)->activate();
     QCoreApplication::processEvents();
     EXPECT_EQ(w.documentArea()->subWindowList().size(), 2);
     for (Document* d : ws.documents().all()) {
-        ASSERT_NE(d->window(), nullptr) << d->fileName().toStdString();
-        const QSize size = d->window()->subWindow()->size();
+        ASSERT_NE(windowOf(d), nullptr) << d->fileName().toStdString();
+        const QSize size = windowOf(d)->subWindow()->size();
         EXPECT_GE(size.width(), 400) << d->fileName().toStdString();
         EXPECT_GE(size.height(), 250) << d->fileName().toStdString();
-        EXPECT_FALSE(d->window()->subWindow()->isMaximized());
+        EXPECT_FALSE(windowOf(d)->subWindow()->isMaximized());
         ExpectBoxShown(d);
         EXPECT_EQ(d->box()->text(), d->textBox()->text());
     }
@@ -105,7 +105,7 @@ TEST(DocumentWindow, TheMainCaptionFollowsItsRuleWhateverTheFramesDo) {
     EXPECT_EQ(w.windowTitle(), "Untitled(1).txt - Inkwright");
 
     FileCommands::openFiles(w, QStringList{paths[1]});
-    QMdiSubWindow* frame = Active(ws)->window()->subWindow();
+    QMdiSubWindow* frame = windowOf(Active(ws))->subWindow();
     frame->showNormal();
     QCoreApplication::processEvents();
     EXPECT_EQ(w.windowTitle(), "notes.txt - Inkwright");
@@ -159,7 +159,7 @@ TEST(DocumentWindow, SwitchingKeepsEachDocumentsSelectionScrollUndoAndSavedState
     Document* b = ws.document(2);
     a->activate();
     ASSERT_NE(a->box(), nullptr);
-    EXPECT_EQ(b->window(), nullptr) << "one window shows one document";
+    EXPECT_EQ(windowOf(b), nullptr) << "one window shows one document";
     a->textBox()->setSelStart(5);
     Type(a->box(), "X");
     a->textBox()->setSelStart(3);
@@ -168,7 +168,7 @@ TEST(DocumentWindow, SwitchingKeepsEachDocumentsSelectionScrollUndoAndSavedState
     a->box()->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, 120);
 
     b->activate();
-    EXPECT_EQ(a->window(), nullptr);
+    EXPECT_EQ(windowOf(a), nullptr);
     EXPECT_EQ(FirstVisibleLine(b), 0);
     EXPECT_FALSE(b->textBox()->canUndo());
     Type(b->box(), "Y");
@@ -216,7 +216,7 @@ TEST(DocumentWindow, ClosingShowsTheDocumentUsedBeforeIt) {
     ASSERT_NE(Active(ws), nullptr);
     EXPECT_EQ(Active(ws)->slot(), 2);
     EXPECT_EQ(Active(ws)->box()->text(), "b.txt");
-    EXPECT_TRUE(Active(ws)->window()->subWindow()->isMaximized());
+    EXPECT_TRUE(windowOf(Active(ws))->subWindow()->isMaximized());
     EXPECT_EQ(w.documentArea()->subWindowList().size(), 1);
     ASSERT_TRUE(Click(w, "mnuFileCloseAll"));
     EXPECT_TRUE(w.documentArea()->subWindowList().isEmpty() ||
@@ -257,10 +257,10 @@ TEST(DocumentWindow, ArrangementsGiveTheLastUsedDocumentsWindowsUpToABound) {
     // One without a window gets its own; the least recently used window gives way.
     Document* hidden = nullptr;
     for (Document* d : ws.documents().all())
-        if (!d->window()) hidden = d;
+        if (!windowOf(d)) hidden = d;
     ASSERT_NE(hidden, nullptr);
     hidden->activate();
-    EXPECT_NE(hidden->window(), nullptr);
+    EXPECT_NE(windowOf(hidden), nullptr);
     EXPECT_EQ(w.documentArea()->subWindowList().size(), DocumentWindow::kMostWindows);
     EXPECT_EQ(Active(ws), hidden);
 

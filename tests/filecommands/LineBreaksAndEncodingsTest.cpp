@@ -1,8 +1,8 @@
 // Each document's line-break style and encoding, from the bytes read to the bytes written, with
 // the menus and status-bar panels that show and change them.
-#include "FileCommandsHelpers.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 #include "mainwindow/StatusPanel.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QMdiArea>
 #include <QMenu>

@@ -1,5 +1,5 @@
 // Opening files: the path-list opener, loading one file, the Open dialog and list selections.
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 
 #include "app/BusyState.h"
 #include "app/ProgramState.h"
@@ -10,9 +10,8 @@
 #include "documents/Document.h"
 #include "documents/DocumentLanguage.h"
 #include "documents/DocumentManager.h"
-#include "documents/DocumentWindow.h"
-#include "documents/EncodingCommands.h"
-#include "documents/PathList.h"
+#include "filecommands/EncodingCommands.h"
+#include "filecommands/PathList.h"
 #include "platform/DocumentBox.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
@@ -62,7 +61,7 @@ int openParsed(Shell& shell, const QStringList& paths,
             }
         }
         FileCommands::addToRecentFiles(shell, recent);
-        if (opened > 0) maximiseActiveDocument(shell);
+        if (opened > 0) shell.documents().showActive();
     }
     shell.setStatusText(failure.isEmpty() ? StatusText::opened(opened)
                                           : StatusText::openedWithFailure(
@@ -171,7 +170,7 @@ Document* FileCommands::loadFile(Shell& shell, const QString& path, Document* in
             failure = StatusText::couldNotOpen(path, read.error());
             return nullptr;
         }
-        Document* document = into ? into : (made = DocumentWindow::open(shell, !s.isBusy()));
+        Document* document = into ? into : (made = FileCommands::addDocument(shell, !s.isBusy()));
         // Whatever its encoding, the text goes in whole or not at all.
         if (!EncodingCommands::putBytesInDocument(*document, std::exchange(read->bytes, {})))
             throw std::bad_alloc();
@@ -185,7 +184,7 @@ Document* FileCommands::loadFile(Shell& shell, const QString& path, Document* in
         return document;
     } catch (const std::bad_alloc&) {
         // The other documents stay; a window made for this file goes again.
-        if (made) discardDocument(shell, made);
+        if (made) shell.documents().close(made);
         failure = StatusText::notEnoughMemoryToOpen(path);
         return nullptr;
     }

@@ -1,8 +1,8 @@
 // Opening files by every road: command line, path lists, the Open dialog and dropped files.
-#include "FileCommandsHelpers.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 #include "platform/FileSystem.h"
 #include "platform/OrdinaryUser.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -41,7 +41,7 @@ TEST(OpenFiles, CommandLineOpensEveryExistingFileWhateverItsName) {
     EXPECT_EQ(w.statusText(), "All 6 files opened.");
     EXPECT_EQ(Captions(ws), paths);
     EXPECT_EQ(w.windowTitle(), "ünïcödé 漢字.txt - Inkwright");
-    EXPECT_TRUE(Active(ws)->window()->subWindow()->isMaximized());
+    EXPECT_TRUE(windowOf(Active(ws))->subWindow()->isMaximized());
     EXPECT_EQ(Active(ws)->box()->text(), "ünïcödé 漢字.txt");
     EXPECT_EQ(w.sizePanelText(), "14 bytes");
     EXPECT_TRUE(w.isSizePanelEnabled());
@@ -90,14 +90,14 @@ TEST(OpenFiles, PathListTextRelativePathsAndRepeats) {
     EXPECT_EQ(w.statusText(), "All 3 files opened.");
     // The same file opened twice gets a second window.
     EXPECT_EQ(Captions(ws), (QStringList{a, b, a}));
-    EXPECT_TRUE(Active(ws)->window()->subWindow()->isMaximized());
+    EXPECT_TRUE(windowOf(Active(ws))->subWindow()->isMaximized());
     EXPECT_EQ(FileCommands::openFiles(w, " ; "), 0);
     EXPECT_EQ(w.statusText(), "No files opened.");
     EXPECT_EQ(ws.documents().count(), 3);
     // Opening more while a maximised document is open.
     EXPECT_EQ(FileCommands::openFiles(w, QStringList{b, a}), 2);
     EXPECT_EQ(Active(ws)->name(), a);
-    EXPECT_TRUE(Active(ws)->window()->subWindow()->isMaximized());
+    EXPECT_TRUE(windowOf(Active(ws))->subWindow()->isMaximized());
     EXPECT_EQ(w.windowTitle(), "a.txt - Inkwright");
 }
 
@@ -178,7 +178,7 @@ TEST(OpenFiles, DroppedFilesOpenOnEveryTarget) {
     remote.setUrls({QUrl("https://example.org/a.txt")});
 
     QWidget* targets[] = {w.documentArea()->viewport(), w.toolBar(), w.statusBar(),
-                          ws.document(slot)->window(), ws.document(slot)->box()->viewport()};
+                          windowOf(ws.document(slot)), ws.document(slot)->box()->viewport()};
     int opened = 1;
     for (QWidget* target : targets) {
         EXPECT_FALSE(drop(target, remote));

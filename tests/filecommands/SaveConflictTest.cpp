@@ -1,5 +1,5 @@
 // The conflict test's tolerance and the question it asks.
-#include "documents/SaveConflict.h"
+#include "filecommands/SaveConflict.h"
 
 #include <gtest/gtest.h>
 

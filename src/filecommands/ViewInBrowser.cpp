@@ -1,7 +1,7 @@
 // File > View in Browser: the active document's file handed to the desktop's browser, once
 // it is saved; only files a browser shows as a page, picture or text are handed over, since
 // the desktop would open any other kind with whatever program it keeps for it.
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 
 #include "app/Shell.h"
 #include "documents/Document.h"

@@ -1,5 +1,5 @@
 // Copy names for Duplicate and the patterns that find existing copies.
-#include "documents/CopyName.h"
+#include "filecommands/CopyName.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // A document's encoding on the way in and out, and the commands that change it.
-#include "documents/EncodingCommands.h"
+#include "filecommands/EncodingCommands.h"
 
 #include "app/BusyState.h"
 #include "app/CommandTable.h"
@@ -8,7 +8,7 @@
 #include "app/StatusText.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 #include "platform/DocumentText.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"

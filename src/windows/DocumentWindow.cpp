@@ -1,5 +1,5 @@
 // The document window: its text box's events and the border lines around it.
-#include "documents/DocumentWindow.h"
+#include "windows/DocumentWindow.h"
 
 #include "app/BusyState.h"
 #include "app/CommandTable.h"
@@ -7,14 +7,14 @@
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "app/StatusText.h"
-#include "documents/DiskChangeBar.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
-#include "documents/FileCommands.h"
-#include "documents/FileDropTarget.h"
+#include "filecommands/FileCommands.h"
 #include "platform/DocumentBox.h"
 #include "platform/DocumentText.h"
 #include "platform/Twips.h"
+#include "windows/DiskChangeBar.h"
+#include "windows/FileDropTarget.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -72,18 +72,6 @@ DocumentWindow::DocumentWindow(Shell& shell) : m_shell(shell) {
     shell.installKeyFilter(m_box, m_box);
 }
 
-Document* DocumentWindow::open(Shell& shell, bool shown) {
-    DocumentManager& documents = shell.documents();
-    Document* document = documents.add();
-    // Text typed into the empty document takes the editor font.
-    document->text()->setEditorFont(editorFontFromSettings(shell.state().settings));
-    if (shown)
-        ::showDocument(shell, document, true);
-    else
-        documents.setActive(document);
-    return document;
-}
-
 DocumentWindow* DocumentWindow::create(Shell& shell, Document* document, bool maximised) {
     QMdiArea* area = shell.documentArea();
     const QList<QMdiSubWindow*> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
@@ -138,13 +126,24 @@ DocumentWindow* DocumentWindow::create(Shell& shell, Document* document, bool ma
 
 void DocumentWindow::showDocument(Document* document) {
     if (document == m_document) return;
-    if (document && document->window()) document->window()->showDocument(nullptr);
-    if (m_document) m_document->setWindow(nullptr);
+    if (DocumentWindow* other = windowOf(document)) other->showDocument(nullptr);
+    if (m_document) {
+        m_document->disconnect(this);
+        m_document->setView(nullptr, nullptr);
+    }
     m_document = document;
     m_box->attach(document ? document->text() : nullptr);
     m_diskBar->setDocument(document);
-    if (document) document->setWindow(this);
+    if (document) {
+        connect(document, &Document::renamed, this, [this](Document* d) { showName(d->name()); });
+        connect(document, &Document::aboutToGo, this, [this] { detach(); });
+        document->setView(this, m_box);
+    }
     showName(document ? document->name() : QString());
+}
+
+DocumentWindow* windowOf(const Document* document) {
+    return document ? qobject_cast<DocumentWindow*>(document->view()) : nullptr;
 }
 
 void DocumentWindow::detach() {
@@ -176,17 +175,17 @@ DocumentWindow* currentWindow(Shell& shell) {
 // The document leaves its window, if it had one: the document used before it goes on in the
 // same window when it has none of its own, as after closing a window the user expects the
 // previous one back. True when the window is left empty and must close.
-bool retire(Shell& shell, Document* document) {
+bool retireDocument(Shell& shell, Document* document) {
     DocumentManager& documents = shell.documents();
     Document* next = documents.lastUsed(document);
-    DocumentWindow* window = document->window();
+    DocumentWindow* window = windowOf(document);
     if (!window) {
         documents.remove(document);
         return false;
     }
     const QMdiSubWindow* frame = window->subWindow();
     const bool maximised = frame && frame->isMaximized();
-    if (next && !next->window()) {
+    if (next && !windowOf(next)) {
         window->showDocument(next);
         documents.setActive(next);
         documents.remove(document);
@@ -205,7 +204,7 @@ void showDocument(Shell& shell, Document* document, bool maximised) {
     if (!document) return;
     QMdiArea* area = shell.documentArea();
     DocumentManager& documents = shell.documents();
-    if (DocumentWindow* own = document->window()) {
+    if (DocumentWindow* own = windowOf(document)) {
         QMdiSubWindow* frame = own->subWindow();
         if (frame->isMinimized())
             frame->showNormal();
@@ -229,17 +228,6 @@ void showDocument(Shell& shell, Document* document, bool maximised) {
     DocumentWindow::create(shell, document, maximised || !current);
 }
 
-void maximiseActiveDocument(Shell& shell) {
-    DocumentManager& documents = shell.documents();
-    Document* active = documents.active() ? documents.active() : documents.lastUsed();
-    showDocument(shell, active, true);
-}
-
-void showLastUsedDocument(Shell& shell) {
-    DocumentManager& documents = shell.documents();
-    if (!documents.active()) showDocument(shell, documents.lastUsed());
-}
-
 void giveDocumentsWindows(Shell& shell) {
     QMdiArea* area = shell.documentArea();
     DocumentManager& documents = shell.documents();
@@ -258,24 +246,17 @@ void giveDocumentsWindows(Shell& shell) {
     }
     // The least recently used first, so that the active one ends on top.
     for (auto it = chosen.rbegin(); it != chosen.rend(); ++it)
-        if (!(*it)->window()) showDocument(shell, *it);
+        if (!windowOf(*it)) showDocument(shell, *it);
     if (active) showDocument(shell, active);
 }
 
-void discardDocument(Shell& shell, Document* document) {
-    QPointer<QMdiSubWindow> frame = document->window() ? document->window()->subWindow() : nullptr;
-    if (retire(shell, document) && frame) frame->close();
+void WindowPresenter::show(Document* document, bool maximised) {
+    showDocument(m_shell, document, maximised);
 }
 
-bool closeDocument(Shell& shell, Document* document) {
-    if (!document) return true;
-    const int slot = document->slot();
-    if (!FileCommands::queryUnload(shell, *document)) return false;
-    if (shell.documents().bySlot(slot) != document) return true;
-    QPointer<QMdiSubWindow> frame = document->window() ? document->window()->subWindow() : nullptr;
-    if (retire(shell, document) && frame) frame->close();
-    FileCommands::unload(shell);
-    return true;
+void WindowPresenter::retire(Document* document) {
+    QPointer<QMdiSubWindow> frame = windowOf(document) ? windowOf(document)->subWindow() : nullptr;
+    if (retireDocument(m_shell, document) && frame) frame->close();
 }
 
 void DocumentWindow::showName(const QString& name) {
@@ -360,7 +341,7 @@ void DocumentWindow::closeEvent(QCloseEvent* event) {
     const int slot = document->slot();
     if (!FileCommands::queryUnload(m_shell, *document)) return;
     if (m_shell.documents().bySlot(slot) != document) return;
-    const bool mine = document->window() == this;
-    if (retire(m_shell, document) && mine) event->accept();
+    const bool mine = windowOf(document) == this;
+    if (retireDocument(m_shell, document) && mine) event->accept();
     FileCommands::unload(m_shell);
 }

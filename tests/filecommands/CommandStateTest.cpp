@@ -1,6 +1,6 @@
 // The size panel, the enabling of the Save and Edit buttons, the File menu and its shortcuts.
-#include "FileCommandsHelpers.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QApplication>
 #include <QClipboard>

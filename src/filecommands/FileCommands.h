@@ -14,6 +14,10 @@ class Shell;
 
 namespace FileCommands {
 
+// A new, empty document, active and shown maximised. A bulk open passes shown false: the
+// document only becomes the active one, and the open shows the last one once, at its end.
+Document* addDocument(Shell& shell, bool shown = true);
+
 // Opening
 int openFiles(Shell& shell, const QString& pathList);
 // The same for roads that already have one path per entry.
@@ -74,3 +78,6 @@ void viewInBrowser(Shell& shell);
 void addFileMenu(Shell& shell, QMenu& menu, QAction* before);
 
 } // namespace FileCommands
+
+// Closes the document after its save question; false when it refused (the user cancelled).
+bool closeDocument(Shell& shell, Document* document);

@@ -1,9 +1,9 @@
 // The file commands as data: id, caption, shortcut, toolbar picture and enabling of each.
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 
 #include "app/CommandTable.h"
 #include "app/Shell.h"
-#include "documents/EncodingCommands.h"
+#include "filecommands/EncodingCommands.h"
 
 #include <QAction>
 #include <QCoreApplication>

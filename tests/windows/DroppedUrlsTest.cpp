@@ -1,6 +1,6 @@
 // Drops from file managers: file URLs with this machine's name or percent-encoding open.
-#include "FileCommandsHelpers.h"
-#include "documents/FileDropTarget.h"
+#include "support/FileCommandsHelpers.h"
+#include "windows/FileDropTarget.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

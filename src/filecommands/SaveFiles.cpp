@@ -1,5 +1,5 @@
 // Saving documents: the save-list saver, Save As, Save All and the conflict check.
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 
 #include "app/BusyState.h"
 #include "app/ProgramState.h"
@@ -8,8 +8,8 @@
 #include "documents/Document.h"
 #include "documents/DocumentLanguage.h"
 #include "documents/DocumentManager.h"
-#include "documents/EncodingCommands.h"
-#include "documents/SaveConflict.h"
+#include "filecommands/EncodingCommands.h"
+#include "filecommands/SaveConflict.h"
 #include "platform/DocumentBox.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"

@@ -1,10 +1,10 @@
 // File drops: FileDragOver and FileDragDrop for every drop target.
-#include "documents/FileDropTarget.h"
+#include "windows/FileDropTarget.h"
 
 #include "app/BusyState.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>

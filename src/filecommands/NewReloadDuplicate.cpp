@@ -1,15 +1,14 @@
 // New, Reload and Duplicate: documents made or refilled without the Open dialog.
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 
 #include "app/BusyState.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "app/StatusText.h"
-#include "documents/CopyName.h"
 #include "documents/Document.h"
 #include "documents/DocumentLanguage.h"
 #include "documents/DocumentManager.h"
-#include "documents/DocumentWindow.h"
+#include "filecommands/CopyName.h"
 #include "platform/DocumentText.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
@@ -29,7 +28,7 @@ void FileCommands::newDocument(Shell& shell) {
     WaitCursor wait;
     {
         BusyGuard busy(shell.busy());
-        Document* document = DocumentWindow::open(shell);
+        Document* document = addDocument(shell);
         document->setName(StatusText::untitledName(shell.documents().takeUntitledNumber()));
     }
     shell.setStatusText(tr("New file created"));
@@ -105,7 +104,7 @@ void FileCommands::duplicate(Shell& shell) {
             for (const QString& file : fs.filesMatching(fs.parentFolder(name), QStringLiteral("*")))
                 folderFiles.append(fs.fileName(file));
         }
-        Document* copy = DocumentWindow::open(shell);
+        Document* copy = addDocument(shell);
         if (!original->textBox()->isEmpty()) copy->textBox()->loadText(original->textBox()->text());
         copy->setEncoding(original->encoding());
         copy->setLineBreak(original->lineBreak());

@@ -1,5 +1,5 @@
 // The conflict test and its question text.
-#include "documents/SaveConflict.h"
+#include "filecommands/SaveConflict.h"
 
 #include <QLocale>
 

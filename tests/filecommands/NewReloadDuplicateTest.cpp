@@ -1,6 +1,6 @@
 // File > New, Reload and Duplicate on real windows and files.
-#include "FileCommandsHelpers.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QDir>
 #include <QMdiArea>

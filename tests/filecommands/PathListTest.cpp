@@ -1,5 +1,5 @@
 // Splitting and building path lists.
-#include "documents/PathList.h"
+#include "filecommands/PathList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Closing documents and the exit questions, with scripted answers.
-#include "FileCommandsHelpers.h"
 #include "dialogs/AllWindowsDialog.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 #include "platform/OrdinaryUser.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -53,7 +53,7 @@ TEST(CloseFiles, ClosingSavedDocumentsAsksNothing) {
     EXPECT_EQ(w.windowTitle(), "a.txt - Inkwright");
     EXPECT_EQ(w.sizePanelText(), "1 byte");
     // The window's own close box.
-    Active(ws)->window()->subWindow()->close();
+    windowOf(Active(ws))->subWindow()->close();
     EXPECT_EQ(w.statusText(), "Closed file");
     ExpectEmptyState(ws);
     EXPECT_TRUE(ws.prompts.calls.empty());

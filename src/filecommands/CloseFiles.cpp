@@ -1,15 +1,16 @@
 // Closing documents: the save question of a closing window, the empty workspace, Close and
 // Close All.
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 
 #include "app/BusyState.h"
 #include "app/CommandTable.h"
+#include "app/EditorFontSettings.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "app/StatusText.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
-#include "documents/DocumentWindow.h"
+#include "platform/DocumentText.h"
 #include "platform/Prompts.h"
 #include "platform/WaitCursor.h"
 
@@ -57,6 +58,28 @@ void FileCommands::unload(Shell& shell) {
     shell.setStatusText(tr("Closed file"));
 }
 
+Document* FileCommands::addDocument(Shell& shell, bool shown) {
+    DocumentManager& documents = shell.documents();
+    Document* document = documents.add();
+    // Text typed into the empty document takes the editor font.
+    document->text()->setEditorFont(editorFontFromSettings(shell.state().settings));
+    if (shown)
+        documents.show(document, true);
+    else
+        documents.setActive(document);
+    return document;
+}
+
+bool closeDocument(Shell& shell, Document* document) {
+    if (!document) return true;
+    const int slot = document->slot();
+    if (!FileCommands::queryUnload(shell, *document)) return false;
+    if (shell.documents().bySlot(slot) != document) return true;
+    shell.documents().close(document);
+    FileCommands::unload(shell);
+    return true;
+}
+
 void FileCommands::close(Shell& shell) {
     Document* active = shell.documents().active();
     if (!active) return;
@@ -82,6 +105,6 @@ void FileCommands::closeAll(Shell& shell) {
         }
     }
     const int after = documents.count();
-    if (after > 0) showLastUsedDocument(shell);
+    if (after > 0 && !documents.active()) documents.show(documents.lastUsed());
     shell.setStatusText(StatusText::closedAll(before, after));
 }

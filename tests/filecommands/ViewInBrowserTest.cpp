@@ -1,6 +1,6 @@
 // File > View in Browser on the real window; the desktop's handler of file addresses is
 // replaced by one that records what it is given.
-#include "FileCommandsHelpers.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,11 +1,11 @@
 // The disk bar: its message and buttons follow the document's disk status; the buttons run
 // the File commands on that document.
-#include "documents/DiskChangeBar.h"
+#include "windows/DiskChangeBar.h"
 
 #include "app/Shell.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
