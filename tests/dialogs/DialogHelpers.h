@@ -7,6 +7,7 @@
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -53,4 +54,14 @@ template <typename F> bool WaitFor(F done) {
     for (int i = 0; i < 2000 && !done(); ++i)
         QTest::qWait(5);
     return done();
+}
+
+// Presses keys written as a key sequence ("Down, Shift+Down, Ctrl+A") in a widget, one by
+// one, and lets the events they cause run.
+inline void Press(QWidget* widget, const QString& keys) {
+    const QKeySequence sequence(keys);
+    for (int k = 0; k < sequence.count(); ++k) {
+        QTest::keyClick(widget, sequence[k].key(), sequence[k].keyboardModifiers());
+        QCoreApplication::processEvents();
+    }
 }
