@@ -13,7 +13,7 @@ constexpr EntityItem kEntities[] = {
     {1, QT_TRANSLATE_NOOP("EntitiesMenu", "&Less Than (&&lt;)"), "&lt;", true},
     {2, QT_TRANSLATE_NOOP("EntitiesMenu", "&Greater Than (&&gt;)"), "&gt;", false},
     {163, QT_TRANSLATE_NOOP("EntitiesMenu", "&Pounds Sterling (&&pound;)"), "&pound;", true},
-    {166, QT_TRANSLATE_NOOP("EntitiesMenu", "Broken &Vertical Bar (&&brvbar;)"), "&brvbar;", true},
+    {166, QT_TRANSLATE_NOOP("EntitiesMenu", "Broken Vertical Ba&r (&&brvbar;)"), "&brvbar;", true},
     {169, QT_TRANSLATE_NOOP("EntitiesMenu", "&Copyright (&&copy;)"), "&copy;", true},
     {172, QT_TRANSLATE_NOOP("EntitiesMenu", "N&ot Sign (&&not;)"), "&not;", true},
     {176, QT_TRANSLATE_NOOP("EntitiesMenu", "De&grees (&&deg;)"), "&deg;", true},

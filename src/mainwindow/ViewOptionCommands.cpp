@@ -23,7 +23,7 @@ struct ViewItem {
 };
 
 const ViewItem kViewItems[] = {
-    {"mnuViewSyntaxColouring", QT_TRANSLATE_NOOP("ViewOptions", "Syntax &Colouring"),
+    {"mnuViewSyntaxColouring", QT_TRANSLATE_NOOP("ViewOptions", "S&yntax Colouring"),
      syntax_colouring},
     {"mnuViewLineNumbers", QT_TRANSLATE_NOOP("ViewOptions", "Line &Numbers"), line_numbers},
     {"mnuViewWordWrap", QT_TRANSLATE_NOOP("ViewOptions", "Word Wra&p"), file_wordwrap},
