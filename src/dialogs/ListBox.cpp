@@ -134,8 +134,8 @@ ListContextMenu::ListContextMenu(Shell& shell, QWidget* parent)
         std::function<void(Shell&, QListWidget*)> run;
     };
     const Item items[] = {
-        {QT_TRANSLATE_NOOP("ListBox", "&Copy"), ListBox::copyItems},
-        {QT_TRANSLATE_NOOP("ListBox", "&Remove"), ListBox::removeItems},
+        {QT_TRANSLATE_NOOP("ListBox", "&Copy\tCtrl+C"), ListBox::copyItems},
+        {QT_TRANSLATE_NOOP("ListBox", "&Remove\tDel"), ListBox::removeItems},
         {"-", nullptr},
         {QT_TRANSLATE_NOOP("ListBox", "Move &Up"),
          [](Shell&, QListWidget* l) { ListBox::moveUp(l); }},
@@ -143,7 +143,7 @@ ListContextMenu::ListContextMenu(Shell& shell, QWidget* parent)
          [](Shell&, QListWidget* l) { ListBox::moveDown(l); }},
         {"-", nullptr},
         {QT_TRANSLATE_NOOP("ListBox", "Select &All\tCtrl+A"), ListBox::selectAll},
-        {QT_TRANSLATE_NOOP("ListBox", "&Invert Selection"), ListBox::invertSelection},
+        {QT_TRANSLATE_NOOP("ListBox", "&Invert Selection\tCtrl+Shift+A"), ListBox::invertSelection},
         {QT_TRANSLATE_NOOP("ListBox", "&Swap Around"),
          [](Shell&, QListWidget* l) { ListBox::swapAround(l); }},
     };

@@ -26,6 +26,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace FindPanelDesign;
 
 namespace {
@@ -141,8 +144,16 @@ void FindPanel::buildControls() {
         label->setFont(small);
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     }
-    for (QPushButton* b : m_buttons)
+    // A button is never narrower than its caption needs; all keep one width, so the columns
+    // stay even.
+    int widest = 0;
+    for (QPushButton* b : m_buttons) {
         b->setFont(small);
+        widest = std::max(widest, b->sizeHint().width());
+    }
+    m_buttonWidth = std::max(kButtonWidth, int(std::ceil(Twips::fromPixels(widest))));
+    for (QPushButton* b : m_buttons)
+        b->resize(std::max(b->width(), widest), b->height());
     buildOptionsMenu();
     setEditorFont(m_font);
 }
@@ -382,7 +393,7 @@ void FindPanel::resizeEvent(QResizeEvent* event) {
 void FindPanel::layoutControls() {
     if (!isShown() || !m_boxes[0]) return;
     const int width = int(std::lround(Twips::fromPixels(this->width())));
-    const auto places = layoutFindPanel(width, heightTwips());
+    const auto places = layoutFindPanel(width, heightTwips(), m_buttonWidth);
     m_splitter->setGeometry(0, 0, this->width(), Twips::toPixels(105));
     if (!places) return;
     const auto px = [](int twips) { return Twips::toPixels(twips); };

@@ -87,6 +87,7 @@ class FindPanel : public QWidget {
     std::array<QLabel*, 2> m_labels{};
     std::array<PlainTextBox*, 2> m_boxes{};
     std::array<QPushButton*, 6> m_buttons{};
+    int m_buttonWidth = 0; // twips
     QMenu* m_options = nullptr;
     QPointer<QWidget> m_lastFocus;
     QPointer<ApplyToList> m_applyTo;

@@ -6,15 +6,16 @@
 
 using namespace FindPanelDesign;
 
-std::optional<FindPanelPlaces> layoutFindPanel(int width, int height) {
-    if (height < kMinimumHeight || width < kMinimumWidth) return std::nullopt;
+std::optional<FindPanelPlaces> layoutFindPanel(int width, int height, int buttonWidth) {
+    const int wider = std::max(buttonWidth - kButtonWidth, 0);
+    if (height < kMinimumHeight || width < kMinimumWidth + 6 * wider) return std::nullopt;
     const int r = kButtonHeight + 45;
     const int rows = height / r;
     if (rows < 1) return std::nullopt;
     FindPanelPlaces p;
     p.splitterWidth = width;
     const int t0 = kBoxTop - 15;
-    const int s = kButtonWidth + 60;
+    const int s = kButtonWidth + wider + 60;
     const int w = width - 30;
     // Column (counted from the right, 1 = rightmost) and row of each button.
     static const std::array<std::array<int, 6>, 6> columns = {{

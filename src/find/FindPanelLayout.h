@@ -25,4 +25,6 @@ constexpr int kMinimumWidth = 5010;
 } // namespace FindPanelDesign
 
 // Nothing while the panel is too small to lay out; its controls keep their places then.
-std::optional<FindPanelPlaces> layoutFindPanel(int width, int height);
+// Buttons wider than the design's (a wider font) take their room from the boxes.
+std::optional<FindPanelPlaces> layoutFindPanel(int width, int height,
+                                               int buttonWidth = FindPanelDesign::kButtonWidth);

@@ -45,8 +45,13 @@ ToolbarCustomiseDialog::ToolbarCustomiseDialog(MainToolBar& toolBar, QWidget* pa
     right->addWidget(reset);
     right->addStretch();
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(tr("A&vailable buttons:"), this), 0, 0);
-    grid->addWidget(new QLabel(tr("&Toolbar buttons:"), this), 0, 2);
+    // A label's "&" marks an access key only while it has a list to lead to.
+    auto* availableLabel = new QLabel(tr("A&vailable buttons:"), this);
+    availableLabel->setBuddy(m_available);
+    auto* shownLabel = new QLabel(tr("&Toolbar buttons:"), this);
+    shownLabel->setBuddy(m_shown);
+    grid->addWidget(availableLabel, 0, 0);
+    grid->addWidget(shownLabel, 0, 2);
     grid->addWidget(m_available, 1, 0);
     grid->addLayout(middle, 1, 1);
     grid->addWidget(m_shown, 1, 2);

@@ -158,6 +158,20 @@ TEST(ListBox, ContextMenuEnablingAndCaption) {
     EXPECT_EQ(refreshed, 1);
 }
 
+// Each item whose key the dialogs handle shows that key beside its caption.
+TEST(ListBox, ContextMenuShowsTheKeysOfItsItems) {
+    List l("abc", {0});
+    ListContextMenu menu(l.ws.window(), &l.list);
+    menu.prepare(&l.list);
+    const std::pair<int, const char*> cases[] = {
+        {0, "&Copy\tCtrl+C"}, {1, "&Remove\tDel"},        {3, "Move &Up"},
+        {4, "Move &Down"},    {6, "Select &All\tCtrl+A"}, {7, "&Invert Selection\tCtrl+Shift+A"},
+        {8, "&Swap Around"},
+    };
+    for (const auto& [item, text] : cases)
+        EXPECT_EQ(menu.item(item)->text(), QString::fromUtf8(text)) << item;
+}
+
 TEST(ListBox, SharedKeysAndTheSwallowedCharacter) {
     List l("abc", {});
     ListContextMenu menu(l.ws.window(), &l.list);

@@ -111,6 +111,29 @@ TEST(FindPanel, HeightAndStateSurviveHidingAndTheNextRun) {
     EXPECT_EQ(p.ws.window().editFocus().findPanelBox(), panel.findBox());
 }
 
+// Every button is as wide as the style asks for its caption, so that "Find Previous" shows
+// whole at every panel height, and no button covers another or a box.
+TEST(FindPanel, ButtonsShowTheirWholeCaptions) {
+    Panel p;
+    p.w.resize(1000, 700);
+    p.panel.showPanel(true);
+    for (int height : {435, 780, 1200, 2340}) {
+        p.panel.setHeightTwips(height);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 6; ++i) {
+            QPushButton* b = p.panel.button(i);
+            EXPECT_GE(b->width(), b->sizeHint().width())
+                << b->text().toStdString() << " at " << height;
+            EXPECT_LE(b->geometry().right(), p.panel.width()) << i << " at " << height;
+            for (int j = 0; j < i; ++j)
+                EXPECT_FALSE(b->geometry().intersects(p.panel.button(j)->geometry()))
+                    << i << " and " << j << " at " << height;
+            for (PlainTextBox* box : {p.panel.findBox(), p.panel.replaceBox()})
+                EXPECT_FALSE(b->geometry().intersects(box->geometry())) << i << " at " << height;
+        }
+    }
+}
+
 TEST(FindPanel, ToolbarButtonFollowsThePanel) {
     Panel p;
     QAction* find = p.w.toolButton("find");

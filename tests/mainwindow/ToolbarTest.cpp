@@ -3,6 +3,7 @@
 #include "mainwindow/ToolbarCustomiseDialog.h"
 #include "support/FileCommandsHelpers.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -52,6 +53,27 @@ TEST(Toolbar, CustomisingChangesThisSessionOnly) {
     TestWorkspace again;
     QFile::copy(ws.settingsPath(), again.settingsPath());
     EXPECT_EQ(Buttons(again.start()), designed) << "the next start shows the designed toolbar";
+}
+
+// The dialog's labels show their access keys underlined, never a literal "&": each label
+// is as wide as its text without the "&" and leads to its list.
+TEST(Toolbar, TheCustomiseDialogsLabelsShowNoAmpersand) {
+    TestWorkspace ws;
+    MainWindow& w = ws.start();
+    ASSERT_TRUE(Click(w, "mnuToolbarCustomise"));
+    auto* dialog = w.findChild<ToolbarCustomiseDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 2);
+    for (QLabel* label : labels) {
+        QLabel plain(QString(label->text()).remove(QLatin1Char('&')));
+        plain.setFont(label->font());
+        EXPECT_EQ(label->sizeHint().width(), plain.sizeHint().width())
+            << label->text().toStdString();
+        EXPECT_TRUE(label->buddy() == dialog->available() || label->buddy() == dialog->shown())
+            << label->text().toStdString();
+    }
+    dialog->close();
 }
 
 TEST(Toolbar, TheRightClickMenuIsTheViewMenu) {
