@@ -217,7 +217,7 @@ TEST(AllWindowsDialog, ClosesTheSelectionAndCountsWhatClosed) {
     a.select({0, 1});
     a.click(B::Close);
     EXPECT_EQ(a.status(), "2 files closed");
-    EXPECT_EQ(Picture(a.list()), "[" + a.paths[2].toStdString() + "]");
+    EXPECT_EQ(Picture(a.list()), ("[" + a.paths[2] + "]").toStdString());
     EXPECT_EQ(a.counts(), "1 file open. 1 file is not saved.");
 
     // A Cancel in the save question keeps the document, and it is not counted.
