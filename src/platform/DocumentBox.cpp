@@ -4,6 +4,7 @@
 #include "platform/DocumentBoxAccessible.h"
 
 #include "platform/DocumentBoxKeys.h"
+#include "platform/EditorFontQt.h"
 #include "platform/SystemColor.h"
 
 #include <QContextMenuEvent>
@@ -504,10 +505,11 @@ void DocumentBox::setEditorFont(const EditorFont& font) {
 
 void DocumentBox::applyStyle() {
     const QColor fore = colorFromNumber(m_font.color, palette());
-    const QByteArray name = m_font.name.toUtf8();
+    const EditorFont shown = shownEditorFont(m_font);
+    const QByteArray name = shown.name.toUtf8();
     SendScintilla(SCI_STYLESETFONT, static_cast<uintptr_t>(STYLE_DEFAULT), name.constData());
     sci(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT,
-        std::lround(m_font.size * double(SC_FONT_SIZE_MULTIPLIER)));
+        std::lround(shown.size * double(SC_FONT_SIZE_MULTIPLIER)));
     sci(SCI_STYLESETBOLD, STYLE_DEFAULT, m_font.bold);
     sci(SCI_STYLESETITALIC, STYLE_DEFAULT, m_font.italic);
     sci(SCI_STYLESETUNDERLINE, STYLE_DEFAULT, m_font.underline);

@@ -5,6 +5,9 @@
 #include "platform/PlainTextBox.h"
 #include "support/FileCommandsHelpers.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,4 +69,53 @@ TEST(EditorFont, CancelLeavesEverythingAsItWas) {
     EXPECT_EQ(w.statusText(), "Ready");
     EXPECT_EQ(Active(ws)->box()->editorFont(), before);
     EXPECT_EQ(ws.state().settings[font_name], stored);
+}
+
+namespace {
+
+// The family and size the box draws its text in, as Scintilla holds them.
+std::pair<QString, double> DrawnFont(DocumentBox* box) {
+    QByteArray name(256, '\0');
+    box->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, QsciScintillaBase::STYLE_DEFAULT,
+                       static_cast<void*>(name.data()));
+    const long size = box->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL,
+                                         QsciScintillaBase::STYLE_DEFAULT);
+    return {QString::fromUtf8(name.constData()),
+            double(size) / double(QsciScintillaBase::SC_FONT_SIZE_MULTIPLIER)};
+}
+
+} // namespace
+
+// The first-run family is not installed here: the text is drawn in the desktop's fixed-width
+// font at the desktop's size, so indentation lines up, and the settings keep the stored font.
+// An installed family is drawn as stored.
+TEST(EditorFont, AMissingFamilyIsDrawnInTheDesktopsFixedWidthFont) {
+    ASSERT_FALSE(QFontDatabase::hasFamily(QStringLiteral("Microsoft Sans Serif")));
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    TestWorkspace ws;
+    ws.start({ws.writeFile("a.txt", "\tindented\n        eight\n")});
+    const auto [family, size] = DrawnFont(Active(ws)->box());
+    EXPECT_EQ(family, QFontInfo(fixed).family());
+    EXPECT_EQ(size, fixed.pointSizeF());
+    QFont drawn(family);
+    drawn.setPointSizeF(size);
+    const QFontMetrics metrics(drawn);
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("iiii")),
+              metrics.horizontalAdvance(QStringLiteral("MMMM")))
+        << family.toStdString() << " is fixed-width";
+    EXPECT_EQ(Active(ws)->box()->editorFont().name, "Microsoft Sans Serif");
+
+    ASSERT_TRUE(ws.exit());
+    SettingsTable t;
+    t.fillKeys();
+    parseSettings(t, QString::fromUtf8(ws.readFile("inkwright.ini")));
+    EXPECT_EQ(t[font_name], "Microsoft Sans Serif");
+    EXPECT_EQ(t[font_size], "8.25");
+
+    TestWorkspace installed;
+    MainWindow& w = installed.start({installed.writeFile("b.txt", "words")});
+    installed.prompts.fonts.push_back(Chosen());
+    ASSERT_TRUE(Click(w, "mnuFormatFont"));
+    EXPECT_EQ(DrawnFont(Active(installed)->box()),
+              std::make_pair(QStringLiteral("DejaVu Serif"), 10.0));
 }

@@ -208,6 +208,7 @@ TEST(ViewOptions, TheMarginIsAsWideAsTheLargestLineNumber) {
 
     const long narrow = width();
     EditorFont large;
+    large.name = QStringLiteral("DejaVu Sans Mono"); // an installed family keeps its size
     large.size = 20;
     shown.box.setEditorFont(large);
     shown.paint();
