@@ -6,18 +6,51 @@
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// The family's own name for the font's weight and slant. Without one the chooser looks for
+// "Normal" and settles on a neighbour ("Oblique" beside "Book"), which OK would then keep.
+// Of equal matches the shortest name wins: "Book" before "Condensed".
+QString styleNameFor(const QFont& font) {
+    const QString family = font.family();
+    QString best;
+    int bestScore = INT_MAX;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        // The face itself, so that an oblique style counts as slanted as an italic one does.
+        const QFont face = QFontDatabase::font(family, style, 10);
+        const int score =
+            std::abs(face.weight() - font.weight()) + (face.italic() != font.italic() ? 10000 : 0);
+        if (score < bestScore || (score == bestScore && style.size() < best.size())) {
+            best = style;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
 FontDialog::FontDialog(const EditorFont& start, QWidget* parent)
-    : QDialog(parent), m_color(start.color) {
+    : QDialog(parent), m_color(start.color), m_startSize(shownEditorFont(start).size) {
     setWindowTitle(tr("Font"));
-    m_fonts = new QFontDialog(toQFont(start), this);
+    QFont shown = toQFont(start);
+    shown.setStyleName(styleNameFor(shown));
+    m_fonts = new QFontDialog(this);
     m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     m_fonts->setWindowFlags(Qt::Widget);
+    m_fonts->setCurrentFont(shown);
+    // The chooser is a dialog of its own: Escape in it cancels this one instead of hiding it.
+    connect(m_fonts, &QDialog::rejected, this, &QDialog::reject);
     m_colorButton = new QPushButton(tr("&Colour..."), this);
     connect(m_colorButton, &QPushButton::clicked, this, [this] {
         const QColor picked =
@@ -38,7 +71,10 @@ FontDialog::FontDialog(const EditorFont& start, QWidget* parent)
 }
 
 EditorFont FontDialog::chosenFont() const {
-    return fromQFont(m_fonts->currentFont(), m_color);
+    EditorFont chosen = fromQFont(m_fonts->currentFont(), m_color);
+    // The chooser's sizes are whole points: an untouched 8.25 stays 8.25.
+    if (chosen.size == std::round(m_startSize)) chosen.size = m_startSize;
+    return chosen;
 }
 
 void FontDialog::setChosenColor(const QColor& color) {

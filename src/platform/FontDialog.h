@@ -24,4 +24,5 @@ class FontDialog : public QDialog {
     QFontDialog* m_fonts = nullptr;
     QPushButton* m_colorButton = nullptr;
     std::int32_t m_color;
+    double m_startSize;
 };

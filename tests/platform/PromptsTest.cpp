@@ -14,6 +14,13 @@
 
 #include <functional>
 
+// Readable failure messages.
+void PrintTo(const EditorFont& f, std::ostream* os) {
+    *os << f.name.toStdString() << " " << f.size << (f.bold ? " bold" : "")
+        << (f.italic ? " italic" : "") << (f.underline ? " underline" : "")
+        << (f.strikethru ? " strikethrough" : "") << " colour " << f.color;
+}
+
 namespace {
 
 // Runs `act` on the dialog as soon as it is shown. A dialog that act leaves open fails the test
@@ -113,6 +120,53 @@ TEST(QtPrompts, TheFontDialogOffersAColourBesideTheFont) {
     EXPECT_EQ(chosen->size, 12);
     whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
     EXPECT_EQ(prompts.chooseFont(start), std::nullopt);
+}
+
+// OK without a change gives back the font the dialog opened on: the family's plain style is
+// not read as another ("Book" as "Oblique"), nor a fractional size rounded.
+TEST(QtPrompts, TheFontDialogOpensOnTheCurrentFamilyStyleAndSize) {
+    QtPrompts prompts;
+    const struct {
+        const char* family;
+        double size;
+        bool bold;
+        bool italic;
+    } cases[] = {
+        {"DejaVu Sans", 12, false, false},     {"DejaVu Sans", 8.25, false, false},
+        {"DejaVu Sans", 10, true, false},      {"DejaVu Sans", 10, false, true},
+        {"DejaVu Sans Mono", 9, false, false}, {"DejaVu Serif", 11, true, true},
+    };
+    for (const auto& c : cases) {
+        EditorFont start;
+        start.name = QString::fromLatin1(c.family);
+        start.size = c.size;
+        start.bold = c.bold;
+        start.italic = c.italic;
+        start.underline = true;
+        whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+        const std::optional<EditorFont> chosen = prompts.chooseFont(start);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(*chosen, start) << c.family << " " << c.size << (c.bold ? " bold" : "")
+                                  << (c.italic ? " italic" : "");
+    }
+}
+
+// Escape in any of the dialog's controls cancels it, as the Cancel button does.
+TEST(QtPrompts, EscapeCancelsTheFontDialog) {
+    QtPrompts prompts;
+    EditorFont start;
+    start.name = QStringLiteral("DejaVu Sans");
+    start.size = 12;
+    bool sawControl = false;
+    whenModal([&sawControl](QWidget* modal) {
+        QApplication::setActiveWindow(modal);
+        QWidget* control = modal->focusWidget();
+        if (!control) control = modal->findChild<QLineEdit*>();
+        sawControl = control != nullptr;
+        if (control) QTest::keyClick(control, Qt::Key_Escape);
+    });
+    EXPECT_EQ(prompts.chooseFont(start), std::nullopt);
+    EXPECT_TRUE(sawControl);
 }
 
 } // namespace
