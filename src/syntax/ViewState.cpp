@@ -140,8 +140,9 @@ void ViewState::attachLexer() {
     sci(Base::SCI_CLEARDOCUMENTSTYLE);
     sci(Base::SCI_STARTSTYLING, 0);
     m_shown.reset();
-    // The styles have the editor font already; the lexer's colours go on them.
-    paintColours();
+    // Every style back to the plain text's, then the lexer's colours on its own: nothing of
+    // the lexer before stays behind. The reset repaints the colours (onStyleReset).
+    m_box.setEditorFont(m_box.editorFont());
 }
 
 bool ViewState::coloursStyleElements() const {
@@ -244,6 +245,8 @@ void ViewState::noticeNewDocument() {
         m_lexer = nullptr;
         m_lexerStyles.clear();
         sci(Base::SCI_SETIDLESTYLING, Base::SC_IDLESTYLING_NONE);
+        // The styles belong to the box: the last document's colours go with its lexer.
+        m_box.setEditorFont(m_box.editorFont());
     }
     m_attachPending = wantsLexer();
     if (m_attachPending) m_box.viewport()->update();

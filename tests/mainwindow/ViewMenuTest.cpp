@@ -11,6 +11,7 @@
 #undef slots
 
 #include <QMdiArea>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,4 +168,56 @@ TEST(ViewMenu, TheOptionsHoldInTheTabbedMode) {
     }
     ASSERT_TRUE(ws.exit());
     EXPECT_EQ(StoredValue(ws, "tabbed_documents"), "True");
+}
+
+namespace {
+
+// Every style the box can show a character in: colours, paper, weight and slant.
+std::vector<long> StyleTable(Document* document) {
+    Show(document);
+    std::vector<long> table;
+    for (unsigned long style = 0; style < 256; ++style)
+        for (unsigned int message : {Base::SCI_STYLEGETFORE, Base::SCI_STYLEGETBACK,
+                                     Base::SCI_STYLEGETBOLD, Base::SCI_STYLEGETITALIC})
+            table.push_back(document->box()->SendScintilla(message, style, 0L));
+    return table;
+}
+
+} // namespace
+
+// While documents take turns in one box, each looks the same whatever was shown before it:
+// no colour of another document's lexer stays behind, in plain text or in another language.
+TEST(ViewMenu, NoStyleSurvivesAChangeOfDocument) {
+    TestWorkspace ws;
+    const QStringList paths = {
+        ws.writeFile("notes.txt", "plain words\n"),
+        ws.writeFile("app.js", "// note\nvar x = 'a';\n"),
+        ws.writeFile("page.html", "<p class=\"a\">words</p>\n<style>p { color: red; }</style>\n"),
+        ws.writeFile("site.css", "p { color: red; }\n"),
+    };
+    ws.start(paths);
+    std::vector<Document*> documents;
+    for (int slot = 1; slot <= 4; ++slot)
+        documents.push_back(ws.document(slot));
+    QSet<DocumentBox*> boxes;
+    for (Document* d : documents) {
+        Show(d);
+        boxes.insert(d->box());
+    }
+    ASSERT_EQ(boxes.size(), 1) << "the documents take turns in one box";
+
+    for (Document* shown : documents) {
+        const std::vector<long> first = StyleTable(shown);
+        for (Document* before : documents) {
+            Show(before);
+            EXPECT_EQ(StyleTable(shown), first)
+                << shown->fileName().toStdString() << " after " << before->fileName().toStdString();
+        }
+    }
+    // Plain text is in the text colour, after a coloured document as after another.
+    Show(documents[1]);
+    const std::vector<long> plain = StyleTable(documents[0]);
+    const long text =
+        documents[0]->box()->SendScintilla(Base::SCI_STYLEGETFORE, Base::STYLE_DEFAULT, 0L);
+    EXPECT_EQ(plain[0], text) << "style 0 of the plain text";
 }
