@@ -96,6 +96,39 @@ void EmbeddedCss::colourShown(long from, long to, quint64 revision) {
     }
 }
 
+void EmbeddedCss::colourCustomProperties(long from, long to, quint64 revision) {
+    if (from == m_from && to == m_to && revision == m_revision) return;
+    m_from = from;
+    m_to = to;
+    m_revision = revision;
+    const long end = std::min(sci(Base::SCI_GETLENGTH), to + 1);
+    if (end <= from) return;
+    QByteArray text(int(end - from) + 1, '\0');
+    m_box.SendScintilla(Base::SCI_GETTEXTRANGE, from, end, text.data());
+    text.chop(1);
+    sci(Base::SCI_SETINDICATORCURRENT, kIndicator);
+    sci(Base::SCI_INDICATORCLEARRANGE, static_cast<unsigned long>(from), to - from);
+    const auto nameChar = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '-' || c == '_' || (c & 0x80);
+    };
+    const int property = int(CssKind::Property);
+    for (qsizetype at = text.indexOf("--"); at >= 0; at = text.indexOf("--", at)) {
+        if (at > 0 && nameChar(text[at - 1])) {
+            at += 2;
+            continue;
+        }
+        qsizetype stop = at + 2;
+        while (stop < text.size() && nameChar(text[stop]))
+            ++stop;
+        if (stop > at + 2) {
+            mark(from + long(at), long(stop - at), property);
+            m_marked = true;
+        }
+        at = stop;
+    }
+}
+
 void EmbeddedCss::clear() {
     m_from = m_to = -1;
     if (!m_marked) return;

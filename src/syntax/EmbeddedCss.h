@@ -22,6 +22,9 @@ class EmbeddedCss {
     // that no longer fit; nothing when neither the part nor the text (its revision) changed,
     // since each change of the marks asks for another paint.
     void colourShown(long from, long to, quint64 revision);
+    // In a style sheet, marks the custom properties (--name) within from..to as properties:
+    // the CSS lexer knows only the listed names and would colour them as unknown.
+    void colourCustomProperties(long from, long to, quint64 revision);
     // No marks anywhere (the page is no longer coloured as HTML).
     void clear();
 

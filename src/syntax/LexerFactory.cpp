@@ -4,6 +4,7 @@
 #include "platform/EditorFont.h"
 #include "platform/EditorFontQt.h"
 #include "platform/SystemColor.h"
+#include "syntax/KeywordLists.h"
 #include "syntax/SyntaxColours.h"
 
 // QScintilla's headers use the bare signals/slots keywords that this build switches off.
@@ -32,6 +33,34 @@
 
 namespace {
 
+// The HTML lexer with today's elements and attributes; its script languages keep their own.
+class HtmlLexer : public QsciLexerHTML {
+  public:
+    using QsciLexerHTML::QsciLexerHTML;
+    const char* keywords(int set) const override {
+        return set == 1 ? KeywordLists::html() : QsciLexerHTML::keywords(set);
+    }
+};
+
+// The CSS lexer with the properties of the current modules, all coloured as one kind, and
+// today's pseudo-classes and pseudo-elements.
+class CssLexer : public QsciLexerCSS {
+  public:
+    using QsciLexerCSS::QsciLexerCSS;
+    const char* keywords(int set) const override {
+        switch (set) {
+        case 1:
+            return KeywordLists::cssProperties();
+        case 2:
+            return KeywordLists::cssPseudoClasses();
+        case 5:
+            return KeywordLists::cssPseudoElements();
+        default:
+            return QsciLexerCSS::keywords(set);
+        }
+    }
+};
+
 // Scintilla keeps 256 styles; the predefined ones from 32 to 39 are the box's own.
 constexpr int kStyleCount = 256;
 
@@ -41,9 +70,9 @@ QsciLexer* newLexer(Language language, QObject* parent) {
         return nullptr;
     case Language::Html:
     case Language::Php:
-        return new QsciLexerHTML(parent);
+        return new HtmlLexer(parent);
     case Language::Css:
-        return new QsciLexerCSS(parent);
+        return new CssLexer(parent);
     case Language::JavaScript:
         return new QsciLexerJavaScript(parent);
     case Language::Json:

@@ -149,6 +149,10 @@ bool ViewState::coloursStyleElements() const {
     return m_lexer && (m_lexerLanguage == Language::Html || m_lexerLanguage == Language::Php);
 }
 
+bool ViewState::coloursCustomProperties() const {
+    return m_lexer && m_lexerLanguage == Language::Css;
+}
+
 void ViewState::detachLexer() {
     m_css.clear();
     delete m_lexer;
@@ -168,7 +172,7 @@ void ViewState::paintColours() {
     const QColor base = palette.color(QPalette::Base);
     const QColor text = colorFromNumber(font.color, palette);
     noticeNewDocument();
-    if (coloursStyleElements()) m_css.setColours(font, palette);
+    if (coloursStyleElements() || coloursCustomProperties()) m_css.setColours(font, palette);
     if (m_lexer) {
         configureLexer(*m_lexer, font, palette);
         for (int style : m_lexerStyles) {
@@ -260,6 +264,9 @@ bool ViewState::eventFilter(QObject* watched, QEvent* event) {
         if (coloursStyleElements()) {
             const auto [from, to] = ShownStyling::shownRange(m_box);
             m_css.colourShown(from, to, m_box.revision());
+        } else if (coloursCustomProperties()) {
+            const auto [from, to] = ShownStyling::shownRange(m_box);
+            m_css.colourCustomProperties(from, to, m_box.revision());
         }
         // A new margin width lays the shown lines out again: in the middle of a paint that
         // would be a second layout (seconds on a line of many megabytes), so this paint gives

@@ -33,6 +33,8 @@ class ViewState : public QObject {
     bool wantsLexer() const;
     // HTML's lexer leaves the CSS of style elements plain; EmbeddedCss colours it.
     bool coloursStyleElements() const;
+    // A style sheet's custom properties, which no keyword list can name.
+    bool coloursCustomProperties() const;
     // Whether a line of the text is too long to colour; the answer is kept until it changes.
     bool hasTooLongLine();
     void attachLexer();

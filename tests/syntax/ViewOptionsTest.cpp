@@ -10,6 +10,8 @@
 #define signals Q_SIGNALS
 #define slots Q_SLOTS
 #include <Qsci/qscilexer.h>
+#include <Qsci/qscilexercss.h>
+#include <Qsci/qscilexerhtml.h>
 #undef signals
 #undef slots
 
@@ -387,4 +389,59 @@ TEST(ViewOptions, AColouredPageStopsPaintingOnceShown) {
         QTest::qWait(10);
     }
     EXPECT_LE(count.paints, 2);
+}
+
+// Today's HTML and CSS are coloured as known words, not as errors: the elements and attributes
+// of the living standard, ARIA, SVG inside HTML, current CSS properties, pseudo-classes and
+// pseudo-elements, and custom properties in the property colour. A misspelt word still shows.
+TEST(ViewOptions, ModernHtmlAndCssAreKnownWords) {
+    ShownBox page("<header><nav aria-label=\"Main\"><main><section><article><footer>\n"
+                  "<dialog open><search><picture><source srcset=\"a.webp\"><template>\n"
+                  "<img loading=\"lazy\" decoding=\"async\" fetchpriority=\"high\">\n"
+                  "<div popover inert hidden=\"until-found\" enterkeyhint=\"go\">\n"
+                  "<svg viewBox=\"0 0 4 4\"><circle cx=\"2\" cy=\"2\" r=\"1\"/>"
+                  "<lineargradient gradientunits=\"x\"/></svg>\n"
+                  "<math><mrow><mi>x</mi></mrow></math>\n"
+                  "<heder><p colour=\"x\">\n");
+    page.apply(Language::Html);
+    for (const char* tag :
+         {"header", "nav", "main", "section", "article", "footer", "dialog", "search", "picture",
+          "source", "template", "img", "div", "svg", "circle", "lineargradient", "math", "mrow"})
+        EXPECT_EQ(page.styleAt(page.at(tag)), QsciLexerHTML::Tag) << tag;
+    for (const char* attribute :
+         {"aria-label", "open", "srcset", "loading", "decoding", "fetchpriority", "popover",
+          "inert", "hidden", "enterkeyhint", "viewBox", "cx", "cy", "gradientunits"})
+        EXPECT_EQ(page.styleAt(page.at(attribute)), QsciLexerHTML::Attribute) << attribute;
+    EXPECT_EQ(page.styleAt(page.at("heder")), QsciLexerHTML::UnknownTag);
+    EXPECT_EQ(page.styleAt(page.at("colour")), QsciLexerHTML::UnknownAttribute);
+
+    ShownBox sheet(":root { --brand-colour: #0a6; }\n"
+                   ".card { display: grid; gap: 1rem; border-radius: 4px; aspect-ratio: 1;\n"
+                   "  inset-inline-start: 0; container-type: inline-size; accent-color: red;\n"
+                   "  color: var(--brand-colour); colr: red; }\n"
+                   "a:focus-visible, li:has(a), p:is(.x)::marker, ::backdrop { }\n");
+    sheet.apply(Language::Css);
+    for (const char* property : {"display", "gap", "border-radius", "aspect-ratio",
+                                 "inset-inline-start", "container-type", "accent-color"})
+        EXPECT_EQ(sheet.styleAt(sheet.at(property)), QsciLexerCSS::CSS1Property) << property;
+    for (const char* pseudo : {":focus-visible", ":has", ":is"})
+        EXPECT_EQ(sheet.styleAt(sheet.at(pseudo) + 1), QsciLexerCSS::PseudoClass) << pseudo;
+    for (const char* pseudo : {"::marker", "::backdrop"})
+        EXPECT_EQ(sheet.styleAt(sheet.at(pseudo) + 2), QsciLexerCSS::PseudoElement) << pseudo;
+    EXPECT_EQ(sheet.styleAt(sheet.at("colr")), QsciLexerCSS::UnknownProperty);
+
+    // A custom property is drawn in the property colour wherever it stands.
+    const QColor propertyColour = sheet.fore(QsciLexerCSS::CSS1Property);
+    const auto drawnIn = [&](long position) {
+        const long value = sheet.sci(Base::SCI_INDICATORVALUEAT, EmbeddedCss::kIndicator,
+                                     static_cast<long>(position));
+        return value ? QColor::fromRgb(ShownBox::rgbOf(value & 0xffffff))
+                     : sheet.fore(sheet.styleAt(position));
+    };
+    const long declared = sheet.at("--brand-colour");
+    const long used = long(sheet.box.utf8().lastIndexOf("--brand-colour"));
+    for (long position : {declared, declared + 13, used, used + 13})
+        EXPECT_EQ(drawnIn(position), propertyColour) << position;
+    EXPECT_EQ(sheet.sci(Base::SCI_INDICATORVALUEAT, EmbeddedCss::kIndicator, sheet.at("#0a6")), 0)
+        << "only the custom property is marked";
 }
