@@ -264,6 +264,9 @@ void MainWindow::buildStatusBar() {
     m_lineBreakPanel = new StatusPanel;
     m_lineBreakPanel->setObjectName(QStringLiteral("lineBreakPanel"));
     m_lineBreakPanel->setMenu(m_commands.action(QStringLiteral("mnuFormatLineEndings"))->menu());
+    m_caretPanel = new QLabel;
+    m_caretPanel->setObjectName(QStringLiteral("caretPanel"));
+    statusBar()->addPermanentWidget(m_caretPanel);
     statusBar()->addPermanentWidget(m_encodingPanel);
     statusBar()->addPermanentWidget(m_lineBreakPanel);
     updateFormatPanels();
@@ -287,15 +290,17 @@ void MainWindow::subscribeToDocuments() {
     });
     connect(&m_documents, &DocumentManager::removed, this, need(documentState));
     connect(&m_documents, &DocumentManager::activeChanged, this,
-            need(V::SaveCommands | V::EditCommands | V::SizePanel | V::Caption));
+            need(V::SaveCommands | V::EditCommands | V::SizePanel | V::Caption | V::CaretPanel));
     connect(&m_documents, &DocumentManager::renamed, this, ifActive(V::Caption));
     connect(&m_documents, &DocumentManager::savedChanged, this, need(V::SaveCommands));
     // Undo Replace All looks at every document's text, the other commands at the active one's.
     connect(&m_documents, &DocumentManager::textChanged, this, [this](Document* document) {
-        m_views->need(document == m_documents.active() ? V::EditCommands | V::SizePanel
-                                                       : V::EditCommands);
+        m_views->need(document == m_documents.active()
+                          ? V::EditCommands | V::SizePanel | V::CaretPanel
+                          : V::EditCommands);
     });
-    connect(&m_documents, &DocumentManager::selectionChanged, this, ifActive(V::EditCommands));
+    connect(&m_documents, &DocumentManager::selectionChanged, this,
+            ifActive(V::EditCommands | V::CaretPanel));
     connect(&m_documents, &DocumentManager::encodingChanged, this, ifActive(V::SizePanel));
     connect(&m_editFocus, &EditTarget::changed, this, need(V::EditCommands));
 }
@@ -306,6 +311,7 @@ void MainWindow::showViews(unsigned parts) {
     if (parts & ViewRefresh::EditCommands) updateEditCommands();
     if (parts & ViewRefresh::SizePanel) updateSizePanel();
     if (parts & ViewRefresh::Caption) applyCaptionRule();
+    if (parts & ViewRefresh::CaretPanel) updateCaretPanel();
 }
 
 void MainWindow::setStatusText(const QString& text) {
@@ -319,6 +325,9 @@ QString MainWindow::sizePanelText() const {
 }
 QString MainWindow::encodingPanelText() const {
     return m_encodingPanel->text();
+}
+QString MainWindow::caretPanelText() const {
+    return m_caretPanel->text();
 }
 QString MainWindow::lineBreakPanelText() const {
     return m_lineBreakPanel->text();
@@ -415,6 +424,32 @@ void MainWindow::updateSizePanel() {
     const TextBox* box = activeTextBox();
     m_sizePanel->setText(::sizePanelText(box != nullptr, box ? box->length() : 0));
     updateFormatPanels();
+}
+
+// Runs on every keystroke: the line is found by Scintilla's line index and the column is
+// counted along the caret's line only, so the cost does not grow with the document. A line
+// too long to count at every key shows no column.
+void MainWindow::updateCaretPanel() {
+    const Document* active = m_documents.active();
+    const DocumentBox* box = active ? active->box() : nullptr;
+    if (!box) {
+        m_caretPanel->clear();
+        return;
+    }
+    constexpr long kLongestCountedLine = 1 << 20;
+    using Base = QsciScintillaBase;
+    const long caret = box->SendScintilla(Base::SCI_GETCURRENTPOS);
+    const long line =
+        box->SendScintilla(Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    const long lineStart =
+        box->SendScintilla(Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    QString text = tr("Ln %1").arg(line + 1);
+    if (caret - lineStart <= kLongestCountedLine) {
+        const long column =
+            box->SendScintilla(Base::SCI_GETCOLUMN, static_cast<unsigned long>(caret));
+        text = tr("Ln %1, Col %2").arg(line + 1).arg(column + 1);
+    }
+    m_caretPanel->setText(text);
 }
 
 // Runs on every change of the text, so it does nothing unless what it shows has changed.

@@ -58,6 +58,7 @@ class MainWindow : public QMainWindow, public Shell {
     // The active document's encoding and line-break style; empty without documents.
     QString encodingPanelText() const;
     QString lineBreakPanelText() const;
+    QString caretPanelText() const;
     bool isSizePanelEnabled() const;
     QToolBar* toolBar() const;
     FilesSidebar* sidebar() const { return m_sidebar; }
@@ -110,6 +111,7 @@ class MainWindow : public QMainWindow, public Shell {
     void showViews(unsigned parts);
     void updateDocumentCommands();
     void updateSizePanel();
+    void updateCaretPanel();
     void updateEditCommands();
     void updateSaveCommands();
     void applyCaptionRule();
@@ -153,6 +155,7 @@ class MainWindow : public QMainWindow, public Shell {
     MainToolBar* m_toolBar = nullptr;
     QLabel* m_messagePanel = nullptr;
     QLabel* m_sizePanel = nullptr;
+    QLabel* m_caretPanel = nullptr;
     StatusPanel* m_encodingPanel = nullptr;
     StatusPanel* m_lineBreakPanel = nullptr;
     // What the encoding and line-break panels and menus last showed.

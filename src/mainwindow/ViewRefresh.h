@@ -16,6 +16,7 @@ class ViewRefresh : public QObject {
         EditCommands = 4,
         SizePanel = 8, // with the encoding and line-break panels
         Caption = 16,
+        CaretPanel = 32, // the caret's line and column
     };
 
     ViewRefresh(BusyState& busy, std::function<void(unsigned parts)> show, QObject* parent);

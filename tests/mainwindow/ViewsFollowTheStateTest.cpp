@@ -17,9 +17,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -283,4 +285,59 @@ TEST(ViewsFollowTheState, CloseAllLeavesThePanelWithNothingToApplyTo) {
     w.findPanel()->runButton(FindPanel::ApplyTo);
     EXPECT_EQ(w.findPanel()->applyToList(), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), w.findPanel()->findBox());
+}
+
+// The caret panel beside the encoding and line-break panels shows the active document's line
+// and column: columns count characters, a tab reaches its next stop. It follows typing, caret
+// moves and the change of document, and is empty with no document.
+TEST(ViewsFollowTheState, TheCaretPanelShowsTheLineAndColumn) {
+    TestWorkspace ws;
+    const QString text = QStringLiteral("ab\n\tx\n\u00e9\u00e9z\n");
+    MainWindow& w =
+        ws.start({ws.writeFile("a.txt", text.toUtf8()), ws.writeFile("b.txt", "one\ntwo\nthree")});
+    QStatusBar* bar = w.statusBar();
+    auto* panel = bar->findChild<QLabel*>(QStringLiteral("caretPanel"));
+    ASSERT_NE(panel, nullptr);
+    const QWidget* encoding = bar->findChild<QWidget*>(QStringLiteral("encodingPanel"));
+    ASSERT_NE(encoding, nullptr);
+    EXPECT_LT(panel->x(), encoding->x()) << "before the encoding panel";
+
+    Document* a = ws.document(1);
+    a->activate();
+    QCoreApplication::processEvents();
+    const int tabWidth = int(a->box()->SendScintilla(QsciScintillaBase::SCI_GETTABWIDTH));
+    const struct {
+        int position; // in characters
+        QString shown;
+    } cases[] = {
+        {0, "Ln 1, Col 1"},
+        {2, "Ln 1, Col 3"},
+        {3, "Ln 2, Col 1"},
+        {4, QStringLiteral("Ln 2, Col %1").arg(tabWidth + 1)},
+        {5, QStringLiteral("Ln 2, Col %1").arg(tabWidth + 2)},
+        {8, "Ln 3, Col 3"}, // after two two-byte letters
+        {int(text.size()), "Ln 4, Col 1"},
+    };
+    for (const auto& c : cases) {
+        a->textBox()->setSelStart(c.position);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(panel->text(), c.shown) << c.position;
+    }
+    a->textBox()->setSelStart(8);
+    Type(a->box(), "xy");
+    EXPECT_EQ(panel->text(), "Ln 3, Col 5") << "typing moves it";
+    QTest::keyClick(a->box(), Qt::Key_Home);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->text(), "Ln 3, Col 1") << "a caret move moves it";
+
+    Document* b = ws.document(2);
+    b->activate();
+    b->textBox()->setSelStart(8);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->text(), "Ln 3, Col 1") << "the active document's caret";
+    EXPECT_EQ(w.caretPanelText(), panel->text());
+
+    ws.prompts.answers.push_back(Answer::No);
+    ASSERT_TRUE(Click(w, "mnuFileCloseAll"));
+    EXPECT_EQ(panel->text(), "");
 }
