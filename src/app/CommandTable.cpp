@@ -2,6 +2,7 @@
 #include "app/CommandTable.h"
 
 #include <QAction>
+#include <QFile>
 #include <QIcon>
 #include <QIconEngine>
 #include <QMenu>
@@ -53,6 +54,17 @@ QIcon fadedWhenDisabled(const QIcon& icon) {
     return icon.isNull() ? icon : QIcon(new FadedWhenDisabled(icon));
 }
 
+// The program's own picture for a freedesktop icon name (data/icons/toolbar), or none.
+QIcon ownIcon(const QString& name) {
+    QIcon icon;
+    if (name.isEmpty()) return icon;
+    for (int size : {16, 22, 24, 32, 48}) {
+        const QString file = QStringLiteral(":/toolbar/%1x%1/%2.png").arg(size).arg(name);
+        if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
+    }
+    return icon;
+}
+
 } // namespace
 
 CommandTable::CommandTable(QWidget* window) : m_window(window) {}
@@ -61,10 +73,11 @@ QAction* CommandTable::add(const Command& command) {
     auto* action = new QAction(command.caption, m_window);
     if (!command.shortcut.isEmpty()) action->setShortcut(command.shortcut);
     if (!command.icon.isEmpty() || command.fallbackIcon != QStyle::SP_CustomBase) {
-        const QIcon fallback =
-            command.fallbackIcon != QStyle::SP_CustomBase
-                ? fadedWhenDisabled(m_window->style()->standardIcon(command.fallbackIcon))
-                : QIcon();
+        // Where the theme lacks the name: our own picture, else the style's.
+        QIcon fallback = ownIcon(command.icon);
+        if (fallback.isNull() && command.fallbackIcon != QStyle::SP_CustomBase)
+            fallback = m_window->style()->standardIcon(command.fallbackIcon);
+        fallback = fadedWhenDisabled(fallback);
         // Without an icon theme a theme lookup only searches the icon folders in vain, at a
         // cost the start-up time notices; the style's picture is what would show anyway.
         const bool themed = !QIcon::themeName().isEmpty() || !QIcon::fallbackThemeName().isEmpty();

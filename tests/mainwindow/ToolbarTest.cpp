@@ -3,6 +3,7 @@
 #include "mainwindow/ToolbarCustomiseDialog.h"
 #include "support/FileCommandsHelpers.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -124,5 +125,56 @@ TEST(Toolbar, DisabledButtonsLookDisabled) {
         const double disabled = Ink(button);
         a->setEnabled(was);
         EXPECT_LT(disabled, enabled * 0.7);
+    }
+}
+
+namespace {
+
+QImage Picture(const QIcon& icon, int size) {
+    return icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The number of pixels that differ clearly between two pictures of one size.
+int Differing(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height() + 1;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                    std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q)) >
+                24)
+                ++differing;
+        }
+    return differing;
+}
+
+} // namespace
+
+// Without an icon theme that names them, the buttons show the program's own pictures (Cut as
+// scissors, not the style's bin): each button its own picture, at every toolbar size.
+TEST(Toolbar, ButtonsShowTheProgramsOwnPicturesWhereTheThemeHasNone) {
+    ASSERT_TRUE(QIcon::themeName().isEmpty() || !QIcon::hasThemeIcon(QStringLiteral("edit-cut")))
+        << "the test runs without an icon theme";
+    TestWorkspace ws;
+    MainWindow& w = ws.start();
+    const std::pair<const char*, const char*> buttons[] = {
+        {"new", "document-new"},           {"open", "document-open"}, {"save", "document-save"},
+        {"save all", "document-save-all"}, {"cut", "edit-cut"},       {"copy", "edit-copy"},
+        {"paste", "edit-paste"},           {"delete", "edit-delete"}, {"find", "edit-find"},
+    };
+    QList<QImage> seen;
+    for (const auto& [key, name] : buttons) {
+        QAction* button = w.toolButton(QString::fromLatin1(key));
+        ASSERT_NE(button, nullptr) << key;
+        for (int size : {16, 24, 32}) {
+            const QString file = QStringLiteral(":/toolbar/%1x%1/%2.png").arg(size).arg(name);
+            const QImage own = QImage(file).convertToFormat(QImage::Format_ARGB32);
+            EXPECT_EQ(Differing(Picture(button->icon(), size), own), 0) << key << " at " << size;
+        }
+        const QImage picture = Picture(button->icon(), 24);
+        for (const QImage& other : seen)
+            EXPECT_GT(Differing(picture, other), 40) << key << " looks like another button";
+        seen << picture;
     }
 }
