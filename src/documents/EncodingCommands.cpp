@@ -96,6 +96,11 @@ bool EncodingCommands::writeDocumentFile(Shell& shell, Document& document, const
                                          QString& error, QString& note, FileIdentity& written) {
     const DocumentText* box = document.text();
     TextEncoding used = document.encoding();
+    // A link at the name is followed only if the document was read or last written through
+    // that very link; a name it never had follows none.
+    const FileIdentity& recorded = document.fileIdentity();
+    const QString followedLink =
+        path == document.name() && recorded.isKnown() ? recorded.linkTarget : QString();
     try {
         const Result<FileIdentity> done = [&] {
             // A UTF-8 document's bytes are written from where the text keeps them: no round
@@ -104,11 +109,11 @@ bool EncodingCommands::writeDocumentFile(Shell& shell, Document& document, const
             if (used == TextEncoding::Utf8) {
                 const QByteArrayView bytes = box->utf8View();
                 return shell.fileSystem().writeBytes(
-                    path, QByteArray::fromRawData(bytes.data(), bytes.size()));
+                    path, QByteArray::fromRawData(bytes.data(), bytes.size()), followedLink);
             }
             const EncodedText encoded = encodeText(box->text(), used);
             used = encoded.encoding;
-            return shell.fileSystem().writeBytes(path, encoded.bytes);
+            return shell.fileSystem().writeBytes(path, encoded.bytes, followedLink);
         }();
         if (!done) {
             error = done.error();

@@ -432,7 +432,8 @@ TEST(SaveFiles, OtherContentsAreAConflictWhateverTheTime) {
 
 TEST(SaveFiles, RunningOutOfMemoryFailsTheSaveAndKeepsEverything) {
     struct NoMemory : FileSystem {
-        Result<FileIdentity> writeBytes(const QString&, const QByteArray&) const override {
+        Result<FileIdentity> writeBytes(const QString&, const QByteArray&,
+                                        const std::optional<QString>&) const override {
             throw std::bad_alloc();
         }
     };
