@@ -44,10 +44,6 @@ bool putText(Document& document, const QString& text, TextEncoding encoding) {
     return true;
 }
 
-bool isUtf16(TextEncoding encoding) {
-    return encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be;
-}
-
 // The reopened file replaces the text as a reload does; false when nothing was reopened.
 bool reopenAs(Shell& shell, Document& document, TextEncoding encoding) {
     const QString path = document.name();
@@ -70,11 +66,15 @@ bool reopenAs(Shell& shell, Document& document, TextEncoding encoding) {
 } // namespace
 
 bool EncodingCommands::putBytesInDocument(Document& document, const QByteArray& bytes) {
-    // UTF-8 goes into the box as it is; anything else through its decoding.
+    // UTF-8 goes into the box as it is, less its byte-order mark; anything else through its
+    // decoding.
     if (isExactUtf8(bytes)) {
-        if (!document.text()->loadUtf8(bytes)) return false;
-        document.setEncoding(TextEncoding::Utf8);
-        document.setLineBreak(firstLineBreak(QByteArrayView(bytes)));
+        const QByteArray mark = byteOrderMark(TextEncoding::Utf8Bom);
+        const bool marked = bytes.startsWith(mark);
+        const QByteArray text = marked ? bytes.mid(mark.size()) : bytes;
+        if (!document.text()->loadUtf8(text)) return false;
+        document.setEncoding(marked ? TextEncoding::Utf8Bom : TextEncoding::Utf8);
+        document.setLineBreak(firstLineBreak(QByteArrayView(text)));
         return true;
     }
     const DecodedText decoded = decodeBytes(bytes);
@@ -111,6 +111,9 @@ bool EncodingCommands::writeDocumentFile(Shell& shell, Document& document, const
                 return shell.fileSystem().writeBytes(
                     path, QByteArray::fromRawData(bytes.data(), bytes.size()), followedLink);
             }
+            if (used == TextEncoding::Utf8Bom)
+                return shell.fileSystem().writeBytes(
+                    path, byteOrderMark(used) + box->utf8View().toByteArray(), followedLink);
             const EncodedText encoded = encodeText(box->text(), used);
             used = encoded.encoding;
             return shell.fileSystem().writeBytes(path, encoded.bytes, followedLink);
@@ -192,26 +195,14 @@ void EncodingCommands::saveWithEncoding(Shell& shell) {
     if (!chosen || *chosen < 0 || *chosen >= kMenuItems) return;
     const TextEncoding previous = document->encoding();
     const TextEncoding encoding = kMenuEncodings[*chosen];
-    DocumentText* box = document->text();
-    // A UTF-16 file is only known as one by its byte-order mark, so it gets one.
-    const bool addMark = isUtf16(encoding) && box->textRange(0, 1) != QChar(0xFEFF);
     const QDateTime before = document->lastAction();
     document->setEncoding(encoding);
-    if (addMark) {
-        const int start = box->selStart();
-        const int length = box->selLength();
-        box->setSelStart(0);
-        box->setSelText(QString(QChar(0xFEFF)));
-        box->setSelStart(start + 1);
-        box->setSelLength(length);
-    }
     FileCommands::saveDocuments(shell, {document});
     const int slot = document->slot();
     if (shell.documents().bySlot(slot) != document) return;
     if (document->lastAction() == before && document->encoding() == encoding) {
         // Nothing was written: the document stays as it was.
         document->setEncoding(previous);
-        if (addMark) box->undoEdit();
     }
     showActiveEncoding(shell);
 }
