@@ -649,6 +649,11 @@ void FileSystem::dismissBackup(const QString& backup) {
     QFile::remove(backup + QStringLiteral(".path"));
 }
 
+void FileSystem::removeBackup(const QString& backup) {
+    QFile::remove(backup);
+    dismissBackup(backup);
+}
+
 QStringList FileSystem::subfolders(const QString& folder) const {
     QStringList paths;
     const QDir dir(folder);

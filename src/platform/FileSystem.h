@@ -80,6 +80,8 @@ class FileSystem {
     static QList<QPair<QString, QString>> leftBackups();
     // Forgets where a left backup came from, once the user has been told; the copy stays.
     static void dismissBackup(const QString& backup);
+    // Deletes a left backup and its note.
+    static void removeBackup(const QString& backup);
 
   protected:
     // Every byte of a user's file goes through here: ::write, so a test can fill the disk.
