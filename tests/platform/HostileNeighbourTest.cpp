@@ -275,3 +275,38 @@ TEST_F(HostileNeighbourTest, TheBackupFolderIsMadePrivate) {
 }
 
 } // namespace
+
+namespace {
+
+// Whether the kernel refuses to follow links in sticky world-writable folders; the write
+// must not depend on it.
+QByteArray protectedSymlinks() {
+    QFile setting(QStringLiteral("/proc/sys/fs/protected_symlinks"));
+    return setting.open(QIODevice::ReadOnly) ? setting.readAll().trimmed() : QByteArray("?");
+}
+
+TEST_F(HostileNeighbourTest, AnotherUserSwappingAFileInASharedFolderForALinkSteersNothing) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to be the other user";
+    SCOPED_TRACE("fs.protected_symlinks = " + protectedSymlinks().toStdString());
+    const QString shared = path("shared");
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString name = shared + "/notes.txt";
+    put(name, "theirs");
+    ASSERT_EQ(::chown(QFile::encodeName(name).constData(), OrdinaryUser::kNobody, gid_t(-1)), 0);
+    const Result<BytesRead> read = fs.readBytes(name);
+    ASSERT_TRUE(read);
+    {
+        OrdinaryUser other;
+        ASSERT_TRUE(QFile::remove(name));
+        ASSERT_TRUE(QFile::link(victim, name));
+    }
+    const Result<FileIdentity> written = fs.writeBytes(name, "X", read->identity.linkTarget);
+    ASSERT_TRUE(written) << written.error().toStdString();
+    expectVictimUntouched();
+    EXPECT_FALSE(isLink(name));
+    EXPECT_EQ(bytesOf(name), "X");
+}
+
+} // namespace
