@@ -1,6 +1,7 @@
 // Showing the multi-file dialogs.
 #include "dialogs/DialogCommands.h"
 
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
@@ -39,7 +40,7 @@ void DialogCommands::showAllRecentFiles(Shell& shell) {
 
 void DialogCommands::addOpenMany(Shell& shell, QMenu& fileMenu, QAction* after) {
     Command c;
-    c.id = QStringLiteral("mnuFileOpenMany");
+    c.id = CommandId::FileOpenMany;
     c.caption = QCoreApplication::translate("DialogCommands", "Open &Many...");
     c.shortcut = QKeySequence(QStringLiteral("Ctrl+M"));
     c.run = [&shell] { showOpenMany(shell); };

@@ -1,6 +1,7 @@
 // The list helpers shared by the list dialogs.
 #include "dialogs/ListBox.h"
 
+#include "app/CommandIds.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "dialogs/ListOperations.h"
@@ -125,7 +126,7 @@ void ListBox::showSelectionStatus(Shell& shell, const QListWidget& list) {
 
 ListContextMenu::ListContextMenu(Shell& shell, QWidget* parent)
     : QObject(parent), m_shell(shell), m_menu(new QMenu(tr("ListBox Context Menu"), parent)) {
-    m_menu->setObjectName(QStringLiteral("mnuList"));
+    m_menu->setObjectName(CommandId::List);
     struct Item {
         const char* caption;
         std::function<void(Shell&, QListWidget*)> run;
@@ -149,7 +150,7 @@ ListContextMenu::ListContextMenu(Shell& shell, QWidget* parent)
         QAction* a = QString::fromLatin1(i.caption) == QLatin1String("-")
                          ? m_menu->addSeparator()
                          : m_menu->addAction(tr(i.caption));
-        a->setObjectName(QStringLiteral("mnuListAction(%1)").arg(index++));
+        a->setObjectName(CommandId::item(CommandId::ListAction, index++));
         if (!i.run) continue;
         const auto run = i.run;
         QObject::connect(a, &QAction::triggered, this, [this, run] {

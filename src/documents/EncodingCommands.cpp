@@ -1,6 +1,7 @@
 // A document's encoding on the way in and out, and the commands that change it.
 #include "documents/EncodingCommands.h"
 
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
@@ -27,7 +28,7 @@ QString tr(const char* text) {
     return QCoreApplication::translate("EncodingCommands", text);
 }
 
-const QString kReopenMenu = QStringLiteral("mnuFileReopenEncoding");
+const QString kReopenMenu = CommandId::FileReopenEncoding;
 
 QString reopenItemId(int item) {
     return QStringLiteral("%1(%2)").arg(kReopenMenu).arg(item);
@@ -226,7 +227,7 @@ void EncodingCommands::addEncodingCommands(Shell& shell, QMenu& fileMenu, QActio
     shell.commands().addSubmenu(kReopenMenu, reopen, Availability::Document);
 
     Command save;
-    save.id = QStringLiteral("mnuFileSaveEncoding");
+    save.id = CommandId::FileSaveEncoding;
     save.caption = tr("Save with Encodin&g...");
     save.availability = Availability::Document;
     save.run = [&shell] { saveWithEncoding(shell); };

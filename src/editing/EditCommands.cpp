@@ -4,6 +4,7 @@
 #include "editing/EditMessages.h"
 #include "editing/LineExtent.h"
 
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
@@ -70,26 +71,28 @@ void runRedo(Shell& s, Clipboard&) {
 }
 
 const EditCommand kEditCommands[] = {
-    {"mnuEditUndo", QT_TRANSLATE_NOOP("EditMenu", "&Undo"), "Ctrl+Z", Availability::Undo, runUndo,
-     "edit-undo"},
-    {"mnuEditRedo", QT_TRANSLATE_NOOP("EditMenu", "&Redo"), "Ctrl+Shift+Z", Availability::Redo,
-     runRedo, "edit-redo"},
+    {CommandId::EditUndo, QT_TRANSLATE_NOOP("EditMenu", "&Undo"), "Ctrl+Z", Availability::Undo,
+     runUndo, "edit-undo"},
+    {CommandId::EditRedo, QT_TRANSLATE_NOOP("EditMenu", "&Redo"), "Ctrl+Shift+Z",
+     Availability::Redo, runRedo, "edit-redo"},
     {nullptr, nullptr, nullptr, Availability::Always, nullptr},
-    {"mnuEditCut", QT_TRANSLATE_NOOP("EditMenu", "Cu&t"), "Ctrl+X", Availability::Selection, runCut,
-     "edit-cut", QT_TRANSLATE_NOOP("EditMenu", "Cut (Ctrl+X)"), QStyle::SP_DialogDiscardButton},
-    {"mnuEditCopy", QT_TRANSLATE_NOOP("EditMenu", "&Copy"), "Ctrl+C", Availability::Selection,
+    {CommandId::EditCut, QT_TRANSLATE_NOOP("EditMenu", "Cu&t"), "Ctrl+X", Availability::Selection,
+     runCut, "edit-cut", QT_TRANSLATE_NOOP("EditMenu", "Cut (Ctrl+X)"),
+     QStyle::SP_DialogDiscardButton},
+    {CommandId::EditCopy, QT_TRANSLATE_NOOP("EditMenu", "&Copy"), "Ctrl+C", Availability::Selection,
      runCopy, "edit-copy", QT_TRANSLATE_NOOP("EditMenu", "Copy (Ctrl+C)"),
      QStyle::SP_FileDialogDetailedView},
-    {"mnuEditPaste", QT_TRANSLATE_NOOP("EditMenu", "&Paste"), "Ctrl+V", Availability::Paste,
+    {CommandId::EditPaste, QT_TRANSLATE_NOOP("EditMenu", "&Paste"), "Ctrl+V", Availability::Paste,
      runPaste, "edit-paste", QT_TRANSLATE_NOOP("EditMenu", "Paste (Ctrl+V)"),
      QStyle::SP_DialogApplyButton},
-    {"mnuEditDelete", QT_TRANSLATE_NOOP("EditMenu", "&Delete"), "Del", Availability::Selection,
-     runDelete, "edit-delete", QT_TRANSLATE_NOOP("EditMenu", "Delete (Del)"), QStyle::SP_TrashIcon},
-    {"mnuEditDeleteLine", QT_TRANSLATE_NOOP("EditMenu", "D&elete Line"), "Ctrl+Y",
+    {CommandId::EditDelete, QT_TRANSLATE_NOOP("EditMenu", "&Delete"), "Del",
+     Availability::Selection, runDelete, "edit-delete",
+     QT_TRANSLATE_NOOP("EditMenu", "Delete (Del)"), QStyle::SP_TrashIcon},
+    {CommandId::EditDeleteLine, QT_TRANSLATE_NOOP("EditMenu", "D&elete Line"), "Ctrl+Y",
      Availability::Text, runDeleteLine},
     {nullptr, nullptr, nullptr, Availability::Always, nullptr},
-    {"mnuEditSelectAll", QT_TRANSLATE_NOOP("EditMenu", "Select &All"), "Ctrl+A", Availability::Text,
-     runSelectAll},
+    {CommandId::EditSelectAll, QT_TRANSLATE_NOOP("EditMenu", "Select &All"), "Ctrl+A",
+     Availability::Text, runSelectAll},
 };
 
 QString translated(const char* text) {

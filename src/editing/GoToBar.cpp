@@ -3,6 +3,7 @@
 
 #include "editing/GoToLine.h"
 
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/ProgramState.h"
 #include "app/SettingsTable.h"
@@ -44,13 +45,13 @@ GoToBar::GoToBar(Shell& shell, QMenu& edit, QWidget* parent) : QDockWidget(paren
     connect(&shell.documents(), &DocumentManager::added, this, [this] { validate(); });
     connect(&shell.documents(), &DocumentManager::removed, this, [this] { validate(); });
 
-    Command item = command("mnuEditGoTo", tr("&Go to line..."), [this] { toggle(); });
+    Command item = command(CommandId::EditGoTo, tr("&Go to line..."), [this] { toggle(); });
     item.shortcut = QKeySequence(QStringLiteral("Ctrl+G"));
     item.checkable = true;
     m_menuItem = shell.commands().add(item);
     edit.addAction(m_menuItem);
     edit.menuAction()->setVisible(true);
-    shell.commands().add(command("cmdGoTo", tr("&Go To Line"), [this] {
+    shell.commands().add(command(CommandId::GoToButton, tr("&Go To Line"), [this] {
         build();
         if (m_button->isEnabled()) goToLine();
     }));

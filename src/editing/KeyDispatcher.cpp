@@ -4,6 +4,7 @@
 #include "editing/KeyBindings.h"
 #include "editing/LineExtent.h"
 
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
@@ -87,8 +88,8 @@ void KeyDispatcher::keyDown(VirtualKey& key, TextBox* documentBox) {
         holds = m_shell.isFindPanelShown();
         break;
     case KeyCondition::GoToBarShown:
-        holds = commands.contains(QStringLiteral("mnuEditGoTo")) &&
-                commands.action(QStringLiteral("mnuEditGoTo"))->isChecked();
+        holds = commands.contains(CommandId::EditGoTo) &&
+                commands.action(CommandId::EditGoTo)->isChecked();
         break;
     }
     const bool acted = holds && act(*binding, code, documentBox);
@@ -118,10 +119,10 @@ bool KeyDispatcher::act(const KeyBinding& binding, int code, TextBox* documentBo
     case KeyAction::ActivatePrevious:
         return active && activate(documents.previous(active->slot()));
     case KeyAction::CloseOrExit:
-        if (QAction* close = commands.action(QStringLiteral("mnuFileClose")); close->isEnabled())
+        if (QAction* close = commands.action(CommandId::FileClose); close->isEnabled())
             close->trigger();
         else
-            commands.action(QStringLiteral("mnuFileExit"))->trigger();
+            commands.action(CommandId::FileExit)->trigger();
         return true;
     case KeyAction::FindReplace:
         m_shell.state().swallowKeyPress = true;
@@ -145,7 +146,7 @@ bool KeyDispatcher::activate(int slot) {
 bool KeyDispatcher::popUpEditMenu() {
     const Document* active = m_shell.documents().active();
     if (!active || !active->box()) return false;
-    QMenu* edit = m_shell.commands().action(QStringLiteral("mnuEdit"))->menu();
+    QMenu* edit = m_shell.commands().action(CommandId::Edit)->menu();
     if (!edit || edit->isEmpty()) return false;
     const int offset = Twips::toPixels(60);
     edit->popup(active->box()->mapToGlobal(QPoint(offset, offset)));

@@ -1,6 +1,7 @@
 // The shortcut caption table.
 #include "editing/ShortcutCaptions.h"
 
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/Shell.h"
 
@@ -10,10 +11,10 @@ namespace {
 
 // The texts name keys by what a UK keyboard prints on them.
 constexpr ShortcutCaption kCaptions[] = {
-    {"mnuFileSaveAs", "Ctrl+Shift+S"},
-    {"mnuFileSaveAll", "Shift+Alt+S"},
-    {"mnuFileExit", "Ctrl+Shift+W"},
-    {"mnuViewSidebarFiles", "Ctrl+`"},
+    {CommandId::FileSaveAs, "Ctrl+Shift+S"},
+    {CommandId::FileSaveAll, "Shift+Alt+S"},
+    {CommandId::FileExit, "Ctrl+Shift+W"},
+    {CommandId::ViewSidebarFiles, "Ctrl+`"},
     {"mnuFormatHtmlInline(0)", "Ctrl+Shift+A"},
     {"mnuFormatHtmlInline(15)", "Ctrl+Shift+B"},
     // The key runs inline Code, which builds a code sample from a selection of several lines.
@@ -32,7 +33,7 @@ constexpr ShortcutCaption kCaptions[] = {
     {"mnuFormatHtmlList(0)", "Ctrl+Shift+O"},
     {"mnuFormatHtmlBlock(4)", "Ctrl+Shift+P"},
     {"mnuFormatHtmlInline(8)", "Ctrl+Shift+R"},
-    {"mnuFormatHtmlTableAutomatic", "Ctrl+Shift+T"},
+    {CommandId::FormatHtmlTableAutomatic, "Ctrl+Shift+T"},
     {"mnuFormatHtmlList(1)", "Ctrl+Shift+U"},
     {"mnuFormatHtmlInline(13)", "Ctrl+Shift+V"},
     {"mnuFormatHtmlHeading(0)", "Ctrl+Shift+1"},

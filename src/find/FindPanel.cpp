@@ -1,6 +1,7 @@
 // The find panel: its controls, showing and hiding, focus tracking, enabling and events.
 #include "find/FindPanel.h"
 
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
@@ -144,16 +145,16 @@ FindPanel::~FindPanel() {
 
 void FindPanel::buildOptionsMenu() {
     m_options = new QMenu(this);
-    m_options->setObjectName(QStringLiteral("mnuFindOptions"));
+    m_options->setObjectName(CommandId::FindOptions);
     struct Item {
         const char* caption;
         const char* name;
         bool SearchOptions::*flag;
     };
     const Item items[] = {
-        {QT_TR_NOOP("Match &Case"), "mnuFindMatchCase", &SearchOptions::matchCase},
-        {QT_TR_NOOP("&Whole Word"), "mnuFindWholeWord", &SearchOptions::wholeWord},
-        {QT_TR_NOOP("Regular E&xpression"), "mnuFindRegularExpression",
+        {QT_TR_NOOP("Match &Case"), CommandId::FindMatchCase, &SearchOptions::matchCase},
+        {QT_TR_NOOP("&Whole Word"), CommandId::FindWholeWord, &SearchOptions::wholeWord},
+        {QT_TR_NOOP("Regular E&xpression"), CommandId::FindRegularExpression,
          &SearchOptions::regularExpression},
     };
     for (const Item& item : items) {
@@ -199,8 +200,8 @@ void FindPanel::showPanel(bool visible) {
     ProgramState& state = m_shell.state();
     setVisible(visible);
     state.findPanelHasFocus = visible;
-    if (m_shell.commands().contains(QStringLiteral("mnuEditFind")))
-        m_shell.commands().action(QStringLiteral("mnuEditFind"))->setChecked(visible);
+    if (m_shell.commands().contains(CommandId::EditFind))
+        m_shell.commands().action(CommandId::EditFind)->setChecked(visible);
     state.settings[main_findreplace] = SettingText::fromBool(visible);
     if (visible) {
         m_boxes[0]->setText(state.findText);
@@ -229,7 +230,7 @@ void FindPanel::runFindCommand() {
     for (QWidget* w = QApplication::focusWidget(); w && !inDocument; w = w->parentWidget())
         inDocument = w->inherits("DocumentBox");
     if (m_toolbarPress) {
-        showPanel(m_shell.commands().action(QStringLiteral("mnuEditFind"))->isChecked());
+        showPanel(m_shell.commands().action(CommandId::EditFind)->isChecked());
         state.swallowKeyPress = false;
         return;
     }
@@ -239,7 +240,7 @@ void FindPanel::runFindCommand() {
         return;
     }
     // The focus is in a document while the panel is shown: into the panel.
-    m_shell.commands().action(QStringLiteral("mnuEditFind"))->setChecked(true);
+    m_shell.commands().action(CommandId::EditFind)->setChecked(true);
     PlainTextBox* box = state.swallowKeyPress ? m_boxes[1] : m_boxes[0];
     state.swallowKeyPress = false;
     focusBox(box);

@@ -1,6 +1,7 @@
 // Format > Font: the font dialog, the seven settings and the restyling of every document.
 #include "html/EditorFontCommand.h"
 
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/EditorFontSettings.h"
 #include "app/ProgramState.h"
@@ -36,7 +37,7 @@ void applyEditorFont(Shell& shell) {
 
 void addEditorFontItem(QMenu* menu, Shell& shell) {
     Command font;
-    font.id = QStringLiteral("mnuFormatFont");
+    font.id = CommandId::FormatFont;
     font.caption = QCoreApplication::translate("EditorFont", "Fo&nt...");
     font.run = [&shell] { applyEditorFont(shell); };
     menu->addAction(shell.commands().add(font));

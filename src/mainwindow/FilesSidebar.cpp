@@ -1,6 +1,7 @@
 // The files sidebar: list, width modes, selection and context menu.
 #include "mainwindow/FilesSidebar.h"
 
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/DeferredCall.h"
 #include "app/ProgramState.h"
@@ -43,12 +44,12 @@ struct SidebarItem {
 };
 
 const SidebarItem kSidebarItems[] = {
-    {QT_TRANSLATE_NOOP("FilesSidebar", "&Close"), "mnuFileClose"},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "&Save"), "mnuFileSave"},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "Save &As..."), "mnuFileSaveAs"},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "&Close"), CommandId::FileClose},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "&Save"), CommandId::FileSave},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "Save &As..."), CommandId::FileSaveAs},
     {nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "&Reload"), "mnuFileReload"},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "&Duplicate"), "mnuFileDuplicate"},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "&Reload"), CommandId::FileReload},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "&Duplicate"), CommandId::FileDuplicate},
     {nullptr, nullptr},
     {QT_TRANSLATE_NOOP("FilesSidebar", "R&estore"), "mnuWindowState(0)"},
     {QT_TRANSLATE_NOOP("FilesSidebar", "Mi&nimise"), "mnuWindowState(1)"},
@@ -71,7 +72,7 @@ FilesSidebar::FilesSidebar(Shell& shell, QWidget* parent) : QWidget(parent), m_s
             continue;
         }
         Command c;
-        c.id = QStringLiteral("mnuSidebarFile(%1)").arg(i);
+        c.id = CommandId::item(CommandId::SidebarFile, i);
         c.caption = QCoreApplication::translate("FilesSidebar", item.caption);
         const QString command = QString::fromLatin1(item.command);
         c.run = [this, command] { m_shell.commands().action(command)->trigger(); };
@@ -126,7 +127,7 @@ bool FilesSidebar::isFitMode() const {
 
 void FilesSidebar::toggleShown() {
     if (m_shell.state().isBusy()) return;
-    QAction* item = m_shell.commands().action(QStringLiteral("mnuViewSidebarFiles"));
+    QAction* item = m_shell.commands().action(CommandId::ViewSidebarFiles);
     SettingsTable& t = m_shell.state().settings;
     if (item->isChecked()) {
         show();
@@ -140,7 +141,7 @@ void FilesSidebar::toggleShown() {
 }
 
 void FilesSidebar::toggleFit() {
-    const bool on = m_shell.commands().action(QStringLiteral("mnuViewSidebarFit"))->isChecked();
+    const bool on = m_shell.commands().action(CommandId::ViewSidebarFit)->isChecked();
     m_shell.state().settings[sidebar_mode] = SettingText::fromBool(on);
     if (!on) {
         setMinimumWidth(Twips::toPixels(kMinimumWidth));
@@ -296,7 +297,7 @@ void FilesSidebar::showContextMenu(const QPoint& at) {
         if (i == 7) on = frame && (frame->isMaximized() || frame->isMinimized());
         if (i == 8) on = frame && !frame->isMinimized();
         if (i == 9) on = frame && !frame->isMaximized();
-        commands.action(QStringLiteral("mnuSidebarFile(%1)").arg(i))->setEnabled(on);
+        commands.action(CommandId::item(CommandId::SidebarFile, i))->setEnabled(on);
     }
     m_contextMenu->popup(m_list->viewport()->mapToGlobal(at));
 }

@@ -1,6 +1,7 @@
 // The main toolbar's buttons as data.
 #include "mainwindow/MainToolBar.h"
 
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 
 #include <QAction>
@@ -15,17 +16,17 @@ struct ToolButton {
 };
 
 const ToolButton kToolButtons[] = {
-    {"new", QT_TRANSLATE_NOOP("MainToolBar", "New"), "mnuFileNew"},
-    {"open", QT_TRANSLATE_NOOP("MainToolBar", "Open"), "mnuFileOpen"},
-    {"save", QT_TRANSLATE_NOOP("MainToolBar", "Save"), "mnuFileSave"},
-    {"save all", QT_TRANSLATE_NOOP("MainToolBar", "Save All"), "mnuFileSaveAll"},
+    {"new", QT_TRANSLATE_NOOP("MainToolBar", "New"), CommandId::FileNew},
+    {"open", QT_TRANSLATE_NOOP("MainToolBar", "Open"), CommandId::FileOpen},
+    {"save", QT_TRANSLATE_NOOP("MainToolBar", "Save"), CommandId::FileSave},
+    {"save all", QT_TRANSLATE_NOOP("MainToolBar", "Save All"), CommandId::FileSaveAll},
     {"", QT_TRANSLATE_NOOP("MainToolBar", "Separator"), ""},
-    {"cut", QT_TRANSLATE_NOOP("MainToolBar", "Cut"), "mnuEditCut"},
-    {"copy", QT_TRANSLATE_NOOP("MainToolBar", "Copy"), "mnuEditCopy"},
-    {"paste", QT_TRANSLATE_NOOP("MainToolBar", "Paste"), "mnuEditPaste"},
-    {"delete", QT_TRANSLATE_NOOP("MainToolBar", "Delete"), "mnuEditDelete"},
+    {"cut", QT_TRANSLATE_NOOP("MainToolBar", "Cut"), CommandId::EditCut},
+    {"copy", QT_TRANSLATE_NOOP("MainToolBar", "Copy"), CommandId::EditCopy},
+    {"paste", QT_TRANSLATE_NOOP("MainToolBar", "Paste"), CommandId::EditPaste},
+    {"delete", QT_TRANSLATE_NOOP("MainToolBar", "Delete"), CommandId::EditDelete},
     {"", QT_TRANSLATE_NOOP("MainToolBar", "Separator"), ""},
-    {"find", QT_TRANSLATE_NOOP("MainToolBar", "Find/Replace"), "mnuEditFind"},
+    {"find", QT_TRANSLATE_NOOP("MainToolBar", "Find/Replace"), CommandId::EditFind},
 };
 
 QString describe(const ToolButton& b) {

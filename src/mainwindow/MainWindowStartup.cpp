@@ -4,6 +4,7 @@
 #include "mainwindow/MainToolBar.h"
 #include "mainwindow/ViewOptionCommands.h"
 
+#include "app/CommandIds.h"
 #include "app/DataFileLocation.h"
 #include "app/EditorFontSettings.h"
 #include "app/ProductInfo.h"
@@ -58,7 +59,7 @@ void MainWindow::start(const QStringList& arguments) {
         }
         m_viewOptions->takeSettings();
         if (SettingText::toBool(m_state.settings[tabbed_documents], false)) {
-            m_commands.action(QStringLiteral("mnuViewTabbedDocuments"))->setChecked(true);
+            m_commands.action(CommandId::ViewTabbedDocuments)->setChecked(true);
             setTabbedMode(true);
         }
 
@@ -105,10 +106,10 @@ void MainWindow::takeFirstRunValues(bool onlyEmpty) {
 void MainWindow::applySettings() {
     SettingsTable& t = m_state.settings;
     if (!SettingText::toBool(t[main_toolbar], true))
-        m_commands.action(QStringLiteral("mnuViewToolbar"))->trigger();
+        m_commands.action(CommandId::ViewToolbar)->trigger();
     bool ok = false;
     if (!SettingText::toBool(t[main_statusbar], true, &ok) && ok)
-        m_commands.action(QStringLiteral("mnuViewStatusBar"))->trigger();
+        m_commands.action(CommandId::ViewStatusBar)->trigger();
     m_fontDialogFont = editorFontFromSettings(t);
     m_state.findPanelHasFocus = false;
     m_state.findText = t[find_text];
@@ -117,9 +118,9 @@ void MainWindow::applySettings() {
     if (SettingText::toBool(t[main_findreplace], false)) m_findPanel->showPanel(true);
     if (SettingText::toBool(t[goto_state], false)) m_goTo->setShown(true);
     if (SettingText::toBool(t[sidebar_visible], false))
-        m_commands.action(QStringLiteral("mnuViewSidebarFiles"))->trigger();
+        m_commands.action(CommandId::ViewSidebarFiles)->trigger();
     if (SettingText::toBool(t[sidebar_mode], false))
-        m_commands.action(QStringLiteral("mnuViewSidebarFit"))->trigger();
+        m_commands.action(CommandId::ViewSidebarFit)->trigger();
     applyFormatOptions(*this);
 
     // The stored rectangle, whole; a missing part gives the first-run placement.
