@@ -24,7 +24,6 @@ QAction* CommandTable::add(const Command& command) {
         // The menus keep their plain look; the picture is the toolbar's.
         action->setIconVisibleInMenu(false);
     }
-    if (!command.toolTip.isEmpty()) action->setToolTip(command.toolTip);
     action->setCheckable(command.checkable);
     if (command.run) QObject::connect(action, &QAction::triggered, action, command.run);
     m_window->addAction(action);

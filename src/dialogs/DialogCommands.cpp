@@ -42,7 +42,6 @@ void DialogCommands::addOpenMany(Shell& shell, QMenu& fileMenu, QAction* after) 
     Command c;
     c.id = CommandId::FileOpenMany;
     c.caption = QCoreApplication::translate("DialogCommands", "Open &Many...");
-    c.shortcut = QKeySequence(QStringLiteral("Ctrl+M"));
     c.run = [&shell] { showOpenMany(shell); };
     insertActionAfter(fileMenu, after, shell.commands().add(c));
 }

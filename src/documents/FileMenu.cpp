@@ -15,41 +15,36 @@ namespace {
 struct FileCommand {
     const char* id; // null: a separator
     const char* caption;
-    const char* shortcut;
+    const char* shortcut; // a key the dispatcher serves comes from its table instead
     Availability availability;
     void (*run)(Shell&);
     const char* icon = "";
     QStyle::StandardPixmap fallbackIcon = QStyle::SP_CustomBase;
-    const char* toolTip = "";
 };
 
 using namespace FileCommands;
 
 const FileCommand kFileCommands[] = {
     {CommandId::FileNew, QT_TRANSLATE_NOOP("FileMenu", "&New"), "Ctrl+N", Availability::Always,
-     newDocument, "document-new", QStyle::SP_FileIcon,
-     QT_TRANSLATE_NOOP("FileMenu", "New (Ctrl+N)")},
+     newDocument, "document-new", QStyle::SP_FileIcon},
     {CommandId::FileOpen, QT_TRANSLATE_NOOP("FileMenu", "&Open..."), "Ctrl+O", Availability::Always,
-     open, "document-open", QStyle::SP_DialogOpenButton,
-     QT_TRANSLATE_NOOP("FileMenu", "Open (Ctrl+O)")},
-    {CommandId::FileReload, QT_TRANSLATE_NOOP("FileMenu", "&Reload"), "Ctrl+R",
-     Availability::Document, reload},
-    {CommandId::FileDuplicate, QT_TRANSLATE_NOOP("FileMenu", "&Duplicate"), "Ctrl+D",
+     open, "document-open", QStyle::SP_DialogOpenButton},
+    {CommandId::FileReload, QT_TRANSLATE_NOOP("FileMenu", "&Reload"), "", Availability::Document,
+     reload},
+    {CommandId::FileDuplicate, QT_TRANSLATE_NOOP("FileMenu", "&Duplicate"), "",
      Availability::Document, duplicate},
     {nullptr, nullptr, nullptr, Availability::Always, nullptr},
-    {CommandId::FileClose, QT_TRANSLATE_NOOP("FileMenu", "&Close"), "Ctrl+W",
-     Availability::Document, close},
+    {CommandId::FileClose, QT_TRANSLATE_NOOP("FileMenu", "&Close"), "", Availability::Document,
+     close},
     {CommandId::FileCloseAll, QT_TRANSLATE_NOOP("FileMenu", "Clos&e All"), "Shift+F4",
      Availability::Document, closeAll},
     {nullptr, nullptr, nullptr, Availability::Always, nullptr},
     {CommandId::FileSave, QT_TRANSLATE_NOOP("FileMenu", "&Save"), "Ctrl+S",
-     Availability::ActiveUnsaved, save, "document-save", QStyle::SP_DialogSaveButton,
-     QT_TRANSLATE_NOOP("FileMenu", "Save (Ctrl+S)")},
+     Availability::ActiveUnsaved, save, "document-save", QStyle::SP_DialogSaveButton},
     {CommandId::FileSaveAs, QT_TRANSLATE_NOOP("FileMenu", "Save &As..."), "",
      Availability::Document, saveAs},
     {CommandId::FileSaveAll, QT_TRANSLATE_NOOP("FileMenu", "Sa&ve All"), "",
-     Availability::AnyUnsaved, saveAll, "document-save-all", QStyle::SP_DriveHDIcon,
-     QT_TRANSLATE_NOOP("FileMenu", "Save All (Shift+Alt+S)")},
+     Availability::AnyUnsaved, saveAll, "document-save-all", QStyle::SP_DriveHDIcon},
     {nullptr, nullptr, nullptr, Availability::Always, nullptr},
     {CommandId::FileViewInBrowser, QT_TRANSLATE_NOOP("FileMenu", "View in &Browser"), "F12",
      Availability::Document, viewInBrowser},
@@ -76,7 +71,6 @@ void FileCommands::addFileMenu(Shell& shell, QMenu& menu, QAction* before) {
         command.run = [&shell, run = c.run] { run(shell); };
         command.icon = QString::fromLatin1(c.icon);
         command.fallbackIcon = c.fallbackIcon;
-        command.toolTip = translated(c.toolTip);
         menu.insertAction(before, shell.commands().add(command));
     }
     CommandTable& commands = shell.commands();

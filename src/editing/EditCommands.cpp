@@ -37,11 +37,10 @@ void report(Shell& shell, Verb verb, qint64 count) {
 struct EditCommand {
     const char* id; // null: a separator
     const char* caption;
-    const char* shortcut;
+    const char* shortcut; // a key the dispatcher serves comes from its table instead
     Availability availability;
     void (*run)(Shell&, Clipboard&);
     const char* icon = "";
-    const char* toolTip = "";
     QStyle::StandardPixmap fallbackIcon = QStyle::SP_CustomBase; // where the theme has none
 };
 
@@ -76,23 +75,19 @@ const EditCommand kEditCommands[] = {
     {CommandId::EditRedo, QT_TRANSLATE_NOOP("EditMenu", "&Redo"), "Ctrl+Shift+Z",
      Availability::Redo, runRedo, "edit-redo"},
     {nullptr, nullptr, nullptr, Availability::Always, nullptr},
-    {CommandId::EditCut, QT_TRANSLATE_NOOP("EditMenu", "Cu&t"), "Ctrl+X", Availability::Selection,
-     runCut, "edit-cut", QT_TRANSLATE_NOOP("EditMenu", "Cut (Ctrl+X)"),
-     QStyle::SP_DialogDiscardButton},
-    {CommandId::EditCopy, QT_TRANSLATE_NOOP("EditMenu", "&Copy"), "Ctrl+C", Availability::Selection,
-     runCopy, "edit-copy", QT_TRANSLATE_NOOP("EditMenu", "Copy (Ctrl+C)"),
-     QStyle::SP_FileDialogDetailedView},
-    {CommandId::EditPaste, QT_TRANSLATE_NOOP("EditMenu", "&Paste"), "Ctrl+V", Availability::Paste,
-     runPaste, "edit-paste", QT_TRANSLATE_NOOP("EditMenu", "Paste (Ctrl+V)"),
-     QStyle::SP_DialogApplyButton},
+    {CommandId::EditCut, QT_TRANSLATE_NOOP("EditMenu", "Cu&t"), "", Availability::Selection, runCut,
+     "edit-cut", QStyle::SP_DialogDiscardButton},
+    {CommandId::EditCopy, QT_TRANSLATE_NOOP("EditMenu", "&Copy"), "", Availability::Selection,
+     runCopy, "edit-copy", QStyle::SP_FileDialogDetailedView},
+    {CommandId::EditPaste, QT_TRANSLATE_NOOP("EditMenu", "&Paste"), "", Availability::Paste,
+     runPaste, "edit-paste", QStyle::SP_DialogApplyButton},
     {CommandId::EditDelete, QT_TRANSLATE_NOOP("EditMenu", "&Delete"), "Del",
-     Availability::Selection, runDelete, "edit-delete",
-     QT_TRANSLATE_NOOP("EditMenu", "Delete (Del)"), QStyle::SP_TrashIcon},
-    {CommandId::EditDeleteLine, QT_TRANSLATE_NOOP("EditMenu", "D&elete Line"), "Ctrl+Y",
+     Availability::Selection, runDelete, "edit-delete", QStyle::SP_TrashIcon},
+    {CommandId::EditDeleteLine, QT_TRANSLATE_NOOP("EditMenu", "D&elete Line"), "",
      Availability::Text, runDeleteLine},
     {nullptr, nullptr, nullptr, Availability::Always, nullptr},
-    {CommandId::EditSelectAll, QT_TRANSLATE_NOOP("EditMenu", "Select &All"), "Ctrl+A",
-     Availability::Text, runSelectAll},
+    {CommandId::EditSelectAll, QT_TRANSLATE_NOOP("EditMenu", "Select &All"), "", Availability::Text,
+     runSelectAll},
 };
 
 QString translated(const char* text) {
@@ -212,7 +207,6 @@ void EditCommands::addEditMenu(Shell& shell, QMenu& menu) {
         };
         command.icon = QString::fromLatin1(c.icon);
         command.fallbackIcon = c.fallbackIcon;
-        command.toolTip = translated(c.toolTip);
         menu.addAction(shell.commands().add(command));
     }
     // The undo state changes with every edit; the menu shows it fresh.

@@ -25,9 +25,9 @@
 
 namespace {
 
-Command command(const char* id, const QString& caption, std::function<void()> run) {
+Command command(const QString& id, const QString& caption, std::function<void()> run) {
     Command c;
-    c.id = QString::fromLatin1(id);
+    c.id = id;
     c.caption = caption;
     c.run = std::move(run);
     return c;
@@ -46,7 +46,6 @@ GoToBar::GoToBar(Shell& shell, QMenu& edit, QWidget* parent) : QDockWidget(paren
     connect(&shell.documents(), &DocumentManager::removed, this, [this] { validate(); });
 
     Command item = command(CommandId::EditGoTo, tr("&Go to line..."), [this] { toggle(); });
-    item.shortcut = QKeySequence(QStringLiteral("Ctrl+G"));
     item.checkable = true;
     m_menuItem = shell.commands().add(item);
     edit.addAction(m_menuItem);
@@ -55,11 +54,11 @@ GoToBar::GoToBar(Shell& shell, QMenu& edit, QWidget* parent) : QDockWidget(paren
         build();
         if (m_button->isEnabled()) goToLine();
     }));
-    shell.commands().add(command("lblGoTo(0)", tr("&Line:"), [this] {
+    shell.commands().add(command(CommandId::item(CommandId::GoToLabel, 0), tr("&Line:"), [this] {
         build();
         m_line->setFocus();
     }));
-    shell.commands().add(command("lblGoTo(1)", tr("Colu&mn:"), [this] {
+    shell.commands().add(command(CommandId::item(CommandId::GoToLabel, 1), tr("Colu&mn:"), [this] {
         build();
         m_column->setFocus();
     }));

@@ -22,11 +22,6 @@
 
 namespace {
 
-QString commandId(const KeyBinding& b, int code) {
-    const QString id = QString::fromLatin1(b.command);
-    return id.contains(QLatin1String("%1")) ? id.arg(code - b.firstKey + b.firstItem) : id;
-}
-
 bool runsCommand(const KeyBinding& b) {
     return b.action == KeyAction::Command || b.action == KeyAction::FindReplace;
 }
@@ -119,7 +114,7 @@ bool KeyDispatcher::act(const KeyBinding& binding, int code, TextBox* documentBo
     case KeyAction::ActivatePrevious:
         return active && activate(documents.previous(active->slot()));
     case KeyAction::CloseOrExit:
-        if (QAction* close = commands.action(CommandId::FileClose); close->isEnabled())
+        if (QAction* close = commands.action(commandId(binding, code)); close->isEnabled())
             close->trigger();
         else
             commands.action(CommandId::FileExit)->trigger();

@@ -32,11 +32,9 @@ void addFindCommands(Shell& shell, QMenu& editMenu, FindPanel& panel, FindReplac
     Command find;
     find.id = CommandId::EditFind;
     find.caption = QCoreApplication::translate("FindCommands", "&Find/Replace...");
-    find.shortcut = QKeySequence(QStringLiteral("Ctrl+F"));
     find.checkable = true;
     find.icon = QStringLiteral("edit-find");
     find.fallbackIcon = QStyle::SP_FileDialogContentsView;
-    find.toolTip = QCoreApplication::translate("FindCommands", "Find/Replace (Ctrl+F)");
     find.run = [&panel] { panel.runFindCommand(); };
     editMenu.addAction(shell.commands().add(find));
 

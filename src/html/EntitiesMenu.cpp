@@ -20,8 +20,7 @@ void addItem(QMenu* menu, Shell& shell, const char* array, int index, const char
     QAction* action = menu->addAction(QCoreApplication::translate("EntitiesMenu", caption));
     QObject::connect(action, &QAction::triggered, action,
                      [&shell, click, index] { click(shell, index); });
-    shell.commands().addAction(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index),
-                               action, Availability::Always);
+    shell.commands().addAction(CommandId::item(array, index), action, Availability::Always);
 }
 
 void addArray(QMenu* menu, Shell& shell, const char* array, std::span<const char* const> captions,

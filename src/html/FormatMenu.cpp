@@ -91,9 +91,9 @@ void addPart(QMenu* menu, Shell& shell, const MenuPart& part) {
             menu->addSeparator();
             continue;
         }
-        addCommand(
-            menu, shell, QStringLiteral("%1(%2)").arg(name).arg(i), item.caption, part.click, i,
-            item.build == ElementBuild::Inactive ? Availability::Never : Availability::Always);
+        addCommand(menu, shell, CommandId::item(part.name, i), item.caption, part.click, i,
+                   item.build == ElementBuild::Inactive ? Availability::Never
+                                                        : Availability::Always);
     }
 }
 

@@ -40,20 +40,20 @@ constexpr int kScrollBarRoom = 255;
 // The context menu's items: a command of the File or Window menu each; null id: a separator.
 struct SidebarItem {
     const char* caption;
-    const char* command;
+    CommandRef command;
 };
 
 const SidebarItem kSidebarItems[] = {
-    {QT_TRANSLATE_NOOP("FilesSidebar", "&Close"), CommandId::FileClose},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "&Save"), CommandId::FileSave},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "Save &As..."), CommandId::FileSaveAs},
-    {nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "&Reload"), CommandId::FileReload},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "&Duplicate"), CommandId::FileDuplicate},
-    {nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "R&estore"), "mnuWindowState(0)"},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "Mi&nimise"), "mnuWindowState(1)"},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "Ma&ximise"), "mnuWindowState(2)"},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "&Close"), {CommandId::FileClose}},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "&Save"), {CommandId::FileSave}},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "Save &As..."), {CommandId::FileSaveAs}},
+    {nullptr, {}},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "&Reload"), {CommandId::FileReload}},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "&Duplicate"), {CommandId::FileDuplicate}},
+    {nullptr, {}},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "R&estore"), {CommandId::WindowState, 0}},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "Mi&nimise"), {CommandId::WindowState, 1}},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "Ma&ximise"), {CommandId::WindowState, 2}},
 };
 
 int twips(int pixels) {
@@ -74,7 +74,7 @@ FilesSidebar::FilesSidebar(Shell& shell, QWidget* parent) : QWidget(parent), m_s
         Command c;
         c.id = CommandId::item(CommandId::SidebarFile, i);
         c.caption = QCoreApplication::translate("FilesSidebar", item.caption);
-        const QString command = QString::fromLatin1(item.command);
+        const QString command = item.command.id();
         c.run = [this, command] { m_shell.commands().action(command)->trigger(); };
         m_contextMenu->addAction(shell.commands().add(c));
     }
@@ -293,7 +293,7 @@ void FilesSidebar::showContextMenu(const QPoint& at) {
     for (int i = 0; i < int(std::size(kSidebarItems)); ++i) {
         const SidebarItem& item = kSidebarItems[i];
         if (!item.command) continue;
-        bool on = commands.action(QString::fromLatin1(item.command))->isEnabled();
+        bool on = commands.action(item.command.id())->isEnabled();
         if (i == 7) on = frame && (frame->isMaximized() || frame->isMinimized());
         if (i == 8) on = frame && !frame->isMinimized();
         if (i == 9) on = frame && !frame->isMaximized();

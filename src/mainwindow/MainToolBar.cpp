@@ -3,6 +3,7 @@
 
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "editing/ShortcutCaptions.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -44,6 +45,14 @@ MainToolBar::MainToolBar(CommandTable& commands, QWidget* parent)
     setObjectName(QStringLiteral("ToolBar"));
     setMovable(false);
     setIconSize(QSize(16, 16));
+    // A button's tip is its description and the key its menu item shows.
+    for (const ToolButton& b : kToolButtons) {
+        const QString id = QString::fromLatin1(b.command);
+        if (isSeparator(b) || !m_commands.contains(id)) continue;
+        const QString key = shownKey(m_commands, id);
+        m_commands.action(id)->setToolTip(key.isEmpty() ? describe(b)
+                                                        : tr("%1 (%2)").arg(describe(b), key));
+    }
     reset();
 }
 

@@ -17,6 +17,7 @@
 #include "editing/EditCommands.h"
 #include "editing/GoToBar.h"
 #include "editing/KeyDispatcher.h"
+#include "editing/ShortcutCaptions.h"
 #include "find/ApplyToList.h"
 #include "find/FindCommands.h"
 #include "find/FindPanel.h"
@@ -207,6 +208,7 @@ void MainWindow::buildMenus() {
         CommandId::HelpAbout, tr("&About..."), QKeySequence(Qt::Key_F1), [this] { showAbout(); })));
 
     new WindowMenu(*this, *m_windowMenu);
+    writeMenuShortcuts(m_commands);
 
     // Menus with no command in them yet are not shown.
     for (QMenu* m : {m_editMenu, m_windowMenu})

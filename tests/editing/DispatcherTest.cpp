@@ -20,8 +20,10 @@
 namespace {
 
 QString idOf(const KeyBinding& b, int code) {
-    const QString id = QString::fromLatin1(b.command);
-    return id.contains("%1") ? id.arg(code - b.firstKey + b.firstItem) : id;
+    const QString name = QString::fromLatin1(b.command);
+    return b.firstItem < 0
+               ? name
+               : QStringLiteral("%1(%2)").arg(name).arg(code - b.firstKey + b.firstItem);
 }
 
 std::string describe(const KeyBinding& b, int code) {
