@@ -6,13 +6,13 @@
 #include "dialogs/DialogCommands.h"
 #include "dialogs/OpenManyDialog.h"
 #include "documents/Document.h"
-#include "documents/DocumentWindow.h"
-#include "documents/FileCommands.h"
-#include "documents/LineEndingCommands.h"
+#include "filecommands/FileCommands.h"
+#include "filecommands/LineEndingCommands.h"
 #include "find/FindReplace.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/DocumentBox.h"
-#include "platform/ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
+#include "windows/DocumentWindow.h"
 
 #include "platform/QsciHeaders.h"
 #include <QCheckBox>
@@ -302,8 +302,7 @@ void OpenFindSet(Editor& editor, const QStringList& paths, const QString& find,
         d->setInFindSet(d->slot() != 1);
     documents.bySlot(1)->activate();
     documents.bySlot(1)->textBox()->setSelStart(0);
-    editor.window->state().findText = find;
-    editor.window->state().replaceText = replace;
+    editor.window->findPanel()->setTexts(find, replace);
     Bench::settle();
 }
 
@@ -322,7 +321,8 @@ Measurement ReplaceAll(const QString& side, const QDir& data) {
     }
     Editor editor;
     OpenFindSet(editor, pristine, "editor", "EDITOR-X");
-    return Measure([&] { editor.window->findEngine().replaceAll(); });
+    return Measure(
+        [&] { editor.window->findEngine().replaceAll(editor.window->findPanel()->request()); });
 }
 
 // Find Next whose only match is at the end of the last of 100 documents of 1 MB, against grep.
@@ -338,7 +338,8 @@ Measurement FindNextLast(const QString& side, const QDir& data) {
     if (side == "bare") return RunTool("grep", QStringList{"-i", "-m1", needle} + paths);
     Editor editor;
     OpenFindSet(editor, paths, needle, {});
-    return Measure([&] { editor.window->findEngine().findNext(); });
+    return Measure(
+        [&] { editor.window->findEngine().findNext(editor.window->findPanel()->request()); });
 }
 
 // 100,000 files in 1,000 folders (100 folders of nine subfolders each), half of them pages.

@@ -8,18 +8,18 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    TextEncoding found = TextEncoding::Utf8;
-    const QString text = decodeBytes(bytes, found);
-    TextEncoding saveAs = found;
-    if (encodeText(text, saveAs) != bytes || saveAs != found) std::abort();
+    const DecodedText found = decodeBytes(bytes);
+    const QString& text = found.text;
+    const EncodedText saved = encodeText(text, found.encoding);
+    if (saved.bytes != bytes || saved.encoding != found.encoding) std::abort();
 
     for (const TextEncoding encoding :
          {TextEncoding::Utf8, TextEncoding::Windows1252, TextEncoding::Iso8859_15,
           TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
         const std::optional<QString> decoded = decodeBytesAs(bytes, encoding);
         if (!decoded) continue;
-        TextEncoding back = encoding;
-        if (encodeText(*decoded, back) != bytes || back != encoding) std::abort();
+        const EncodedText back = encodeText(*decoded, encoding);
+        if (back.bytes != bytes || back.encoding != encoding) std::abort();
     }
 
     for (const LineBreak style : {LineBreak::CrLf, LineBreak::Lf, LineBreak::Cr}) {

@@ -82,6 +82,8 @@ class CommandTable {
     QWidget* m_window;
     QHash<QString, Entry> m_entries;
     QStringList m_order;
+    // What each rule said when last evaluated: a command declared later starts from it.
+    QHash<int, bool> m_lastAnswer;
 };
 
 // Puts item into menu just after the item after (at the end when after is not in it).

@@ -60,14 +60,17 @@ bool loadSettings(SettingsTable& table, const QString& path, const FileSystem& f
         table.incomplete = true;
         return false;
     }
-    FileContents contents;
-    QString error;
-    if (fs.fileSize(path) > kMaxSettingsFileSize || !fs.readFile(path, contents, error)) {
-        // Not a file this program wrote: start as on a first run.
+    // Not a file this program wrote: start as on a first run.
+    if (fs.fileSize(path) > kMaxSettingsFileSize) {
         table.incomplete = true;
         return false;
     }
-    parseSettings(table, contents.text);
+    const Result<DecodedText> contents = fs.readFile(path);
+    if (!contents) {
+        table.incomplete = true;
+        return false;
+    }
+    parseSettings(table, contents->text);
     return true;
 }
 
@@ -82,6 +85,8 @@ QString settingsFileText(const SettingsTable& table, const QDateTime& written) {
 
 bool writeSettingsFile(const SettingsTable& table, const QString& path, const FileSystem& fs,
                        QString& error) {
-    return fs.writeFile(path, settingsFileText(table, QDateTime::currentDateTime()),
-                        TextEncoding::Utf8, error);
+    const Result<> written = fs.writeFile(
+        path, settingsFileText(table, QDateTime::currentDateTime()), TextEncoding::Utf8);
+    if (!written) error = written.error();
+    return written.ok();
 }

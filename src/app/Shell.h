@@ -5,8 +5,10 @@
 #include <QString>
 #include <vector>
 
+class BusyState;
 class CommandTable;
 class DocumentManager;
+class EditTarget;
 struct EditorFont;
 class FileSystem;
 class ProgramState;
@@ -24,6 +26,8 @@ class Shell {
     virtual FileSystem& fileSystem() = 0;
     virtual CommandTable& commands() = 0;
     virtual DocumentManager& documents() = 0;
+    // The busy and changing-text flags (the document manager's).
+    virtual BusyState& busy() = 0;
     virtual QWidget* mainWidget() = 0;
     virtual QMdiArea* documentArea() = 0;
 
@@ -36,16 +40,12 @@ class Shell {
     // Target of the Edit commands: the focused find-panel box while the panel has the focus,
     // otherwise the active document's box, otherwise null.
     virtual TextBox* editTarget() = 0;
+    // Where the focus is, for the Edit target.
+    virtual EditTarget& editFocus() = 0;
     // Every open document's text box, in slot order.
     virtual std::vector<TextBox*> documentTextBoxes() = 0;
     // The find panel's boxes take the editor font too.
     virtual void setFindPanelFont(const EditorFont& font) = 0;
-
-    // Refreshers for the end of work that ran while document events were silenced.
-    virtual void updateSizePanel() = 0;
-    virtual void updateEditCommands() = 0;
-    virtual void updateSaveCommands() = 0;
-    virtual void applyCaptionRule() = 0;
 
     // Docked bars, for the document windows' border lines.
     virtual bool isSidebarShown() const = 0;

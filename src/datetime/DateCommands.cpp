@@ -21,7 +21,6 @@ void DateCommands::insertDate(Shell& shell) {
         DateFormats::buildDateText({}, shell.state().settings, QDateTime::currentDateTime()));
     QCoreApplication::processEvents();
     shell.setStatusText(QCoreApplication::translate("DateCommands", "Date inserted."));
-    shell.updateEditCommands();
 }
 
 void DateCommands::showDateAndTime(Shell& shell) {

@@ -6,7 +6,7 @@
 #include "dialogs/DialogParts.h"
 #include "dialogs/ListBox.h"
 #include "dialogs/ListOperations.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 #include "platform/WaitCursor.h"
 
 #include <QFrame>

@@ -2,6 +2,7 @@
 // their messages, the keys, the error reports and the layout.
 #include "dialogs/AllWindowsDialog.h"
 
+#include "app/BusyState.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "dialogs/DialogParts.h"
@@ -9,10 +10,10 @@
 #include "dialogs/ListOperations.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
-#include "documents/DocumentWindow.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 #include "platform/Prompts.h"
 #include "platform/WaitCursor.h"
+#include "windows/DocumentWindow.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -113,7 +114,7 @@ void AllWindowsDialog::runModal(Shell& shell) {
     auto* dialog = new AllWindowsDialog(shell, shell.mainWidget());
     dialog->setModal(true);
     dialog->present();
-    dialog->exec();
+    shell.prompts().runModal(*dialog);
 }
 
 QString AllWindowsDialog::errorReport(int number, const QString& description,
@@ -142,7 +143,7 @@ void AllWindowsDialog::guarded(const char* procedure, const std::function<void()
 void AllWindowsDialog::populateList() {
     int line = 1;
     try {
-        if (m_shell.state().isChangingText()) return;
+        if (m_shell.busy().isChangingText()) return;
         line = 2;
         DocumentManager& documents = m_shell.documents();
         if (!documents.any()) {
@@ -255,7 +256,7 @@ void AllWindowsDialog::reloadFiles() {
                               QString::number(total) + QStringLiteral(": ") + path);
         bool reloaded = false;
         {
-            ChangingTextGuard changing(m_shell.state());
+            ChangingTextGuard changing(m_shell.busy());
             QCoreApplication::processEvents();
             if (!d) continue;
             d->activate();
@@ -271,8 +272,6 @@ void AllWindowsDialog::reloadFiles() {
     if (cancelled) {
         m_shell.setStatusText(tr("Cancelled reloading of files"));
     } else {
-        m_shell.updateSizePanel();
-        m_shell.updateSaveCommands();
         m_shell.setStatusText(QString::number(count) + tr(" files reloaded"));
     }
 }
@@ -283,7 +282,7 @@ void AllWindowsDialog::closeFiles() {
     const int total = int(chosen.size());
     int closed = 0;
     {
-        ChangingTextGuard changing(m_shell.state());
+        ChangingTextGuard changing(m_shell.busy());
         int k = 0;
         for (const QPointer<Document>& d : chosen) {
             m_shell.setStatusText(tr("Closing: ") + QString::number(++k) + tr(" of ") +
@@ -292,10 +291,6 @@ void AllWindowsDialog::closeFiles() {
             if (d && closeDocument(m_shell, d)) ++closed;
         }
     }
-    m_shell.updateEditCommands();
-    m_shell.updateSaveCommands();
-    m_shell.updateSizePanel();
-    m_shell.applyCaptionRule();
     QCoreApplication::processEvents();
     populateList();
     const QString message = QString::number(closed) + tr(" files closed");
@@ -328,7 +323,7 @@ void AllWindowsDialog::selectUnsaved() {
 void AllWindowsDialog::forgetSlot(int slot) {
     for (int i = m_list->count() - 1; i >= 0; --i)
         if (m_list->item(i)->data(Qt::UserRole).toInt() == slot) delete m_list->takeItem(i);
-    if (!m_shell.state().isChangingText()) updateControls();
+    if (!m_shell.busy().isChangingText()) updateControls();
 }
 
 void AllWindowsDialog::renameSlot(Document* document) {

@@ -1,6 +1,7 @@
 // Showing the multi-file dialogs.
 #include "dialogs/DialogCommands.h"
 
+#include "app/BusyState.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/ProgramState.h"
@@ -26,7 +27,7 @@ template <typename Dialog> void present(Shell& shell) {
 } // namespace
 
 void DialogCommands::showOpenMany(Shell& shell) {
-    BusyGuard busy(shell.state());
+    BusyGuard busy(shell.busy());
     present<OpenManyDialog>(shell);
 }
 

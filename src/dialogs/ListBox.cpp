@@ -1,6 +1,7 @@
 // The list helpers shared by the list dialogs.
 #include "dialogs/ListBox.h"
 
+#include "app/BusyState.h"
 #include "app/CommandIds.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
@@ -107,14 +108,14 @@ void ListBox::swapAround(QListWidget* list) {
 
 void ListBox::selectAll(Shell& shell, QListWidget* list) {
     if (!list || list->count() == 0) return;
-    BusyGuard busy(shell.state());
+    BusyGuard busy(shell.busy());
     HiddenWhileChanging hidden(list);
     ListOperations::selectAll(*list->selectionModel());
 }
 
 void ListBox::invertSelection(Shell& shell, QListWidget* list) {
     if (!list || list->count() == 0) return;
-    BusyGuard busy(shell.state());
+    BusyGuard busy(shell.busy());
     HiddenWhileChanging hidden(list);
     ListOperations::invertSelection(*list->selectionModel());
 }

@@ -2,13 +2,14 @@
 // keys and the layout.
 #include "dialogs/OpenManyDialog.h"
 
+#include "app/BusyState.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "app/UniqueItems.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/ListBox.h"
 #include "dialogs/ListOperations.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 #include "platform/Clipboard.h"
 #include "platform/Prompts.h"
 #include "platform/Twips.h"
@@ -221,7 +222,7 @@ void OpenManyDialog::search() {
     validateFolder();
     const QString folder = m_folder->currentText();
     if (folder.isEmpty()) return;
-    if (!m_shell.state().isBusy()) m_shell.setStatusText(tr("Searching folders..."));
+    if (!m_shell.busy().isBusy()) m_shell.setStatusText(tr("Searching folders..."));
     m_list->clear();
     // Patterns exactly as typed; the same pattern twice is searched once, and an empty one
     // matches nothing.
@@ -281,7 +282,7 @@ void OpenManyDialog::finishSearch() {
                               QStringLiteral(": ") + m_rootError);
     else if (m_stopped)
         m_shell.setStatusText(tr("Search stopped"));
-    else if (!m_shell.state().isBusy())
+    else if (!m_shell.busy().isBusy())
         m_shell.setStatusText(tr("Ready"));
 }
 

@@ -13,12 +13,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <memory>
 
 class DocumentBox;
 class DocumentManager;
 class DocumentText;
-class DocumentWindow;
 class TextBox;
 class TextEngine;
 enum class Language; // syntax/Language.h
@@ -41,7 +41,7 @@ class Document : public QObject {
     bool hasFolder() const;
 
     TextEncoding encoding() const { return m_encoding; }
-    void setEncoding(TextEncoding encoding) { m_encoding = encoding; }
+    void setEncoding(TextEncoding encoding);
 
     // The break its text box types and every command writes: that of the file's first line
     // break when it was read, LF for a new document. Kept by the box, so undo brings it back.
@@ -77,25 +77,33 @@ class Document : public QObject {
     bool inFindSet() const { return m_inFindSet; }
     void setInFindSet(bool in) { m_inFindSet = in; }
 
-    // The window that shows the document, or null while none does.
-    DocumentWindow* window() const;
+    // The window that shows the document (windowOf gives it as a document window), or null
+    // while none does.
+    QWidget* view() const { return m_view; }
     // The box of that window, or null.
-    DocumentBox* box() const;
+    DocumentBox* box() const { return m_view ? m_box : nullptr; }
     // The document's text, whether a window shows it or not.
     DocumentText* text() const { return m_text.get(); }
     TextBox* textBox() const;
     // Shows the document, makes it the active one and gives its text the focus.
     void activate();
-    // Called by the window that starts or stops showing the document.
-    void setWindow(DocumentWindow* window);
+    // Called by the window that starts (with its box) or stops (with nulls) showing the document.
+    void setView(QWidget* window, DocumentBox* box);
 
   Q_SIGNALS:
     void renamed(Document* document);
     void savedChanged(Document* document);
+    // An edit of its text settled, in a window or in the hidden box.
+    void textChanged(Document* document);
+    // Its caret or selection moved.
+    void selectionChanged(Document* document);
+    void encodingChanged(Document* document);
     void diskStatusChanged(Document* document);
     void languageChanged(Document* document);
     // A window started showing the document: its box takes the document's view options.
     void shown(Document* document);
+    // The document and its text are about to go: a window showing it lets go of its text.
+    void aboutToGo(Document* document);
 
   private:
     void boxModificationChanged();
@@ -103,7 +111,8 @@ class Document : public QObject {
     int m_slot;
     DocumentManager& m_manager;
     std::unique_ptr<DocumentText> m_text;
-    QPointer<DocumentWindow> m_window;
+    QPointer<QWidget> m_view;
+    DocumentBox* m_box = nullptr;
     QString m_name;
     TextEncoding m_encoding = TextEncoding::Utf8;
     QDateTime m_lastAction;

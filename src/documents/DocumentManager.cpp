@@ -2,10 +2,13 @@
 #include "documents/DocumentManager.h"
 
 #include "documents/Document.h"
+#include "documents/DocumentPresenter.h"
 
 #include <algorithm>
 
-DocumentManager::DocumentManager() : m_slots(1) {}
+DocumentManager::DocumentManager() : m_slots(1) {
+    connect(&m_busy, &BusyState::settled, this, &DocumentManager::batchFinished);
+}
 
 DocumentManager::~DocumentManager() = default;
 
@@ -19,6 +22,9 @@ Document* DocumentManager::add() {
     ++m_count;
     connect(document, &Document::renamed, this, &DocumentManager::renamed);
     connect(document, &Document::savedChanged, this, &DocumentManager::onSavedChanged);
+    connect(document, &Document::textChanged, this, &DocumentManager::textChanged);
+    connect(document, &Document::selectionChanged, this, &DocumentManager::selectionChanged);
+    connect(document, &Document::encodingChanged, this, &DocumentManager::encodingChanged);
     Q_EMIT added(document);
     return document;
 }
@@ -38,6 +44,26 @@ void DocumentManager::remove(Document* document) {
     gone.reset();
     Q_EMIT removed(slot);
     if (wasActive) Q_EMIT activeChanged(nullptr);
+}
+
+void DocumentManager::show(Document* document, bool maximised) {
+    if (!document) return;
+    if (m_presenter)
+        m_presenter->show(document, maximised);
+    else
+        setActive(document);
+}
+
+void DocumentManager::showActive() {
+    show(m_active ? m_active : lastUsed(), true);
+}
+
+void DocumentManager::close(Document* document) {
+    if (!document || bySlot(document->slot()) != document) return;
+    if (m_presenter)
+        m_presenter->retire(document);
+    else
+        remove(document);
 }
 
 void DocumentManager::removeAll() {

@@ -2,6 +2,7 @@
 // documents in slot order and tells the views what happened to them.
 #pragma once
 
+#include "app/BusyState.h"
 #include "platform/TextEngine.h"
 
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <vector>
 
 class Document;
+class DocumentPresenter;
 
 class DocumentManager : public QObject {
     Q_OBJECT
@@ -35,8 +37,15 @@ class DocumentManager : public QObject {
     // The documents from the most recently active to the least.
     std::vector<Document*> byLastUse() const;
 
-    // Shows a document in a window and makes it the active one (set by the document area).
-    std::function<void(Document*)> bringForward;
+    // The windows that show the documents; set once by the main window.
+    void setPresenter(DocumentPresenter* presenter) { m_presenter = presenter; }
+    // Shows the document and makes it the active one.
+    void show(Document* document, bool maximised = false);
+    // Shows the active document, or the one used last when none is, maximised: the end of
+    // bulk work.
+    void showActive();
+    // Takes the document off the screen and destroys it, without a question.
+    void close(Document* document);
 
     int count() const { return m_count; }
     bool any() const { return m_count > 0; }
@@ -51,6 +60,12 @@ class DocumentManager : public QObject {
     int next(int slot) const;
     int previous(int slot) const;
 
+    // Bulk work and the program's own text changes quiet the views; batchFinished tells them
+    // to catch up once.
+    BusyState& busyState() { return m_busy; }
+    bool isBusy() const { return m_busy.isBusy(); }
+    bool isQuiet() const { return m_busy.isQuiet(); }
+
     // The number of the next "Untitled(n).txt"; counts up for the whole session.
     int takeUntitledNumber() { return ++m_untitled; }
 
@@ -60,11 +75,21 @@ class DocumentManager : public QObject {
     void activeChanged(Document* document); // null when none is left
     void renamed(Document* document);
     void savedChanged(Document* document);
+    // Any document's text or selection changed, or its encoding; the views look at the
+    // active one.
+    void textChanged(Document* document);
+    void selectionChanged(Document* document);
+    void encodingChanged(Document* document);
+    // The outermost busy or changing-text guard ended: what changed meanwhile was announced
+    // while the views were quiet.
+    void batchFinished();
 
   private:
     int highestSlot() const { return int(m_slots.size()) - 1; }
     void onSavedChanged(Document* document);
 
+    BusyState m_busy;
+    DocumentPresenter* m_presenter = nullptr;
     // The hidden box for texts no window shows; goes after the documents.
     TextEngine m_engine;
     // Indexed by slot; slot 0 is never used. Null entries are free slots. The table only

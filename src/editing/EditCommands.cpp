@@ -4,6 +4,7 @@
 #include "editing/EditMessages.h"
 #include "editing/LineExtent.h"
 
+#include "app/BusyState.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/ProgramState.h"
@@ -108,7 +109,6 @@ void EditCommands::cut(Shell& shell, Clipboard& clipboard) {
         target->setSelText(QString());
     }
     report(shell, Verb::Cut, n);
-    shell.updateEditCommands();
 }
 
 void EditCommands::copy(Shell& shell, Clipboard& clipboard) {
@@ -118,7 +118,6 @@ void EditCommands::copy(Shell& shell, Clipboard& clipboard) {
     clipboard.clear();
     clipboard.setText(target->selText());
     report(shell, Verb::Copied, n);
-    shell.updateEditCommands();
 }
 
 void EditCommands::paste(Shell& shell, Clipboard& clipboard) {
@@ -134,7 +133,6 @@ void EditCommands::paste(Shell& shell, Clipboard& clipboard) {
         target->setSelText(text);
     }
     report(shell, Verb::Pasted, text.size());
-    shell.updateEditCommands();
 }
 
 void EditCommands::deleteSelection(Shell& shell) {
@@ -176,17 +174,14 @@ void EditCommands::selectAll(Shell& shell) {
         target->setSelStart(0);
         target->setSelLength(target->length());
     }
-    shell.updateEditCommands();
 }
 
 void EditCommands::undo(Shell& shell) {
     if (TextBox* target = shell.editTarget(); target && target->canUndo()) target->undoEdit();
-    shell.updateEditCommands();
 }
 
 void EditCommands::redo(Shell& shell) {
     if (TextBox* target = shell.editTarget(); target && target->canRedo()) target->redoEdit();
-    shell.updateEditCommands();
 }
 
 void EditCommands::addEditMenu(Shell& shell, QMenu& menu) {
@@ -203,13 +198,11 @@ void EditCommands::addEditMenu(Shell& shell, QMenu& menu) {
         command.availability = c.availability;
         // A bulk operation processes events on its way; its documents are not edited meanwhile.
         command.run = [&shell, clipboard, run = c.run] {
-            if (!shell.state().isBusy()) run(shell, *clipboard);
+            if (!shell.busy().isBusy()) run(shell, *clipboard);
         };
         command.icon = QString::fromLatin1(c.icon);
         command.fallbackIcon = c.fallbackIcon;
         menu.addAction(shell.commands().add(command));
     }
-    // The undo state changes with every edit; the menu shows it fresh.
-    QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&shell] { shell.updateEditCommands(); });
     menu.menuAction()->setVisible(true);
 }

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -115,12 +116,13 @@ void GoToBar::build() {
 }
 
 void GoToBar::validate() {
-    if (m_validating || !m_line) return;
-    m_validating = true;
+    if (!m_line) return;
+    // A box set to "1" here does not validate again.
+    const QSignalBlocker lineBlocker(m_line);
+    const QSignalBlocker columnBlocker(m_column);
     for (QLineEdit* box : {m_line, m_column})
         if (!GoToLine::boxValue(box->text())) box->setText(QStringLiteral("1"));
     m_button->setEnabled(m_shell.documents().any());
-    m_validating = false;
 }
 
 void GoToBar::goToLine() {

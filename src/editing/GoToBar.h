@@ -50,5 +50,4 @@ class GoToBar : public QDockWidget {
     QLineEdit* m_column = nullptr;
     QPushButton* m_button = nullptr;
     QAction* m_menuItem = nullptr;
-    bool m_validating = false;
 };

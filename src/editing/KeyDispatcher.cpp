@@ -4,15 +4,17 @@
 #include "editing/KeyBindings.h"
 #include "editing/LineExtent.h"
 
+#include "app/BusyState.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/EditTarget.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
-#include "documents/DocumentWindow.h"
 #include "platform/DocumentBox.h"
 #include "platform/Twips.h"
+#include "windows/DocumentWindow.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -41,11 +43,11 @@ KeyDispatcher::KeyDispatcher(Shell& shell, QObject* parent) : QObject(parent), m
 
 void KeyDispatcher::keyDown(VirtualKey& key, TextBox* documentBox) {
     ProgramState& state = m_shell.state();
-    if (state.isBusy() || state.deletePending) return;
+    if (m_shell.busy().isBusy() || state.deletePending) return;
     // Panel controls keep their own keys while documents are open.
     if (!documentBox && m_shell.documents().any()) return;
     // The find panel's own access keys act alone.
-    if (key.shift == AltBit && state.findPanelHasFocus) return;
+    if (key.shift == AltBit && m_shell.editFocus().inFindPanel()) return;
 
     const KeyBinding* binding = findKeyBinding(key.shift, key.code);
     if (binding && binding->action == KeyAction::LeaveToMenu) return;

@@ -1,8 +1,10 @@
 // The find panel: its controls, showing and hiding, focus tracking, enabling and events.
 #include "find/FindPanel.h"
 
+#include "app/BusyState.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/EditTarget.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "app/StatusText.h"
@@ -69,13 +71,17 @@ FindPanel::FindPanel(Shell& shell, FindReplace& engine, QWidget* parent)
     hide();
     setFixedHeight(Twips::toPixels(kDesignHeight));
 
-    shell.state().returnFocusToFindPanel = [this] {
+    engine.returnFocusToPanel = [this] {
         QWidget* control = m_lastFocus ? m_lastFocus.data() : findBox();
         control->setFocus(Qt::OtherFocusReason);
         gotFocus(control);
     };
-    connect(&shell.documents(), &DocumentManager::added, this, [this] { documentsChanged(); });
-    connect(&shell.documents(), &DocumentManager::removed, this, [this] { documentsChanged(); });
+    shell.editFocus().setFindPanel(this, [this](QWidget* control) { return boxOf(control); });
+    DocumentManager& documents = shell.documents();
+    connect(&documents, &DocumentManager::added, this, [this] { documentsChanged(); });
+    connect(&documents, &DocumentManager::removed, this, [this] { documentsChanged(); });
+    // Bulk work adds and removes documents quietly; the buttons catch up at its end.
+    connect(&documents, &DocumentManager::batchFinished, this, [this] { documentsChanged(); });
 }
 
 // The controls are made when the panel is first shown or asked for, so that a start-up with
@@ -137,9 +143,8 @@ void FindPanel::buildControls() {
 }
 
 FindPanel::~FindPanel() {
-    m_shell.state().returnFocusToFindPanel = nullptr;
-    if (m_shell.state().findFocus == m_boxes[0] || m_shell.state().findFocus == m_boxes[1])
-        m_shell.state().findFocus = nullptr;
+    m_engine.returnFocusToPanel = nullptr;
+    m_shell.editFocus().setFindPanel(nullptr, {});
     delete m_applyTo;
 }
 
@@ -199,13 +204,12 @@ void FindPanel::showPanel(bool visible) {
     buildControls();
     ProgramState& state = m_shell.state();
     setVisible(visible);
-    state.findPanelHasFocus = visible;
     if (m_shell.commands().contains(CommandId::EditFind))
         m_shell.commands().action(CommandId::EditFind)->setChecked(visible);
     state.settings[main_findreplace] = SettingText::fromBool(visible);
     if (visible) {
-        m_boxes[0]->setText(state.findText);
-        m_boxes[1]->setText(state.replaceText);
+        m_boxes[0]->setText(m_findText);
+        m_boxes[1]->setText(m_replaceText);
         bool ok = false;
         const double twips = SettingText::toNumber(state.settings[find_height], kDesignHeight, &ok);
         setHeightTwips(ok && twips > 0 ? int(twips) : kDesignHeight);
@@ -216,8 +220,7 @@ void FindPanel::showPanel(bool visible) {
         if (Document* active = m_shell.documents().active(); active && active->textBox())
             active->textBox()->setFocus();
         state.settings[find_height] = QString::number(heightTwips());
-        state.findPanelHasFocus = false;
-        m_shell.updateEditCommands();
+        m_shell.editFocus().leaveFindPanel();
     }
     if (shownChanged) shownChanged(visible);
     QCoreApplication::processEvents();
@@ -249,7 +252,6 @@ void FindPanel::runFindCommand() {
 void FindPanel::focusBox(TextBox* box) {
     if (!isShown()) return;
     auto* target = box == m_boxes[1] ? m_boxes[1] : m_boxes[0];
-    m_shell.state().findFocus = target;
     m_lastFocus = target;
     target->setFocus();
     const Document* active = m_shell.documents().active();
@@ -267,15 +269,12 @@ TextBox* FindPanel::boxOf(QWidget* control) const {
 }
 
 void FindPanel::gotFocus(QWidget* control) {
-    ProgramState& state = m_shell.state();
-    state.findPanelHasFocus = true;
-    state.findFocus = boxOf(control);
+    m_shell.editFocus().enterFindPanel(boxOf(control));
     m_lastFocus = control;
     showSelection(control);
 }
 
 void FindPanel::showSelection(QWidget* control) {
-    m_shell.updateEditCommands();
     if (const TextBox* box = boxOf(control))
         m_shell.setStatusText(StatusText::selection(box->selLength()));
 }
@@ -284,14 +283,27 @@ void FindPanel::textChanged(int index) {
     ProgramState& state = m_shell.state();
     const QString text = m_boxes[size_t(index)]->text();
     if (index == 0) {
-        state.findText = text;
+        m_findText = text;
         state.settings[find_text] = text;
         updateButtons();
     } else {
-        state.replaceText = text;
+        m_replaceText = text;
         state.settings[replace_text] = text;
     }
-    m_shell.updateEditCommands();
+}
+
+void FindPanel::setTexts(const QString& findText, const QString& replaceText) {
+    m_findText = findText;
+    m_replaceText = replaceText;
+    if (m_boxes[0] && isShown()) {
+        m_boxes[0]->setText(findText);
+        m_boxes[1]->setText(replaceText);
+    }
+}
+
+FindRequest FindPanel::request() const {
+    return {m_findText, m_replaceText,
+            SearchOptions::fromMode(m_shell.state().settings[find_mode])};
 }
 
 void FindPanel::updateButtons() {
@@ -305,29 +317,29 @@ void FindPanel::updateButtons() {
 }
 
 void FindPanel::documentsChanged() {
-    if (m_shell.state().isBusy()) return;
+    if (m_shell.busy().isBusy()) return;
     updateButtons();
     if (!m_shell.documents().any() && isShown()) focusBox(m_boxes[0]);
 }
 
 void FindPanel::runButton(int index) {
     if (!m_boxes[0]) { // never shown: every button but Find Next is as it was made, disabled
-        if (index == FindNext) m_engine.findNext();
+        if (index == FindNext) m_engine.findNext(request());
         return;
     }
     if (index != FindNext && index != Options && !m_buttons[size_t(index)]->isEnabled()) return;
     switch (index) {
     case FindNext:
-        m_engine.findNext();
+        m_engine.findNext(request());
         break;
     case FindPrevious:
-        m_engine.findPrevious();
+        m_engine.findPrevious(request());
         break;
     case Replace:
-        m_engine.replace();
+        m_engine.replace(request());
         break;
     case ReplaceAll:
-        m_engine.replaceAll();
+        m_engine.replaceAll(request());
         break;
     case ApplyTo:
         toggleApplyTo();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "find/ApplyToList.h"
+#include "find/FindRequest.h"
 #include "platform/EditorFont.h"
 
 #include <QPointer>
@@ -44,6 +45,12 @@ class FindPanel : public QWidget {
     // What a button does, with its enabling check; for the buttons and the keyboard commands.
     void runButton(int index);
     void setEditorFont(const EditorFont& font);
+    // The find and replace texts, kept while the panel is hidden too.
+    QString findText() const { return m_findText; }
+    QString replaceText() const { return m_replaceText; }
+    void setTexts(const QString& findText, const QString& replaceText);
+    // What the buttons and keys search for: the texts with the options of find_mode.
+    FindRequest request() const;
     // The panel's height in twips.
     int heightTwips() const;
     void setHeightTwips(int twips);
@@ -85,4 +92,6 @@ class FindPanel : public QWidget {
     QPointer<ApplyToList> m_applyTo;
     bool m_toolbarPress = false;
     EditorFont m_font;
+    QString m_findText;
+    QString m_replaceText;
 };

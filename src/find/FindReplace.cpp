@@ -1,7 +1,8 @@
 // The find/replace engine over the text box contract and the document table.
 #include "find/FindReplace.h"
 
-#include "app/ProgramState.h"
+#include "app/BusyState.h"
+#include "app/EditTarget.h"
 #include "app/Shell.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
@@ -59,9 +60,9 @@ TextSearch::Match FindReplace::search(const TextSearch& search, const TextBox& b
     return search.findBackward(text, start);
 }
 
-bool FindReplace::prepare() {
-    const ProgramState& state = m_shell.state();
-    m_search = TextSearch(state.findText, SearchOptions::fromMode(state.settings[find_mode]));
+bool FindReplace::prepare(const FindRequest& request) {
+    m_search = TextSearch(request.findText, request.options);
+    m_replaceText = request.replaceText;
     if (m_search.isValid()) return true;
     m_shell.setStatusText(m_search.errorText());
     return false;
@@ -75,17 +76,16 @@ void FindReplace::selectMatch(Document& document, TextSearch::Match match) {
     TextBox* box = document.textBox();
     box->setSelStart(match.start);
     box->setSelLength(match.length);
-    ProgramState& state = m_shell.state();
-    const bool panelHadFocus = state.findPanelHasFocus;
+    const bool panelHadFocus = m_shell.editFocus().inFindPanel();
     document.activate();
-    if (panelHadFocus && state.returnFocusToFindPanel) state.returnFocusToFindPanel();
+    if (panelHadFocus && returnFocusToPanel) returnFocusToPanel();
 }
 
-bool FindReplace::findNext() {
+bool FindReplace::findNext(const FindRequest& request) {
     DocumentManager& documents = m_shell.documents();
     Document* active = documents.active();
     if (!active || !active->textBox()) return false;
-    if (!prepare()) return false;
+    if (!prepare(request)) return false;
     TextBox& box = *active->textBox();
     if (box.selLength() != 0) box.setSelStart(box.selStart() + box.selLength());
     bool forward = true;
@@ -111,11 +111,11 @@ bool FindReplace::findNext() {
     return false;
 }
 
-bool FindReplace::findPrevious() {
+bool FindReplace::findPrevious(const FindRequest& request) {
     DocumentManager& documents = m_shell.documents();
     Document* active = documents.active();
     if (!active || !active->textBox()) return false;
-    if (!prepare()) return false;
+    if (!prepare(request)) return false;
     TextBox& box = *active->textBox();
     const int caret = box.selStart();
     bool forward = false;
@@ -146,20 +146,20 @@ bool FindReplace::findPrevious() {
 
 // The panel's replace text has CR LF breaks; a document gets its own.
 QString FindReplace::replaceTextFor(const TextBox& box) const {
-    return withLineBreaks(m_shell.state().replaceText, box.lineBreak());
+    return withLineBreaks(m_replaceText, box.lineBreak());
 }
 
-bool FindReplace::replace() {
+bool FindReplace::replace(const FindRequest& request) {
     DocumentManager& documents = m_shell.documents();
     Document* active = documents.active();
     if (!active || !active->textBox()) return false;
-    if (!prepare()) return false;
+    if (!prepare(request)) return false;
     TextBox& box = *active->textBox();
     if (const QString selected = box.selText(); m_search.matchesWhole(selected)) {
         box.setSelText(m_search.replacementFor(selected, replaceTextFor(box)));
         return true;
     }
-    findNext();
+    findNext(request);
     Document* now = documents.active();
     TextBox* found = now ? now->textBox() : nullptr;
     const QString selected = found ? found->selText() : QString();
@@ -189,12 +189,12 @@ bool FindReplace::replaceAllIn(TextBox& box) {
     return true;
 }
 
-int FindReplace::replaceAll() {
+int FindReplace::replaceAll(const FindRequest& request) {
     DocumentManager& documents = m_shell.documents();
     Document* active = documents.active();
     if (!active || !active->textBox()) return 0;
-    if (!prepare()) return 0;
-    ProgramState& state = m_shell.state();
+    if (!prepare(request)) return 0;
+    BusyState& state = m_shell.busy();
     std::vector<Document*> changed;
     {
         ChangingTextGuard changing(state);
@@ -222,8 +222,6 @@ int FindReplace::replaceAll() {
         for (Document* d : changed)
             m_lastReplaceAll.push_back({d, d->textBox()->revision(), d->lastAction()});
     }
-    m_shell.updateSaveCommands();
-    m_shell.updateSizePanel();
     if (undoStateChanged) undoStateChanged();
     return int(changed.size());
 }
@@ -244,14 +242,12 @@ int FindReplace::undoReplaceAll() {
     }
     const std::vector<Changed> changed = std::exchange(m_lastReplaceAll, {});
     {
-        ChangingTextGuard changing(m_shell.state());
+        ChangingTextGuard changing(m_shell.busy());
         for (const Changed& c : changed)
             c.document->textBox()->undoLastStep();
     }
     const int n = int(changed.size());
     m_shell.setStatusText(QString::number(n) + tr(" files restored"));
-    m_shell.updateSaveCommands();
-    m_shell.updateSizePanel();
     if (undoStateChanged) undoStateChanged();
     return n;
 }

@@ -1,9 +1,10 @@
 // The find/replace engine: Find Next, Find Previous, Replace and Replace All over the active
 // document and the other documents of the find set, and the undo of a Replace All across
-// documents. It reads the find and replace texts and find_mode from the program state, so it
-// works with the find panel hidden too.
+// documents. Each command gets what to look for as a value, so it works with the find panel
+// hidden too.
 #pragma once
 
+#include "find/FindRequest.h"
 #include "find/TextSearch.h"
 
 #include <QDateTime>
@@ -21,11 +22,11 @@ class FindReplace {
   public:
     explicit FindReplace(Shell& shell);
 
-    bool findNext();
-    bool findPrevious();
-    bool replace();
+    bool findNext(const FindRequest& request);
+    bool findPrevious(const FindRequest& request);
+    bool replace(const FindRequest& request);
     // The number of documents changed.
-    int replaceAll();
+    int replaceAll(const FindRequest& request);
 
     // Undo Replace All: possible while every document the last Replace All changed (two or
     // more) is open and untouched since.
@@ -34,6 +35,9 @@ class FindReplace {
     int undoReplaceAll();
     // Runs when a Replace All or its undo changed what Undo Replace All can do.
     std::function<void()> undoStateChanged;
+    // Gives the focus back to the find panel control that last had it, after a match was
+    // selected in a document while the panel had the focus.
+    std::function<void()> returnFocusToPanel;
 
     // The find set's documents other than the one in slot, in search order: the slots above
     // it ascending, then from 1 up to the one below it. An empty set is the single slot -1.
@@ -47,7 +51,7 @@ class FindReplace {
   private:
     // The find text compiled with the current options; false (with the message) when the
     // pattern does not compile.
-    bool prepare();
+    bool prepare(const FindRequest& request);
     void selectMatch(Document& document, TextSearch::Match match);
     void notFound();
     // Rewrites every match in one undoable step; false when there is none.
@@ -56,6 +60,7 @@ class FindReplace {
 
     Shell& m_shell;
     TextSearch m_search;
+    QString m_replaceText;
 
     struct Changed {
         QPointer<Document> document;

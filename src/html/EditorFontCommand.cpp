@@ -1,6 +1,7 @@
 // Format > Font: the font dialog, the seven settings and the restyling of every document.
 #include "html/EditorFontCommand.h"
 
+#include "app/BusyState.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/EditorFontSettings.h"
@@ -21,7 +22,7 @@ void applyEditorFont(Shell& shell) {
         shell.setStatusText(QCoreApplication::translate("EditorFont", "Ready"));
         return;
     }
-    ChangingTextGuard changing(s);
+    ChangingTextGuard changing(shell.busy());
     WaitCursor wait;
     storeEditorFont(s.settings, *chosen);
     const EditorFont font = editorFontFromSettings(s.settings);

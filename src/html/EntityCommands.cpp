@@ -1,6 +1,7 @@
 // Entity command handlers: each acts on the active document, the escapes also on every document.
 #include "html/EntityCommands.h"
 
+#include "app/BusyState.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "html/EntityEscape.h"
@@ -20,11 +21,10 @@ bool escapeAllDocuments(Shell& shell) {
     bool escaped = false;
     {
         // Document windows ignore their change events while the program rewrites several texts.
-        ChangingTextGuard changing(shell.state());
+        ChangingTextGuard changing(shell.busy());
         for (TextBox* box : shell.documentTextBoxes())
             escaped = escapeNonAsciiInBox(*box) || escaped;
     }
-    shell.updateSaveCommands();
     return escaped;
 }
 
@@ -82,7 +82,5 @@ void runEscapeItem(Shell& shell, int index) {
                     : QCoreApplication::translate("EntityCommands",
                                                   "No non-ASCII characters found in active file"));
     }
-    shell.updateEditCommands();
-    shell.updateSizePanel();
     box->setFocus();
 }

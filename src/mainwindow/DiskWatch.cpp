@@ -1,6 +1,8 @@
 // The disk watch: scheduled looks, one check per document per burst, none during bulk work.
 #include "mainwindow/DiskWatch.h"
 
+#include "app/BusyState.h"
+
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "documents/DiskCheck.h"
@@ -16,7 +18,7 @@ DiskWatch::DiskWatch(Shell& shell, QObject* parent) : QObject(parent), m_shell(s
     connect(&m_timer, &QTimer::timeout, this, [this] { check(); });
     // Bulk work passes through its documents; only the user's activations are looked at.
     connect(&shell.documents(), &DocumentManager::activeChanged, this, [this](Document* d) {
-        if (d && !m_shell.state().isBusy()) schedule(d);
+        if (d && !m_shell.busy().isBusy()) schedule(d);
     });
     shell.mainWidget()->installEventFilter(this);
 }
@@ -36,9 +38,8 @@ void DiskWatch::schedule(Document* document) {
 }
 
 void DiskWatch::check() {
-    const ProgramState& s = m_shell.state();
     // Bulk work and the program's own rewriting come first; the look waits for their end.
-    if (s.isBusy() || s.isChangingText()) {
+    if (m_shell.busy().isQuiet()) {
         m_timer.start();
         return;
     }

@@ -17,6 +17,8 @@ class DiskWatch : public QObject {
 
     // How long the watch waits for the focus and activations to settle.
     static constexpr int kSettleMs = 150;
+    // True from a focus change or activation until the look it scheduled has run.
+    bool isPending() const { return m_timer.isActive(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,14 +1,17 @@
 // The document tabs: kept in step with the open documents, once per bulk operation.
 #include "mainwindow/DocumentTabBar.h"
 
+#include "app/BusyState.h"
 #include "app/DeferredCall.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
-#include "documents/DocumentWindow.h"
+#include "filecommands/FileCommands.h"
+#include "windows/DocumentWindow.h"
 
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QToolButton>
 
@@ -37,26 +40,27 @@ DocumentTabBar::DocumentTabBar(Shell& shell, QWidget* parent) : QTabBar(parent),
 
     DocumentManager& documents = shell.documents();
     // Bulk work builds the tabs once, at its end; single documents come and go one by one.
-    auto* deferred =
-        new DeferredCall([this] { return m_shell.state().isBusy(); }, [this] { rebuild(); }, this);
+    auto* deferred = new DeferredCall(
+        m_shell.busy(), [this] { rebuild(); }, this);
     connect(&documents, &DocumentManager::added, this, [this, deferred](Document* document) {
         if (!m_shell.isTabbedMode()) return;
-        if (m_shell.state().isBusy())
+        if (m_shell.busy().isBusy())
             deferred->request();
         else
             add(document);
     });
     connect(&documents, &DocumentManager::removed, this, [this, deferred] {
         if (!m_shell.isTabbedMode()) return;
-        if (m_shell.state().isBusy()) {
+        if (m_shell.busy().isBusy()) {
             deferred->request();
             return;
         }
-        m_following = true;
-        detachCloseButton();
-        for (int i = count() - 1; i >= 0; --i)
-            if (!documentAt(i)) removeTab(i);
-        m_following = false;
+        {
+            const QScopedValueRollback following(m_following, true);
+            detachCloseButton();
+            for (int i = count() - 1; i >= 0; --i)
+                if (!documentAt(i)) removeTab(i);
+        }
         placeCloseButton();
     });
     connect(&documents, &DocumentManager::renamed, this,
@@ -71,7 +75,7 @@ DocumentTabBar::DocumentTabBar(Shell& shell, QWidget* parent) : QTabBar(parent),
         // Tabs going or coming one after another: the work that runs them places the button.
         if (m_following) return;
         placeCloseButton();
-        if (Document* document = documentAt(index); document && !m_shell.state().isBusy())
+        if (Document* document = documentAt(index); document && !m_shell.busy().isBusy())
             document->activate();
     });
     connect(this, &QTabBar::tabCloseRequested, this, [this](int index) {
@@ -146,37 +150,38 @@ void DocumentTabBar::updateTab(Document* document) {
 
 void DocumentTabBar::rebuild() {
     if (!m_shell.isTabbedMode()) {
-        m_following = true;
+        const QScopedValueRollback following(m_following, true);
         detachCloseButton();
         while (count() > 0)
             removeTab(count() - 1);
-        m_following = false;
         return;
     }
-    m_following = true;
-    // A shown bar lays its tabs out again after every one added: hidden, it does so once.
-    const bool shown = !isHidden();
-    hide();
-    detachCloseButton();
-    while (count() > 0)
-        removeTab(count() - 1);
-    for (Document* document : m_shell.documents().all()) {
-        const int index = addTab(caption(*document));
-        setTabData(index, document->slot());
-        setTabToolTip(index, document->name());
+    {
+        const QScopedValueRollback following(m_following, true);
+        // A shown bar lays its tabs out again after every one added: hidden, it does so once.
+        const bool shown = !isHidden();
+        hide();
+        detachCloseButton();
+        while (count() > 0)
+            removeTab(count() - 1);
+        for (Document* document : m_shell.documents().all()) {
+            const int index = addTab(caption(*document));
+            setTabData(index, document->slot());
+            setTabToolTip(index, document->name());
+        }
+        setVisible(shown);
     }
-    setVisible(shown);
-    m_following = false;
     followActive();
     placeCloseButton();
 }
 
 void DocumentTabBar::followActive() {
-    if (m_shell.state().isBusy()) return;
+    if (m_shell.busy().isBusy()) return;
     const int index = tabOf(m_shell.documents().active());
     if (index < 0 || index == currentIndex()) return;
-    m_following = true;
-    setCurrentIndex(index);
-    m_following = false;
+    {
+        const QScopedValueRollback following(m_following, true);
+        setCurrentIndex(index);
+    }
     placeCloseButton();
 }

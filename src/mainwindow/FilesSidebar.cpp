@@ -1,6 +1,7 @@
 // The files sidebar: list, width modes, selection and context menu.
 #include "mainwindow/FilesSidebar.h"
 
+#include "app/BusyState.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/DeferredCall.h"
@@ -9,10 +10,10 @@
 #include "app/StripCommonFolder.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
-#include "documents/DocumentWindow.h"
-#include "documents/FileDropTarget.h"
 #include "platform/DocumentBox.h"
 #include "platform/Twips.h"
+#include "windows/DocumentWindow.h"
+#include "windows/FileDropTarget.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -23,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -80,13 +82,13 @@ FilesSidebar::FilesSidebar(Shell& shell, QWidget* parent) : QWidget(parent), m_s
     }
     // The list follows the documents; bulk work rebuilds it once, at its end.
     DocumentManager& documents = shell.documents();
-    auto* rebuild =
-        new DeferredCall([this] { return m_shell.state().isBusy(); }, [this] { refresh(); }, this);
+    auto* rebuild = new DeferredCall(
+        m_shell.busy(), [this] { refresh(); }, this);
     connect(&documents, &DocumentManager::added, rebuild, &DeferredCall::request);
     connect(&documents, &DocumentManager::renamed, rebuild, &DeferredCall::request);
     connect(&documents, &DocumentManager::removed, rebuild, &DeferredCall::request);
     connect(&documents, &DocumentManager::activeChanged, this, [this](Document* active) {
-        if (active && !m_shell.state().isBusy())
+        if (active && !m_shell.busy().isBusy())
             selectItem(m_shell.documents().position(active->slot()));
     });
     hide();
@@ -126,7 +128,7 @@ bool FilesSidebar::isFitMode() const {
 }
 
 void FilesSidebar::toggleShown() {
-    if (m_shell.state().isBusy()) return;
+    if (m_shell.busy().isBusy()) return;
     QAction* item = m_shell.commands().action(CommandId::ViewSidebarFiles);
     SettingsTable& t = m_shell.state().settings;
     if (item->isChecked()) {
@@ -201,9 +203,8 @@ void FilesSidebar::fitWidth() {
         const bool scrollBar =
             count > 0 && m_list->viewport()->height() < m_list->sizeHintForRow(0) * count;
         if (scrollBar) w += kScrollBarRoom;
-        m_fitting = true;
+        const QScopedValueRollback fitting(m_fitting, true);
         setFixedWidth(Twips::toPixels(w + kListMargin));
-        m_fitting = false;
         return;
     }
     m_namesWidth = Twips::toPixels(w);
@@ -217,7 +218,7 @@ void FilesSidebar::fillColumn() {
 }
 
 void FilesSidebar::applyWidth(int widthTwips) {
-    m_fitting = true;
+    const QScopedValueRollback fitting(m_fitting, true);
     setMinimumWidth(Twips::toPixels(kMinimumWidth));
     const int pixels = Twips::toPixels(std::max(widthTwips, kMinimumWidth));
     if (auto* splitter = qobject_cast<QSplitter*>(parentWidget())) {
@@ -227,7 +228,6 @@ void FilesSidebar::applyWidth(int widthTwips) {
     } else {
         resize(pixels, height());
     }
-    m_fitting = false;
 }
 
 // Outside fit mode the width the user drags the splitter to is stored.
@@ -259,7 +259,7 @@ void FilesSidebar::resizeEvent(QResizeEvent* event) {
     // The bars below come and go with a resize of the sidebar.
     placeList();
     const bool dragging = QGuiApplication::mouseButtons() == Qt::LeftButton;
-    if (m_fitting || !dragging || isFitMode() || !isVisible() || m_shell.state().isBusy()) return;
+    if (m_fitting || !dragging || isFitMode() || !isVisible() || m_shell.busy().isBusy()) return;
     m_shell.state().settings[sidebar_width] = SettingText::fromNumber(twips(width()));
     fitWidth();
 }
@@ -280,7 +280,7 @@ void FilesSidebar::bringForward() {
 }
 
 void FilesSidebar::showContextMenu(const QPoint& at) {
-    if (m_shell.state().isBusy() || !m_list || m_list->topLevelItemCount() == 0) return;
+    if (m_shell.busy().isBusy() || !m_list || m_list->topLevelItemCount() == 0) return;
     if (QTreeWidgetItem* item = m_list->itemAt(at)) {
         m_list->setCurrentItem(item);
         bringForward();
@@ -288,8 +288,7 @@ void FilesSidebar::showContextMenu(const QPoint& at) {
     QCoreApplication::processEvents();
     CommandTable& commands = m_shell.commands();
     const Document* active = m_shell.documents().active();
-    const QMdiSubWindow* frame =
-        active && active->window() ? active->window()->subWindow() : nullptr;
+    const QMdiSubWindow* frame = windowOf(active) ? windowOf(active)->subWindow() : nullptr;
     for (int i = 0; i < int(std::size(kSidebarItems)); ++i) {
         const SidebarItem& item = kSidebarItems[i];
         if (!item.command) continue;

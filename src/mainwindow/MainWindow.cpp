@@ -2,6 +2,7 @@
 // documents: caption, command state and size panel.
 #include "mainwindow/MainWindow.h"
 
+#include "app/BusyState.h"
 #include "app/ByteSize.h"
 #include "app/CommandIds.h"
 #include "app/ProductInfo.h"
@@ -9,15 +10,13 @@
 #include "datetime/DateCommands.h"
 #include "dialogs/DialogCommands.h"
 #include "documents/Document.h"
-#include "documents/DocumentWindow.h"
-#include "documents/EncodingCommands.h"
-#include "documents/FileCommands.h"
-#include "documents/FileDropTarget.h"
-#include "documents/LineEndingCommands.h"
 #include "editing/EditCommands.h"
 #include "editing/GoToBar.h"
 #include "editing/KeyDispatcher.h"
 #include "editing/ShortcutCaptions.h"
+#include "filecommands/EncodingCommands.h"
+#include "filecommands/FileCommands.h"
+#include "filecommands/LineEndingCommands.h"
 #include "find/ApplyToList.h"
 #include "find/FindCommands.h"
 #include "find/FindPanel.h"
@@ -31,11 +30,14 @@
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/ToolbarCustomiseDialog.h"
 #include "mainwindow/ViewOptionCommands.h"
+#include "mainwindow/ViewRefresh.h"
 #include "mainwindow/WindowMenu.h"
 #include "platform/Clipboard.h"
 #include "platform/DocumentBox.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
+#include "windows/DocumentWindow.h"
+#include "windows/FileDropTarget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,6 +48,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -106,7 +109,8 @@ MainWindow::MainWindow(const QString& programFolder, Prompts& prompts,
     connect(m_area, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* frame) { onSubWindowActivated(frame); });
     m_keys = new KeyDispatcher(*this, this);
-    m_documents.bringForward = [this](Document* document) { showDocument(*this, document); };
+    m_presenter = std::make_unique<WindowPresenter>(*this);
+    m_documents.setPresenter(m_presenter.get());
     buildMenus();
     buildToolBar();
     buildStatusBar();
@@ -114,7 +118,7 @@ MainWindow::MainWindow(const QString& programFolder, Prompts& prompts,
     m_diskWatch = new DiskWatch(*this, this);
     // Paste follows the clipboard as other programs fill it.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-            [this] { updateEditCommands(); });
+            [this] { m_views->need(ViewRefresh::EditCommands); });
     for (QWidget* target : {static_cast<QWidget*>(m_area->viewport()),
                             static_cast<QWidget*>(m_toolBar), static_cast<QWidget*>(statusBar())})
         FileDropTarget::install(*this, target);
@@ -123,7 +127,7 @@ MainWindow::MainWindow(const QString& programFolder, Prompts& prompts,
 MainWindow::~MainWindow() {
     // The documents go first, while the window they refer to is whole, and nobody listens.
     m_documents.disconnect(this);
-    BusyGuard busy(m_state);
+    BusyGuard busy(this->busy());
     m_documents.removeAll();
     // The panel refers to the state and the engine, which go before the base class's children.
     delete m_findPanel;
@@ -269,25 +273,41 @@ void MainWindow::buildStatusBar() {
 }
 
 void MainWindow::subscribeToDocuments() {
-    connect(&m_documents, &DocumentManager::added, this, [this] {
+    using V = ViewRefresh;
+    m_views = new ViewRefresh(
+        busy(), [this](unsigned parts) { showViews(parts); }, this);
+    const auto need = [this](unsigned parts) { return [this, parts] { m_views->need(parts); }; };
+    const auto ifActive = [this](unsigned parts) {
+        return [this, parts](Document* document) {
+            if (document == m_documents.active()) m_views->need(parts);
+        };
+    };
+    const unsigned documentState = V::DocumentCommands | V::SaveCommands | V::EditCommands;
+    connect(&m_documents, &DocumentManager::added, this, [this, documentState] {
         takeCtrlTabFromTheDocumentArea();
-        updateDocumentCommands();
+        m_views->need(documentState);
     });
-    connect(&m_documents, &DocumentManager::removed, this, [this] { updateDocumentCommands(); });
-    connect(&m_documents, &DocumentManager::activeChanged, this, [this](Document* active) {
-        // Bulk work shows the panels once, at its end, with the size panel.
-        if (!m_state.isBusy()) updateFormatPanels();
-        if (!active && !m_state.isBusy()) {
-            applyCaptionRule();
-            updateSizePanel();
-        }
+    connect(&m_documents, &DocumentManager::removed, this, need(documentState));
+    connect(&m_documents, &DocumentManager::activeChanged, this,
+            need(V::SaveCommands | V::EditCommands | V::SizePanel | V::Caption));
+    connect(&m_documents, &DocumentManager::renamed, this, ifActive(V::Caption));
+    connect(&m_documents, &DocumentManager::savedChanged, this, need(V::SaveCommands));
+    // Undo Replace All looks at every document's text, the other commands at the active one's.
+    connect(&m_documents, &DocumentManager::textChanged, this, [this](Document* document) {
+        m_views->need(document == m_documents.active() ? V::EditCommands | V::SizePanel
+                                                       : V::EditCommands);
     });
-    connect(&m_documents, &DocumentManager::renamed, this, [this](Document* document) {
-        if (!m_state.isBusy() && document == m_documents.active()) applyCaptionRule();
-    });
-    connect(&m_documents, &DocumentManager::savedChanged, this, [this] {
-        if (!m_state.isBusy()) updateSaveCommands();
-    });
+    connect(&m_documents, &DocumentManager::selectionChanged, this, ifActive(V::EditCommands));
+    connect(&m_documents, &DocumentManager::encodingChanged, this, ifActive(V::SizePanel));
+    connect(&m_editFocus, &EditTarget::changed, this, need(V::EditCommands));
+}
+
+void MainWindow::showViews(unsigned parts) {
+    if (parts & ViewRefresh::DocumentCommands) updateDocumentCommands();
+    if (parts & ViewRefresh::SaveCommands) updateSaveCommands();
+    if (parts & ViewRefresh::EditCommands) updateEditCommands();
+    if (parts & ViewRefresh::SizePanel) updateSizePanel();
+    if (parts & ViewRefresh::Caption) applyCaptionRule();
 }
 
 void MainWindow::setStatusText(const QString& text) {
@@ -327,7 +347,7 @@ TextBox* MainWindow::activeTextBox() {
 }
 
 TextBox* MainWindow::editTarget() {
-    if (m_state.findPanelHasFocus) return m_state.findFocus;
+    if (m_editFocus.inFindPanel()) return m_editFocus.findPanelBox();
     return activeTextBox();
 }
 
@@ -361,7 +381,7 @@ void MainWindow::setTabbedMode(bool tabbed) {
         frame->setWindowFlag(Qt::FramelessWindowHint, tabbed);
         frame->showMaximized();
     }
-    maximiseActiveDocument(*this);
+    m_documents.showActive();
 }
 
 void MainWindow::layoutDocumentWindows() {
@@ -448,9 +468,8 @@ void MainWindow::applyCaptionRule() {
     const QString caption = active
                                 ? active->fileName() + QStringLiteral(" - ") + ProductInfo::kTitle
                                 : ProductInfo::kTitle;
-    m_applyingCaption = true;
+    const QScopedValueRollback applying(m_applyingCaption, true);
     setWindowTitle(caption);
-    m_applyingCaption = false;
 }
 
 // A maximised document frame writes its own title into the main window's caption when it is

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/CommandTable.h"
+#include "app/EditTarget.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "documents/DocumentManager.h"
@@ -32,6 +33,8 @@ class MainToolBar;
 class QToolBar;
 class DiskWatch;
 class ViewOptionCommands;
+class ViewRefresh;
+class WindowPresenter;
 
 class MainWindow : public QMainWindow, public Shell {
     Q_OBJECT
@@ -73,18 +76,16 @@ class MainWindow : public QMainWindow, public Shell {
     FileSystem& fileSystem() override { return *m_files; }
     CommandTable& commands() override { return m_commands; }
     DocumentManager& documents() override { return m_documents; }
+    BusyState& busy() override { return m_documents.busyState(); }
     QWidget* mainWidget() override { return this; }
     QMdiArea* documentArea() override { return m_area; }
     void setStatusText(const QString& text) override;
     QString statusText() const override;
     TextBox* activeTextBox() override;
     TextBox* editTarget() override;
+    EditTarget& editFocus() override { return m_editFocus; }
     std::vector<TextBox*> documentTextBoxes() override;
     void setFindPanelFont(const EditorFont& font) override;
-    void updateSizePanel() override;
-    void updateEditCommands() override;
-    void updateSaveCommands() override;
-    void applyCaptionRule() override;
     bool isSidebarShown() const override;
     bool isFindPanelShown() const override;
     bool isStatusBarShown() const override;
@@ -106,7 +107,13 @@ class MainWindow : public QMainWindow, public Shell {
     void buildToolBar();
     void buildStatusBar();
     void subscribeToDocuments();
+    // The views that follow the documents, the Edit target and the clipboard.
+    void showViews(unsigned parts);
     void updateDocumentCommands();
+    void updateSizePanel();
+    void updateEditCommands();
+    void updateSaveCommands();
+    void applyCaptionRule();
     void updateFormatPanels();
     void onSubWindowActivated(QMdiSubWindow* frame);
     void takeCtrlTabFromTheDocumentArea();
@@ -128,14 +135,17 @@ class MainWindow : public QMainWindow, public Shell {
     std::unique_ptr<Clipboard> m_clipboard; // whether it holds text, for Paste
     CommandTable m_commands;
     DocumentManager m_documents;
+    std::unique_ptr<WindowPresenter> m_presenter; // the windows that show the documents
+    EditTarget m_editFocus;
+    ViewRefresh* m_views = nullptr;
     QString m_programFolder;
     QString m_settingsPath;
     EditorFont m_fontDialogFont;
     bool m_started = false;  // the start-up sequence has shown the window
     bool m_unloaded = false; // the final sequence has run
     bool m_restorePlacement = false;
-    bool m_applyingCaption = false;
-    QRect m_placement; // stored outer rectangle, pixels
+    bool m_applyingCaption = false; // the caption rule's own title change
+    QRect m_placement;              // stored outer rectangle, pixels
     int m_storedState = 0;
 
     std::unique_ptr<FindReplace> m_findEngine;

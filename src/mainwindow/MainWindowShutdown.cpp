@@ -1,22 +1,25 @@
 // The close request, the final sequence and the settings written back.
 #include "mainwindow/MainWindow.h"
 
+#include "find/FindPanel.h"
+
 #include "editing/GoToBar.h"
 
 #include "mainwindow/MainToolBar.h"
 
+#include "app/BusyState.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsSchema.h"
 #include "app/StatusText.h"
 #include "dialogs/AllWindowsDialog.h"
 #include "dialogs/OpenManyDialog.h"
 #include "documents/Document.h"
-#include "documents/DocumentWindow.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
+#include "windows/DocumentWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -65,7 +68,7 @@ bool MainWindow::queryUnload() {
     // Every document window closes now. A lone unsaved document asks its own question and may
     // refuse, which stops the exit; it goes first, so that its Cancel leaves every one open.
     std::optional<BusyGuard> busy;
-    if (n != 1) busy.emplace(m_state);
+    if (n != 1) busy.emplace(this->busy());
     for (const bool unsaved : {true, false}) {
         for (Document* document : m_documents.all()) {
             if (document->isSaved() == unsaved) continue;
@@ -77,7 +80,7 @@ bool MainWindow::queryUnload() {
 
 void MainWindow::unload() {
     {
-        BusyGuard busy(m_state);
+        BusyGuard busy(this->busy());
         WaitCursor wait;
         setStatusText(tr("Closing program..."));
         // The dialogs still open store their placement as they close, before it is written.
@@ -122,8 +125,8 @@ void MainWindow::saveSettings() {
     t[main_findreplace] = SettingText::fromBool(isFindPanelShown());
     t[main_statusbar] = SettingText::fromBool(isStatusBarShown());
     t[goto_state] = SettingText::fromBool(!m_goTo->isHidden());
-    t[find_text] = m_state.findText;
-    t[replace_text] = m_state.replaceText;
+    t[find_text] = m_findPanel->findText();
+    t[replace_text] = m_findPanel->replaceText();
 
     // An incomplete file gets the folder box's text for the folder history it lacked.
     if (const auto* openMany = findChild<OpenManyDialog*>();

@@ -10,9 +10,9 @@
 #include "app/ProductInfo.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsSchema.h"
-#include "documents/FileCommands.h"
 #include "editing/GoToBar.h"
 #include "editing/ShortcutCaptions.h"
+#include "filecommands/FileCommands.h"
 #include "find/ApplyToList.h"
 #include "find/FindPanel.h"
 #include "html/ExpansionDictionary.h"
@@ -111,9 +111,7 @@ void MainWindow::applySettings() {
     if (!SettingText::toBool(t[main_statusbar], true, &ok) && ok)
         m_commands.action(CommandId::ViewStatusBar)->trigger();
     m_fontDialogFont = editorFontFromSettings(t);
-    m_state.findPanelHasFocus = false;
-    m_state.findText = t[find_text];
-    m_state.replaceText = t[replace_text];
+    m_findPanel->setTexts(t[find_text], t[replace_text]);
     m_findPanel->setEditorFont(m_fontDialogFont);
     if (SettingText::toBool(t[main_findreplace], false)) m_findPanel->showPanel(true);
     if (SettingText::toBool(t[goto_state], false)) m_goTo->setShown(true);

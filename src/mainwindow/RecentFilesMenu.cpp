@@ -7,7 +7,7 @@
 #include "app/Shell.h"
 #include "app/UniqueItems.h"
 #include "dialogs/DialogCommands.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 
 #include <QAction>
 #include <QMenu>

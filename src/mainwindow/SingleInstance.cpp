@@ -2,9 +2,10 @@
 // socket in a folder only the user may enter.
 #include "mainwindow/SingleInstance.h"
 
+#include "app/BusyState.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QWidget>
 #include <QtEndian>
@@ -192,7 +194,7 @@ void SingleInstance::setOpener(std::function<bool(const QStringList&)> opener) {
 void SingleInstance::deliver() {
     // Opening processes events, so a request that arrives meanwhile only joins the queue.
     if (m_delivering) return;
-    m_delivering = true;
+    const QScopedValueRollback delivering(m_delivering, true);
     while (!m_waiting.isEmpty()) {
         if (!m_opener || !m_opener(m_waiting.head())) {
             m_retry.start();
@@ -200,12 +202,11 @@ void SingleInstance::deliver() {
         }
         m_waiting.dequeue();
     }
-    m_delivering = false;
 }
 
 bool SingleInstance::openInWindow(Shell& shell, const QStringList& paths) {
     QWidget* window = shell.mainWidget();
-    if (shell.state().isBusy() || QApplication::activeModalWidget() ||
+    if (shell.busy().isBusy() || QApplication::activeModalWidget() ||
         QApplication::activePopupWidget() || !window->isVisible())
         return false;
     if (!paths.isEmpty()) FileCommands::openFiles(shell, paths);

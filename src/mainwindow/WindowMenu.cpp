@@ -1,6 +1,7 @@
 // The Window menu's commands and its numbered window list.
 #include "mainwindow/WindowMenu.h"
 
+#include "app/BusyState.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/DeferredCall.h"
@@ -9,9 +10,9 @@
 #include "dialogs/DialogCommands.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
-#include "documents/DocumentWindow.h"
 #include "platform/DocumentBox.h"
 #include "platform/WaitCursor.h"
+#include "windows/DocumentWindow.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -160,8 +161,8 @@ WindowMenu::WindowMenu(Shell& shell, QMenu& menu) : QObject(&menu), m_shell(shel
 
     // Bulk work refreshes the list once, at its end.
     DocumentManager& documents = shell.documents();
-    auto* refresh = new DeferredCall([this] { return m_shell.state().isBusy(); },
-                                     [this] { updateWindowList(); }, this);
+    auto* refresh = new DeferredCall(
+        m_shell.busy(), [this] { updateWindowList(); }, this);
     connect(&documents, &DocumentManager::added, refresh, &DeferredCall::request);
     connect(&documents, &DocumentManager::renamed, refresh, &DeferredCall::request);
     connect(&documents, &DocumentManager::removed, refresh, &DeferredCall::request);
@@ -190,7 +191,7 @@ void WindowMenu::updateWindowList() {
 }
 
 void WindowMenu::markActiveWindow() {
-    if (m_shell.state().isBusy()) return;
+    if (m_shell.busy().isBusy()) return;
     const Document* active = m_shell.documents().active();
     const int n = active ? m_shell.documents().position(active->slot()) : 0;
     for (int k = 1; k <= kListItems; ++k)
@@ -199,8 +200,7 @@ void WindowMenu::markActiveWindow() {
 
 void WindowMenu::updateStateItems() {
     const Document* active = m_shell.documents().active();
-    const QMdiSubWindow* frame =
-        active && active->window() ? active->window()->subWindow() : nullptr;
+    const QMdiSubWindow* frame = windowOf(active) ? windowOf(active)->subWindow() : nullptr;
     const bool states[] = {frame && !frame->isMaximized() && !frame->isMinimized(),
                            frame && frame->isMinimized(), frame && frame->isMaximized()};
     for (int k = 0; k < 3; ++k)
@@ -231,10 +231,10 @@ void WindowMenu::arrange(int mode) {
 
 void WindowMenu::setActiveState(int state) {
     const Document* active = m_shell.documents().active();
-    if (!active || !active->window()) return;
+    if (!windowOf(active)) return;
     WaitCursor wait;
     if (state != 2) leaveTabbedMode();
-    QMdiSubWindow* frame = active->window()->subWindow();
+    QMdiSubWindow* frame = windowOf(active)->subWindow();
     if (state == 0)
         frame->showNormal();
     else if (state == 1)

@@ -566,8 +566,12 @@ void DocumentBox::settle() {
             sci(SCI_SETINDICATORCURRENT, kStrikeIndicator);
             sci(SCI_INDICATORFILLRANGE, 0, sci(SCI_GETLENGTH));
         }
+        DocumentText* text = m_text;
         if (onChange) {
             onChange();
+        }
+        if (text == m_text && text->onTextChanged) {
+            text->onTextChanged();
         }
     }
     checkSelection();
@@ -588,8 +592,12 @@ void DocumentBox::checkSelection() {
         QAccessibleTextCursorEvent moved(this, indexFromPosition(caret));
         QAccessible::updateAccessibility(&moved);
     }
+    DocumentText* text = m_text;
     if (onSelChange) {
         onSelChange();
+    }
+    if (text == m_text && text->onSelectionMoved) {
+        text->onSelectionMoved();
     }
 }
 

@@ -69,6 +69,10 @@ class DocumentText : public TextBox {
 
     // The text reached or left its save point, whichever box it was in.
     std::function<void()> onSavePointChanged;
+    // An edit of the text settled, or its caret or selection moved, whichever box it was in
+    // (a window's or the hidden one).
+    std::function<void()> onTextChanged;
+    std::function<void()> onSelectionMoved;
 
   private:
     friend class DocumentBox;

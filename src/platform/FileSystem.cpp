@@ -173,42 +173,27 @@ QString FileSystem::pathProblem(const QString& path) const {
     return {};
 }
 
-bool FileSystem::readFile(const QString& path, FileContents& out, QString& error) const {
-    QByteArray bytes;
-    if (!readBytes(path, bytes, error)) return false;
-    out.text = decodeBytes(bytes, out.encoding);
-    return true;
+Result<DecodedText> FileSystem::readFile(const QString& path) const {
+    const Result<BytesRead> read = readBytes(path);
+    if (!read) return ResultError(read.error());
+    return decodeBytes(read->bytes);
 }
 
-bool FileSystem::readBytes(const QString& path, QByteArray& out, QString& error) const {
-    FileIdentity identity;
-    return readBytes(path, out, error, identity);
-}
-
-bool FileSystem::readBytes(const QString& path, QByteArray& out, QString& error,
-                           FileIdentity& identity) const {
-    if (QFileInfo(path).isDir()) {
-        error = systemError(EISDIR);
-        return false;
-    }
+Result<BytesRead> FileSystem::readBytes(const QString& path) const {
+    if (QFileInfo(path).isDir()) return ResultError(systemError(EISDIR));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    out = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly)) return ResultError(file.errorString());
+    BytesRead read;
+    read.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return ResultError(file.errorString());
     // The file that was read, not whatever the name points at by now.
     struct stat st {};
-    identity = FileIdentity();
+    FileIdentity& identity = read.identity;
     if (::fstat(file.handle(), &st) == 0) recordStat(identity, st);
-    identity.size = out.size();
-    identity.hash = contentsHash(out);
+    identity.size = read.bytes.size();
+    identity.hash = contentsHash(read.bytes);
     identity.linkTarget = linkTargetOf(path);
-    return true;
+    return read;
 }
 
 FileIdentity FileSystem::identity(const QString& path, const FileIdentity& recorded) const {
@@ -229,25 +214,18 @@ FileIdentity FileSystem::identity(const QString& path, const FileIdentity& recor
 }
 
 FileIdentity FileSystem::identity(const QString& path) const {
-    FileIdentity identity;
-    QByteArray bytes;
-    QString error;
-    if (!readBytes(path, bytes, error, identity)) return FileIdentity();
-    return identity;
+    const Result<BytesRead> read = readBytes(path);
+    return read ? read->identity : FileIdentity();
 }
 
-bool FileSystem::writeFile(const QString& path, const QString& text, TextEncoding encoding,
-                           QString& error) const {
-    return writeBytes(path, encodeText(text, encoding), error);
+Result<> FileSystem::writeFile(const QString& path, const QString& text,
+                               TextEncoding encoding) const {
+    const Result<FileIdentity> written = writeBytes(path, encodeText(text, encoding).bytes);
+    if (!written) return ResultError(written.error());
+    return {};
 }
 
-bool FileSystem::writeBytes(const QString& path, const QByteArray& bytes, QString& error) const {
-    FileIdentity written;
-    return writeBytes(path, bytes, error, written);
-}
-
-bool FileSystem::writeBytes(const QString& path, const QByteArray& bytes, QString& error,
-                            FileIdentity& written) const {
+Result<FileIdentity> FileSystem::writeBytes(const QString& path, const QByteArray& bytes) const {
     // A link stays a link: the file it names is the one replaced.
     QString target = path;
     if (const QString link = linkTargetOf(path); !link.isEmpty()) {
@@ -256,43 +234,27 @@ bool FileSystem::writeBytes(const QString& path, const QByteArray& bytes, QStrin
     }
     struct stat old {};
     const bool exists = ::stat(nativeName(target).constData(), &old) == 0;
-    if (!exists && errno != ENOENT) {
-        error = systemError(errno);
-        return false;
-    }
-    if (exists && S_ISDIR(old.st_mode)) {
-        error = systemError(EISDIR);
-        return false;
-    }
+    if (!exists && errno != ENOENT) return ResultError(systemError(errno));
+    if (exists && S_ISDIR(old.st_mode)) return ResultError(systemError(EISDIR));
     // Replacing the file through a rename would get round its read-only mode.
-    if (exists && ::access(nativeName(target).constData(), W_OK) != 0) {
-        error = systemError(errno);
-        return false;
-    }
-    written = FileIdentity();
-    bool done = false;
-    if (exists && !S_ISREG(old.st_mode)) {
+    if (exists && ::access(nativeName(target).constData(), W_OK) != 0)
+        return ResultError(systemError(errno));
+    Result<FileIdentity> written = [&]() -> Result<FileIdentity> {
         // A device or a pipe takes the bytes itself; there is nothing to rename over it.
-        done = writeInPlace(target, bytes, old, false, error, written);
-    } else {
+        if (exists && !S_ISREG(old.st_mode)) return writeInPlace(target, bytes, old, false);
         const QString folder = QFileInfo(target).absolutePath();
         const bool folderWritable = ::access(nativeName(folder).constData(), W_OK | X_OK) == 0;
         // Every name of a hard-linked file sees the new text only if the file itself changes.
         const bool inPlace = exists && (!folderWritable || old.st_nlink > 1);
-        bool ownerKept = true;
-        if (inPlace) {
-            done = writeInPlace(target, bytes, old, true, error, written);
-        } else {
-            done = replaceFile(target, bytes, exists ? &old : nullptr, error, written, ownerKept);
-            // A file whose owner or group we may not give a new file keeps them in place.
-            if (!done && !ownerKept) {
-                error.clear();
-                done = writeInPlace(target, bytes, old, true, error, written);
-            }
-        }
-    }
-    if (done) written.linkTarget = linkTargetOf(path);
-    return done;
+        if (inPlace) return writeInPlace(target, bytes, old, true);
+        if (std::optional<Result<FileIdentity>> replaced =
+                replaceFile(target, bytes, exists ? &old : nullptr))
+            return std::move(*replaced);
+        // A file whose owner or group we may not give a new file keeps them in place.
+        return writeInPlace(target, bytes, old, true);
+    }();
+    if (written) written->linkTarget = linkTargetOf(path);
+    return written;
 }
 
 qint64 FileSystem::writeToDescriptor(int fd, const char* data, qint64 size) const {
@@ -316,26 +278,23 @@ bool FileSystem::writeWhole(int fd, const QByteArray& bytes) const {
     return true;
 }
 
-bool FileSystem::replaceFile(const QString& target, const QByteArray& bytes, const struct stat* old,
-                             QString& error, FileIdentity& written, bool& ownerKept) const {
+std::optional<Result<FileIdentity>> FileSystem::replaceFile(const QString& target,
+                                                            const QByteArray& bytes,
+                                                            const struct stat* old) const {
     const QFileInfo info(target);
     // Hidden beside the file; cut so that a name near the system's limit still leaves room.
     QByteArray temporary =
         nativeName(info.absolutePath()) + "/." + nativeName(info.fileName()).left(200) + ".XXXXXX";
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!file.isOpen()) {
-        error = systemError(errno);
-        return false;
-    }
+    if (!file.isOpen()) return ResultError(systemError(errno));
     const auto fail = [&](int code) {
         ::unlink(temporary.constData());
-        error = systemError(code);
-        return false;
+        return ResultError(systemError(code));
     };
     if (old) {
         if (::fchown(file.fd(), old->st_uid, old->st_gid) != 0) {
-            ownerKept = false;
-            return fail(errno);
+            ::unlink(temporary.constData());
+            return std::nullopt;
         }
     }
     const mode_t mode = old ? keptMode(old->st_mode) : mode_t(0666 & ~currentUmask());
@@ -350,28 +309,31 @@ bool FileSystem::replaceFile(const QString& target, const QByteArray& bytes, con
     if (qint64(st.st_size) != bytes.size()) return fail(EIO);
     if (!file.close()) return fail(errno);
     if (::rename(temporary.constData(), nativeName(target).constData()) != 0) return fail(errno);
+    FileIdentity written;
     recordStat(written, st);
     written.size = bytes.size();
     written.hash = contentsHash(bytes);
-    return true;
+    return written;
 }
 
-bool FileSystem::writeInPlace(const QString& target, const QByteArray& bytes,
-                              const struct stat& old, bool withBackup, QString& error,
-                              FileIdentity& written) const {
+Result<FileIdentity> FileSystem::writeInPlace(const QString& target, const QByteArray& bytes,
+                                              const struct stat& old, bool withBackup) const {
     const bool regular = S_ISREG(old.st_mode);
-    if (regular && !roomFor(target, bytes.size() - qint64(old.st_size))) {
-        error = systemError(ENOSPC);
-        return false;
-    }
+    if (regular && !roomFor(target, bytes.size() - qint64(old.st_size)))
+        return ResultError(systemError(ENOSPC));
     // The old bytes, to put back if the new ones do not fit, and a copy of them on the disk
     // in case the program dies before the new ones are all there.
     QByteArray oldBytes;
-    if (regular && !readBytes(target, oldBytes, error)) return false;
+    if (regular) {
+        Result<BytesRead> read = readBytes(target);
+        if (!read) return ResultError(read.error());
+        oldBytes = std::move(read->bytes);
+    }
     QString backup;
     if (regular && withBackup) {
-        backup = makeBackup(target, oldBytes, error);
-        if (backup.isEmpty()) return false;
+        const Result<QString> made = makeBackup(target, oldBytes);
+        if (!made) return ResultError(made.error());
+        backup = *made;
     }
     const auto dropBackup = [&] {
         if (backup.isEmpty()) return;
@@ -380,15 +342,15 @@ bool FileSystem::writeInPlace(const QString& target, const QByteArray& bytes,
     };
     Descriptor file(::open(nativeName(target).constData(), O_WRONLY | O_CLOEXEC));
     if (!file.isOpen()) {
-        error = systemError(errno);
+        const QString error = systemError(errno);
         dropBackup();
-        return false;
+        return ResultError(error);
     }
     // Overwriting the old bytes needs no new room, so they go back even on a full disk; when
     // they cannot, the backup stays and the error says where it is.
     const auto fail = [&](int code) {
-        error = systemError(code);
-        if (!regular) return false;
+        QString error = systemError(code);
+        if (!regular) return ResultError(error);
         const bool restored =
             ::lseek(file.fd(), 0, SEEK_SET) == 0 && writeWhole(file.fd(), oldBytes) &&
             ::ftruncate(file.fd(), oldBytes.size()) == 0 && ::fsync(file.fd()) == 0;
@@ -396,7 +358,7 @@ bool FileSystem::writeInPlace(const QString& target, const QByteArray& bytes,
             dropBackup();
         else if (!backup.isEmpty())
             error += QStringLiteral("; the old text is kept in '%1'").arg(backup);
-        return false;
+        return ResultError(error);
     };
     if (!writeWhole(file.fd(), bytes)) return fail(errno);
     if (regular) {
@@ -407,39 +369,30 @@ bool FileSystem::writeInPlace(const QString& target, const QByteArray& bytes,
     struct stat st {};
     if (::fstat(file.fd(), &st) != 0) return fail(errno);
     if (regular && qint64(st.st_size) != bytes.size()) return fail(EIO);
-    if (!file.close()) {
-        error = systemError(errno);
-        return false;
-    }
+    if (!file.close()) return ResultError(systemError(errno));
     dropBackup();
+    FileIdentity written;
     recordStat(written, st);
     written.size = bytes.size();
     written.hash = contentsHash(bytes);
-    return true;
+    return written;
 }
 
-QString FileSystem::makeBackup(const QString& target, const QByteArray& bytes,
-                               QString& error) const {
+Result<QString> FileSystem::makeBackup(const QString& target, const QByteArray& bytes) const {
     const QString folder = backupFolder();
-    if (!QDir().mkpath(folder)) {
-        error = systemError(errno ? errno : EACCES);
-        return {};
-    }
+    if (!QDir().mkpath(folder)) return ResultError(systemError(errno ? errno : EACCES));
     ::chmod(nativeName(folder).constData(), 0700);
     QByteArray name =
         nativeName(folder) + '/' + nativeName(QFileInfo(target).fileName()).left(200) + ".XXXXXX";
     const auto fail = [&](int code) {
-        error = systemError(code);
+        ResultError error(systemError(code));
         ::unlink(name.constData());
         ::unlink((name + ".path").constData());
-        return QString();
+        return error;
     };
     {
         Descriptor copy(::mkostemp(name.data(), O_CLOEXEC));
-        if (!copy.isOpen()) {
-            error = systemError(errno);
-            return {};
-        }
+        if (!copy.isOpen()) return ResultError(systemError(errno));
         if (!writeWhole(copy.fd(), bytes) || ::fsync(copy.fd()) != 0 || !copy.close())
             return fail(errno);
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/FileIdentity.h"
+#include "platform/Result.h"
 #include "platform/TextEncoding.h"
 
 #include <QDateTime>
@@ -11,9 +12,12 @@
 #include <QString>
 #include <QStringList>
 
-struct FileContents {
-    QString text;
-    TextEncoding encoding = TextEncoding::Utf8;
+#include <optional>
+
+// A file's bytes and the identity of the file they were read from.
+struct BytesRead {
+    QByteArray bytes;
+    FileIdentity identity;
 };
 
 class FileSystem {
@@ -34,12 +38,9 @@ class FileSystem {
     virtual QString pathProblem(const QString& path) const;
 
     // Reads the whole file; every byte sequence decodes and encodes back to the same bytes.
-    virtual bool readFile(const QString& path, FileContents& out, QString& error) const;
-    // The whole file's bytes, undecoded.
-    virtual bool readBytes(const QString& path, QByteArray& out, QString& error) const;
-    // The same, with the identity of the file that was read.
-    virtual bool readBytes(const QString& path, QByteArray& out, QString& error,
-                           FileIdentity& identity) const;
+    virtual Result<DecodedText> readFile(const QString& path) const;
+    // The whole file's bytes, undecoded, with the identity of the file that was read.
+    virtual Result<BytesRead> readBytes(const QString& path) const;
     // Which file path names now and what it holds; unknown when there is none.
     virtual FileIdentity identity(const QString& path) const;
     // The same, reading the file only when its status says it may have changed since recorded.
@@ -47,17 +48,14 @@ class FileSystem {
 
     // Replaces the file through a temporary file and a rename, keeping its permissions, owner,
     // group, ACL and extended attributes (setuid and setgid are dropped). Every byte is known
-    // to be on the disk before the rename; on failure the old file is whole and error is the
-    // system's text. A read-only file is refused; a link's target is replaced. Where the
+    // to be on the disk before the rename; on failure the old file is whole and the error is
+    // the system's text. A read-only file is refused; a link's target is replaced. Where the
     // folder is not writable, the owner cannot be kept or the file has several names, it is
     // written in place after its old bytes are copied to a backup in the user's cache folder.
-    virtual bool writeFile(const QString& path, const QString& text, TextEncoding encoding,
-                           QString& error) const;
-    // The same for bytes already encoded.
-    virtual bool writeBytes(const QString& path, const QByteArray& bytes, QString& error) const;
-    // The same, with the identity of the file written.
-    virtual bool writeBytes(const QString& path, const QByteArray& bytes, QString& error,
-                            FileIdentity& written) const;
+    virtual Result<> writeFile(const QString& path, const QString& text,
+                               TextEncoding encoding) const;
+    // The same for bytes already encoded, giving the identity of the file written.
+    virtual Result<FileIdentity> writeBytes(const QString& path, const QByteArray& bytes) const;
 
     // Paths of the non-hidden subfolders, in directory order.
     virtual QStringList subfolders(const QString& folder) const;
@@ -84,11 +82,12 @@ class FileSystem {
   private:
     // Writes all of bytes from the descriptor's offset; false with errno set when it cannot.
     bool writeWhole(int fd, const QByteArray& bytes) const;
-    bool replaceFile(const QString& target, const QByteArray& bytes, const struct stat* old,
-                     QString& error, FileIdentity& written, bool& ownerKept) const;
-    bool writeInPlace(const QString& target, const QByteArray& bytes, const struct stat& old,
-                      bool withBackup, QString& error, FileIdentity& written) const;
+    // Nothing when the new file cannot be given the old one's owner and group.
+    std::optional<Result<FileIdentity>> replaceFile(const QString& target, const QByteArray& bytes,
+                                                    const struct stat* old) const;
+    Result<FileIdentity> writeInPlace(const QString& target, const QByteArray& bytes,
+                                      const struct stat& old, bool withBackup) const;
     // Copies bytes to a new file in backupFolder() with a note of target's path beside it;
-    // the copy's path, or empty with error set.
-    QString makeBackup(const QString& target, const QByteArray& bytes, QString& error) const;
+    // the copy's path.
+    Result<QString> makeBackup(const QString& target, const QByteArray& bytes) const;
 };

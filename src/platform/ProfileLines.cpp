@@ -69,8 +69,7 @@ bool ProfileLines::save(const QString& path) const {
     for (const Line& line : m_lines)
         bytes += line.bytes;
     // The same checked write as a user's file: all bytes on the disk, or the old file whole.
-    QString error;
-    return FileSystem().writeBytes(path, bytes, error);
+    return FileSystem().writeBytes(path, bytes).ok();
 }
 
 int ProfileLines::findSection(const QString& section) const {

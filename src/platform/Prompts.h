@@ -1,5 +1,6 @@
-// Every message box, input prompt and file/font/folder dialog goes through this interface,
-// so tests can script the answers.
+// Every message box, input prompt and file/font/folder dialog goes through this interface, and
+// so does every dialog of the program's own that waits modally, so tests can script the answers
+// and no dialog is left waiting for a user who is not there.
 #pragma once
 
 #include "platform/EditorFont.h"
@@ -7,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+class QDialog;
 
 enum class Answer { Yes, No, Cancel, Ok };
 
@@ -41,4 +44,6 @@ class Prompts {
     // One item of a list, starting at current; nullopt when cancelled.
     virtual std::optional<int> chooseItem(const QString& prompt, const QString& title,
                                           const QStringList& items, int current) = 0;
+    // Shows a dialog of the program's own modally and returns its result once it has closed.
+    virtual int runModal(QDialog& dialog) = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/EditorFontQt.h"
 
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -105,4 +106,8 @@ std::optional<int> QtPrompts::chooseItem(const QString& prompt, const QString& c
     if (!ok) return std::nullopt;
     const qsizetype index = items.indexOf(chosen);
     return index < 0 ? std::nullopt : std::optional<int>(int(index));
+}
+
+int QtPrompts::runModal(QDialog& dialog) {
+    return dialog.exec();
 }

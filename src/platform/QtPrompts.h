@@ -23,6 +23,7 @@ class QtPrompts : public Prompts {
     std::optional<QString> chooseFolder(const QString& title, const QString& start) override;
     std::optional<int> chooseItem(const QString& prompt, const QString& title,
                                   const QStringList& items, int current) override;
+    int runModal(QDialog& dialog) override;
 
     // The program's title, the caption of every question.
     static QString title();

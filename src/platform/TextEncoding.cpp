@@ -105,22 +105,17 @@ bool isExactUtf8(const QByteArray& bytes) {
     return QByteArrayView(bytes).isValidUtf8();
 }
 
-QString decodeBytes(const QByteArray& bytes, TextEncoding& encoding) {
+DecodedText decodeBytes(const QByteArray& bytes) {
     if (isExactUtf8(bytes)) {
-        encoding = TextEncoding::Utf8;
         QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
-        return utf8.decode(bytes);
+        return {utf8.decode(bytes), TextEncoding::Utf8};
     }
     for (const TextEncoding utf16 : {TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
         const bool big = utf16 == TextEncoding::Utf16Be;
         if (!bytes.startsWith(big ? "\xFE\xFF" : "\xFF\xFE")) continue;
-        if (std::optional<QString> text = decodeUtf16(bytes, big)) {
-            encoding = utf16;
-            return *text;
-        }
+        if (std::optional<QString> text = decodeUtf16(bytes, big)) return {std::move(*text), utf16};
     }
-    encoding = TextEncoding::Windows1252;
-    return decodeSingleByte(bytes, encoding);
+    return {decodeSingleByte(bytes, TextEncoding::Windows1252), TextEncoding::Windows1252};
 }
 
 std::optional<QString> decodeBytesAs(const QByteArray& bytes, TextEncoding encoding) {
@@ -147,22 +142,19 @@ bool canEncode(const QString& text, TextEncoding encoding) {
     return true;
 }
 
-QByteArray encodeText(const QString& text, TextEncoding& encoding) {
+EncodedText encodeText(const QString& text, TextEncoding encoding) {
     if (isSingleByte(encoding)) {
         const bool windows = encoding == TextEncoding::Windows1252;
         QByteArray bytes(text.size(), '\0');
         char* out = bytes.data();
         for (const QChar c : text) {
             const int code = windows ? windows1252Code(c) : iso8859_15Code(c);
-            if (code < 0) {
-                encoding = TextEncoding::Utf8; // nothing may be lost
-                return text.toUtf8();
-            }
+            if (code < 0) return {text.toUtf8(), TextEncoding::Utf8}; // nothing may be lost
             *out++ = static_cast<char>(code);
         }
-        return bytes;
+        return {std::move(bytes), encoding};
     }
     if (encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be)
-        return encodeUtf16(text, encoding == TextEncoding::Utf16Be);
-    return text.toUtf8();
+        return {encodeUtf16(text, encoding == TextEncoding::Utf16Be), encoding};
+    return {text.toUtf8(), encoding};
 }

@@ -14,6 +14,18 @@ enum class TextEncoding {
     Utf16Be,
 };
 
+// Text and the encoding its bytes were read in.
+struct DecodedText {
+    QString text;
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
+// Bytes and the encoding they were written in.
+struct EncodedText {
+    QByteArray bytes;
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
 // "UTF-8", "Windows-1252", "ISO-8859-15", "UTF-16 LE", "UTF-16 BE".
 QString encodingName(TextEncoding encoding);
 
@@ -21,12 +33,12 @@ QString encodingName(TextEncoding encoding);
 bool isExactUtf8(const QByteArray& bytes);
 // Valid UTF-8 decodes as UTF-8; UTF-16 with a byte-order mark, an even size and every
 // surrogate paired as UTF-16; anything else byte for byte as Windows-1252.
-QString decodeBytes(const QByteArray& bytes, TextEncoding& encoding);
+DecodedText decodeBytes(const QByteArray& bytes);
 // The bytes read in the given encoding; nullopt when they are not valid in it (UTF-8 that does
 // not round-trip, UTF-16 of an odd size or with an unpaired surrogate).
 std::optional<QString> decodeBytesAs(const QByteArray& bytes, TextEncoding encoding);
 // Whether the encoding holds every character of the text.
 bool canEncode(const QString& text, TextEncoding encoding);
 // Encodes in the given encoding; a single-byte text holding a character outside its code page
-// falls back to UTF-8 so nothing is lost (the encoding argument is updated).
-QByteArray encodeText(const QString& text, TextEncoding& encoding);
+// falls back to UTF-8 so nothing is lost (the encoding returned says which).
+EncodedText encodeText(const QString& text, TextEncoding encoding);

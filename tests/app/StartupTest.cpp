@@ -3,11 +3,12 @@
 #include "app/SettingsFile.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
-#include "documents/DocumentWindow.h"
+#include "filecommands/FileCommands.h"
 #include "platform/DocumentBox.h"
 #include "platform/Twips.h"
 #include "support/FillingDisk.h"
 #include "support/TestWorkspace.h"
+#include "windows/DocumentWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -139,7 +140,6 @@ TEST(Startup, DocumentWindowsTakeSlotsAndReportTheirSelection) {
     Document* doc = ws.document(2);
     EXPECT_EQ(ws.active()->slot(), 2);
     doc->setName("/tmp/notes.txt");
-    w.applyCaptionRule();
     EXPECT_EQ(w.windowTitle(), "notes.txt - Inkwright");
 
     QTest::keyClicks(doc->box(), "hi");
@@ -183,12 +183,10 @@ TEST(Startup, ExitQuestions) {
 TEST(Startup, SettingsThatCannotBeWrittenAreReportedAtExit) {
     // A full disk, as far as the settings file is concerned.
     struct FullDisk : FileSystem {
-        bool writeFile(const QString& path, const QString& text, TextEncoding encoding,
-                       QString& error) const override {
-            if (!path.endsWith("inkwright.ini"))
-                return FileSystem::writeFile(path, text, encoding, error);
-            error = QStringLiteral("No space left on device");
-            return false;
+        Result<> writeFile(const QString& path, const QString& text,
+                           TextEncoding encoding) const override {
+            if (!path.endsWith("inkwright.ini")) return FileSystem::writeFile(path, text, encoding);
+            return ResultError(QStringLiteral("No space left on device"));
         }
     };
     TestWorkspace ws;
@@ -222,7 +220,7 @@ TEST(Startup, DocumentBorderLinesFollowTheBarsAndTheWindowState) {
     TestWorkspace ws;
     MainWindow& w = ws.start();
     w.resize(800, 600);
-    DocumentWindow* doc = ws.newDocument()->window();
+    DocumentWindow* doc = windowOf(ws.newDocument());
     QCoreApplication::processEvents();
     const auto line = [doc](const char* name) { return doc->findChild<QFrame*>(name); };
     doc->layoutBox();

@@ -77,7 +77,7 @@ TEST(InsertDate, GoesIntoTheFocusedFindBoxNotTheDocument) {
     PlainTextBox* find = d.w.findPanel()->findBox();
     find->setFocus();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(d.ws.state().findPanelHasFocus);
+    ASSERT_TRUE(d.ws.window().editFocus().inFindPanel());
     find->setText("x");
     find->setSelStart(1);
     ASSERT_TRUE(Click(d.w, "mnuEditDate"));
@@ -270,7 +270,5 @@ TEST(DateTimeDialog, TheSampleFollowsTheClock) {
     DateTimeDialog* dialog = d.openDialog();
     auto* sample = child<QLineEdit>(dialog, "sample");
     const QString first = sample->text();
-    for (int i = 0; i < 50 && sample->text() == first; ++i)
-        QTest::qWait(50);
-    EXPECT_NE(sample->text(), first);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sample->text() != first; }, 5000));
 }

@@ -3,7 +3,7 @@
 // elsewhere, the keys, the error report and the placement.
 #include "dialogs/AllWindowsDialog.h"
 #include "DialogHelpers.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 
 #include <QFile>
 #include <QLabel>

@@ -2,9 +2,9 @@
 // a dialog's controls by name and a list pictured as text.
 #pragma once
 
-#include "../documents/FileCommandsHelpers.h"
 #include "app/ShownDialog.h"
 #include "platform/Twips.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -50,7 +50,5 @@ inline std::string Picture(const QListWidget* list) {
 
 // Lets events run until done says so, for at most ten seconds.
 template <typename F> bool WaitFor(F done) {
-    for (int i = 0; i < 2000 && !done(); ++i)
-        QTest::qWait(5);
-    return done();
+    return QTest::qWaitFor(done, 10000);
 }

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,14 +158,15 @@ TEST(FolderSearch, RunsOnItsOwnThreadAndTellsWhenSomethingWaits) {
     search.start(t.root(), {"*.html"}, true);
     FolderSearch::Report report;
     QStringList found;
-    for (int i = 0; i < 2000 && !report.finished; ++i) {
-        if (notes == 0) {
-            QThread::msleep(1);
-            continue;
-        }
-        report = search.take();
-        found += report.found.empty() ? QStringList() : report.found[0];
-    }
+    // Nothing is taken before the first note says something waits.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (notes == 0) return false;
+            report = search.take();
+            found += report.found.empty() ? QStringList() : report.found[0];
+            return report.finished;
+        },
+        10000));
     EXPECT_TRUE(report.finished);
     EXPECT_FALSE(search.isRunning());
     EXPECT_EQ(found, QStringList({t.path("sub/x.html")}));

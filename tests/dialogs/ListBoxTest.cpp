@@ -1,8 +1,8 @@
 // The list helpers on a real list widget: the operations with their messages, the context
 // menu's enabling and caption, the selection status rule and the shared keys.
 #include "dialogs/ListBox.h"
-#include "../documents/FileCommandsHelpers.h"
 #include "dialogs/SelectionStatus.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -117,7 +117,7 @@ TEST(ListBox, SelectAllTogglesAndInvertFlips) {
     ListBox::invertSelection(l.ws.window(), &l.list);
     EXPECT_EQ(l.picture(), "[a]bc");
     EXPECT_EQ(l.list.currentRow(), 1);
-    EXPECT_FALSE(l.ws.state().isBusy());
+    EXPECT_FALSE(l.ws.busy().isBusy());
 }
 
 TEST(ListBox, ContextMenuEnablingAndCaption) {

@@ -1,5 +1,6 @@
 // Every row of the key bindings, pressed into a real document box of a started window.
 #include "EditingHelpers.h"
+#include "filecommands/FileCommands.h"
 
 #include "editing/GoToBar.h"
 #include "editing/KeyBindings.h"
@@ -322,7 +323,7 @@ TEST_F(Keys, AltKeysOfTheGoToBarFromADocument) {
 TEST_F(Keys, GuardsLeaveKeysAlone) {
     DocumentBox* box = open("[ab]", 1, 2);
     {
-        BusyGuard busy(ws.state());
+        BusyGuard busy(ws.busy());
         press(box, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
     }
     // The box has the key then (QTest gives it a printable text, so it may type it).
@@ -347,12 +348,12 @@ TEST_F(Keys, GuardsLeaveKeysAlone) {
 TEST_F(Keys, AltKeysAreIgnoredWhileTheFindPanelHasTheFocus) {
     DocumentBox* box = open("ab", 2);
     int* runs = probe("cmdFind(0)");
-    ws.state().findPanelHasFocus = true;
+    ws.window().editFocus().enterFindPanel(nullptr);
     ws.state().swallowKeyPress = true;
     press(box, Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(*runs, 0);
     EXPECT_TRUE(ws.state().swallowKeyPress);
-    ws.state().findPanelHasFocus = false;
+    ws.window().editFocus().leaveFindPanel();
     press(box, Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(*runs, 1);
 }
@@ -370,7 +371,7 @@ TEST_F(Keys, KeysDuringABulkOpen) {
     int pressed = 0;
     QTimer keys;
     QObject::connect(&keys, &QTimer::timeout, [&] {
-        if (!ws.state().isBusy() || !ws.active()) return;
+        if (!ws.busy().isBusy() || !ws.active()) return;
         // The keys go wherever the focus is, a document window's box or a bar.
         QWidget* box = QApplication::focusWidget();
         if (!box) return;

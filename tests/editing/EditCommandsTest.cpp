@@ -162,11 +162,9 @@ TEST_F(EditCommands, OnAFindPanelBox) {
     panel.setText("find\r\nthis");
     panel.show();
     panel.setFocus();
-    ws.state().findPanelHasFocus = true;
-    ws.state().findFocus = &panel;
+    w->editFocus().enterFindPanel(&panel);
     panel.setSelStart(0);
     panel.setSelLength(4);
-    w->updateEditCommands();
 
     ASSERT_TRUE(run("mnuEditCopy"));
     EXPECT_EQ(QApplication::clipboard()->text(), "find");
@@ -196,6 +194,5 @@ TEST_F(EditCommands, OnAFindPanelBox) {
     ASSERT_TRUE(run("mnuEditUndo"));
     EXPECT_EQ(panel.text(), "this");
     EXPECT_EQ(document->text(), "doc") << "the document was never touched";
-    ws.state().findPanelHasFocus = false;
-    ws.state().findFocus = nullptr;
+    w->editFocus().leaveFindPanel();
 }

@@ -1,11 +1,11 @@
 // The Apply To list on the real find panel: filled from the documents, stored by Enter, Alt+T
 // and leaving, not by Escape; its size and place; documents closing while it is open.
 #include "find/ApplyToList.h"
-#include "../documents/FileCommandsHelpers.h"
 #include "dialogs/ListBox.h"
 #include "find/FindPanel.h"
 #include "platform/PlainTextBox.h"
 #include "platform/Twips.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -2,10 +2,10 @@
 // focus into the boxes with the document's selection, focus tracking, selection messages, the
 // options menu and the layout for every row count.
 #include "find/FindPanel.h"
-#include "../documents/FileCommandsHelpers.h"
 #include "find/FindPanelLayout.h"
 #include "find/FindReplace.h"
 #include "platform/PlainTextBox.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -43,11 +43,11 @@ TEST(FindPanel, ButtonsFollowTheFindTextAndTheDocuments) {
     EXPECT_EQ(p.buttons(), "NPRATO");
     p.panel.findBox()->setText("");
     EXPECT_EQ(p.buttons(), "----TO");
-    EXPECT_EQ(p.ws.state().findText, "");
+    EXPECT_EQ(p.ws.window().findPanel()->findText(), "");
     p.panel.findBox()->setText("x");
     EXPECT_EQ(p.ws.state().settings[find_text], "x");
     p.panel.replaceBox()->setText("y");
-    EXPECT_EQ(p.ws.state().replaceText, "y");
+    EXPECT_EQ(p.ws.window().findPanel()->replaceText(), "y");
     Click(p.w, "mnuFileClose");
     EXPECT_EQ(p.buttons(), "-----O");
 }
@@ -64,7 +64,7 @@ TEST(FindPanel, FindCommandInADocumentTakesItsSelectionAndGoesIntoThePanel) {
     EXPECT_EQ(p.panel.findBox()->text(), "foo");
     EXPECT_EQ(p.panel.findBox()->selLength(), 3);
     EXPECT_EQ(p.buttons(), "NPRATO");
-    EXPECT_TRUE(p.ws.state().findPanelHasFocus);
+    EXPECT_TRUE(p.ws.window().editFocus().inFindPanel());
     EXPECT_EQ(p.w.editTarget(), p.panel.findBox());
     EXPECT_TRUE(p.w.commands().action("mnuEditFind")->isChecked());
     EXPECT_EQ(p.w.statusText(), "Ready");
@@ -72,19 +72,19 @@ TEST(FindPanel, FindCommandInADocumentTakesItsSelectionAndGoesIntoThePanel) {
     // From the document again while the panel is shown: into the panel, which stays.
     d->box()->setFocus();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(p.ws.state().findPanelHasFocus);
+    EXPECT_FALSE(p.ws.window().editFocus().inFindPanel());
     EXPECT_EQ(p.w.editTarget(), d->box());
     Click(p.w, "mnuEditFind");
     EXPECT_TRUE(p.panel.isShown());
     EXPECT_TRUE(p.w.commands().action("mnuEditFind")->isChecked());
-    EXPECT_TRUE(p.ws.state().findPanelHasFocus);
+    EXPECT_TRUE(p.ws.window().editFocus().inFindPanel());
 
     // From the panel: hides it and the document takes the focus.
     p.panel.findBox()->setFocus();
     Click(p.w, "mnuEditFind");
     EXPECT_FALSE(p.panel.isShown());
     EXPECT_FALSE(p.w.commands().action("mnuEditFind")->isChecked());
-    EXPECT_FALSE(p.ws.state().findPanelHasFocus);
+    EXPECT_FALSE(p.ws.window().editFocus().inFindPanel());
     EXPECT_TRUE(d->box()->hasFocus());
 }
 
@@ -107,8 +107,8 @@ TEST(FindPanel, HeightAndStateSurviveHidingAndTheNextRun) {
     EXPECT_TRUE(panel.isShown());
     EXPECT_EQ(panel.heightTwips(), 1500);
     EXPECT_EQ(panel.findBox()->text(), "needle");
-    EXPECT_TRUE(p.ws.state().findPanelHasFocus);
-    EXPECT_EQ(p.ws.state().findFocus, panel.findBox());
+    EXPECT_TRUE(p.ws.window().editFocus().inFindPanel());
+    EXPECT_EQ(p.ws.window().editFocus().findPanelBox(), panel.findBox());
 }
 
 TEST(FindPanel, ToolbarButtonFollowsThePanel) {
@@ -136,7 +136,7 @@ TEST(FindPanel, SelectionMessagesOfTheBoxes) {
     QTest::keyClick(box, Qt::Key_End);
     QTest::keyClick(box, Qt::Key_Return);
     Type(box, "d");
-    EXPECT_EQ(p.ws.state().findText, "abc\r\nd");
+    EXPECT_EQ(p.ws.window().findPanel()->findText(), "abc\r\nd");
 }
 
 TEST(FindPanel, FindNextFromThePanelKeepsTheFocusThere) {
@@ -154,7 +154,7 @@ TEST(FindPanel, FindNextFromThePanelKeepsTheFocusThere) {
     QCoreApplication::processEvents();
     EXPECT_EQ(d->textBox()->selStart(), 8);
     EXPECT_EQ(d->textBox()->selLength(), 3);
-    EXPECT_TRUE(p.ws.state().findPanelHasFocus);
+    EXPECT_TRUE(p.ws.window().editFocus().inFindPanel());
     EXPECT_TRUE(p.panel.button(FindPanel::FindNext)->hasFocus());
     EXPECT_EQ(p.w.editTarget(), nullptr); // a button has the focus, not a box
 }

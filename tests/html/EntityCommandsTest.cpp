@@ -6,9 +6,9 @@
 
 #include "app/ProgramState.h"
 #include "documents/Document.h"
-#include "documents/DocumentWindow.h"
 #include "html/EntityCommands.h"
 #include "platform/DocumentBox.h"
+#include "windows/DocumentWindow.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -168,7 +168,7 @@ TEST_F(EntityCommands, EscapeAllFilesWorksThroughEveryOpenDocument) {
     EXPECT_TRUE(ws.document(slot)->isSaved());
     EXPECT_FALSE(ws.document(second)->isSaved());
     EXPECT_FALSE(ws.document(third)->isSaved());
-    EXPECT_FALSE(ws.state().isChangingText());
+    EXPECT_FALSE(ws.busy().isChangingText());
 
     // The selections are gone now, so the second run escapes the rest of each whole text.
     run("mnuFormatHtmlEntitiesEscape(2)");

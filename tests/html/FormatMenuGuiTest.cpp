@@ -3,10 +3,10 @@
 #include "TextPicture.h"
 #include "app/SettingsTable.h"
 #include "documents/Document.h"
-#include "documents/DocumentWindow.h"
 #include "html/HtmlElementCommands.h"
 #include "platform/DocumentBox.h"
 #include "support/TestWorkspace.h"
+#include "windows/DocumentWindow.h"
 
 #include <QAction>
 #include <QMenu>

@@ -4,7 +4,6 @@
 #include "mainwindow/DiskWatch.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -16,8 +15,8 @@ using Kind = ScriptedPrompts::Kind;
 
 // The bar of the window that shows the document; a document no window shows has none.
 QFrame* BarOf(Document* document) {
-    if (!document->window()) return nullptr;
-    return document->window()->findChild<QFrame*>(QStringLiteral("diskChangeBar"));
+    if (!windowOf(document)) return nullptr;
+    return windowOf(document)->findChild<QFrame*>(QStringLiteral("diskChangeBar"));
 }
 
 // The bar as the user sees it: its message, or "" while it is hidden.
@@ -42,11 +41,19 @@ void Press(Document* document, const char* button) {
         QCoreApplication::processEvents();
 }
 
+// Lets the watch take the look that a focus change or an activation scheduled.
+void Settle(MainWindow& w) {
+    QCoreApplication::processEvents();
+    DiskWatch* watch = w.findChild<DiskWatch*>();
+    ASSERT_NE(watch, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([watch] { return !watch->isPending(); }, 10000));
+}
+
 // The user comes back to the main window from another program; the watch looks a moment later.
 void ComeBack(MainWindow& w) {
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&w, &activate);
-    QTest::qWait(DiskWatch::kSettleMs + 50);
+    Settle(w);
 }
 
 } // namespace
@@ -125,7 +132,7 @@ TEST(DiskChange, ADeletedFileOffersSaveAndClose) {
     Document* page = ws.document(1);
     ASSERT_TRUE(QFile::remove(path));
     page->activate();
-    QTest::qWait(DiskWatch::kSettleMs + 50);
+    Settle(w);
     EXPECT_EQ(BarText(page), "The file has been deleted.");
     EXPECT_EQ(Buttons(page), (QStringList{"Save", "Close"}));
 
@@ -164,14 +171,14 @@ TEST(DiskChange, ActivatingADocumentLooksAtItsFile) {
     TestWorkspace ws;
     const QString a = ws.writeFile("a.txt", "a");
     const QString b = ws.writeFile("b.txt", "b");
-    ws.start({a, b});
+    MainWindow& w = ws.start({a, b});
     ws.writeFile("a.txt", "a changed");
     ws.document(1)->activate();
-    QTest::qWait(DiskWatch::kSettleMs + 50);
+    Settle(w);
     EXPECT_EQ(BarText(ws.document(1)), "The file has changed on disk.");
     // The untouched file, brought forward into the same window, shows no bar there.
     ws.document(2)->activate();
-    QTest::qWait(DiskWatch::kSettleMs + 50);
+    Settle(w);
     EXPECT_EQ(BarText(ws.document(2)), "");
     ws.document(1)->activate();
     EXPECT_EQ(BarText(ws.document(1)), "The file has changed on disk.");
@@ -201,16 +208,17 @@ TEST(DiskChange, AFileChangingEveryTenthOfASecondGivesOneBarAndNoQuestions) {
     QTimer writer;
     QObject::connect(&writer, &QTimer::timeout,
                      [&] { ws.writeFile("log.txt", QByteArray::number(++n)); });
-    writer.start(100);
-    QElapsedTimer running;
-    running.start();
-    while (running.elapsed() < 1500) {
+    QTimer comings;
+    QObject::connect(&comings, &QTimer::timeout, [&] {
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&w, &activate);
-        QTest::qWait(40);
-    }
+    });
+    writer.start(100);
+    comings.start(40);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return n >= 15; }, 30000));
     writer.stop();
-    QTest::qWait(DiskWatch::kSettleMs + 50);
+    comings.stop();
+    Settle(w);
     EXPECT_EQ(BarText(log), "The file has changed on disk.");
     int bars = 0;
     for (QWidget* bar : w.findChildren<QWidget*>(QStringLiteral("diskChangeBar")))

@@ -1,9 +1,9 @@
 // The files sidebar: short names, the list following the documents, its width modes and menu.
 #include "mainwindow/FilesSidebar.h"
-#include "../documents/FileCommandsHelpers.h"
 #include "app/StripCommonFolder.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 #include "platform/Twips.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QTreeWidget>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // File > Recent Files: the cleaning rule, the items it shows and reopening one of them.
-#include "../documents/FileCommandsHelpers.h"
 #include "app/UniqueItems.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QMenu>
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <gtest/gtest.h>
@@ -100,6 +101,7 @@ TEST(SingleInstance, LaterStartsOpenTheirFilesInTheRunningWindow) {
     // A start with no files only brings the window forward; --new-window starts apart.
     EXPECT_EQ(startSecond(runtime.folder(), {}), Start::HandedOver);
     EXPECT_EQ(startSecond(runtime.folder(), {a}, true), Start::Alone);
+    // A fixed time: the test is that nothing more opens, so there is nothing to wait for.
     QTest::qWait(100);
     EXPECT_EQ(ws.documents().count(), 3);
 }
@@ -117,8 +119,10 @@ TEST(SingleInstance, FilesWaitWhileTheWindowIsBusy) {
         [&](const QStringList& paths) { return SingleInstance::openInWindow(window, paths); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return ws.documents().count() == 1; }, 3000));
     {
-        BusyGuard busy(ws.state());
+        BusyGuard busy(ws.busy());
         EXPECT_EQ(startSecond(runtime.folder(), {a}), Start::HandedOver);
+        // A fixed time, long enough for the request's retries to come and be turned away: the
+        // test is that nothing opens meanwhile.
         QTest::qWait(500);
         EXPECT_EQ(ws.documents().count(), 1) << "nothing opens in the middle of a command";
     }
@@ -197,10 +201,18 @@ TEST(SingleInstance, BrokenAndFloodingClientsLeaveItWorking) {
         ASSERT_TRUE(flood.back()->waitForConnected(1000));
         flood.back()->write("IWO1");
     }
-    QTest::qWait(100);
+    // The server has filled its places once it has hung up on the clients beyond them.
+    const auto refused = [&] {
+        return std::count_if(flood.begin(), flood.end(), [](const auto& client) {
+            return client->state() == QLocalSocket::UnconnectedState;
+        });
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refused() >= 8; }, 10000));
     flood.clear();
-    // Each connection it hangs up on gives its place back.
-    QTest::qWait(100);
+    // Each connection it hangs up on gives its place back: the connections are the server's
+    // children, and each leaves its place as it goes.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return first.findChildren<QLocalSocket*>().isEmpty(); }, 10000));
     received.clear();
     for (int i = 0; i < 20; ++i)
         ASSERT_EQ(startSecond(runtime.folder(), {QStringLiteral("/f%1").arg(i)}),

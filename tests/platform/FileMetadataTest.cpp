@@ -60,10 +60,9 @@ class FileMetadataTest : public ::testing::Test {
     }
     QString path(const QString& name) const { return dir.filePath(name); }
     bool write(const QString& file, const QByteArray& bytes) {
-        QString error;
-        const bool ok = fs.writeBytes(file, bytes, error);
-        EXPECT_TRUE(ok) << error.toStdString();
-        return ok;
+        const Result<FileIdentity> written = fs.writeBytes(file, bytes);
+        EXPECT_TRUE(written) << written.error().toStdString();
+        return written.ok();
     }
 
     QTemporaryDir dir;

@@ -47,23 +47,22 @@ TEST_F(FileSystemTest, OddFilesLoadAndSaveByteForByte) {
     for (const QByteArray& bytes : files) {
         SCOPED_TRACE(bytes.toHex().left(40).toStdString());
         put(path("odd.txt"), bytes);
-        FileContents contents;
-        QString error;
-        ASSERT_TRUE(fs.readFile(path("odd.txt"), contents, error)) << error.toStdString();
-        ASSERT_TRUE(fs.writeFile(path("saved.txt"), contents.text, contents.encoding, error))
-            << error.toStdString();
+        const Result<DecodedText> contents = fs.readFile(path("odd.txt"));
+        ASSERT_TRUE(contents) << contents.error().toStdString();
+        const Result<> written =
+            fs.writeFile(path("saved.txt"), contents->text, contents->encoding);
+        ASSERT_TRUE(written) << written.error().toStdString();
         EXPECT_EQ(bytesOf(path("saved.txt")), bytes);
     }
 }
 
 TEST_F(FileSystemTest, Windows1252FileGainingACharacterSavesAsUtf8) {
     put(path("latin.txt"), "na\xEFve");
-    FileContents contents;
-    QString error;
-    ASSERT_TRUE(fs.readFile(path("latin.txt"), contents, error));
-    EXPECT_EQ(contents.encoding, TextEncoding::Windows1252);
-    contents.text += QChar(0x2192);
-    ASSERT_TRUE(fs.writeFile(path("latin.txt"), contents.text, contents.encoding, error));
+    Result<DecodedText> contents = fs.readFile(path("latin.txt"));
+    ASSERT_TRUE(contents);
+    EXPECT_EQ(contents->encoding, TextEncoding::Windows1252);
+    contents->text += QChar(0x2192);
+    ASSERT_TRUE(fs.writeFile(path("latin.txt"), contents->text, contents->encoding));
     EXPECT_EQ(bytesOf(path("latin.txt")), QByteArray("na\xC3\xAFve\xE2\x86\x92"));
 }
 
@@ -72,8 +71,7 @@ TEST_F(FileSystemTest, WritesKeepPermissionsAndLinks) {
     const auto mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup;
     ASSERT_TRUE(QFile::setPermissions(path("script.sh"), mode));
     ASSERT_TRUE(QFile::link(path("script.sh"), path("link.sh")));
-    QString error;
-    ASSERT_TRUE(fs.writeFile(path("link.sh"), QStringLiteral("new"), TextEncoding::Utf8, error));
+    ASSERT_TRUE(fs.writeFile(path("link.sh"), QStringLiteral("new"), TextEncoding::Utf8));
     EXPECT_EQ(bytesOf(path("script.sh")), QByteArray("new"));
     const int ownerGroupOther = 0x7077;
     EXPECT_EQ(QFile::permissions(path("script.sh")) & ownerGroupOther, mode & ownerGroupOther);
@@ -85,9 +83,8 @@ TEST_F(FileSystemTest, WritesInPlaceWhereOnlyTheFileIsWritable) {
     const QString file = path("locked/notes.txt");
     put(file, "old");
     ASSERT_TRUE(QFile::setPermissions(path("locked"), QFile::ReadOwner | QFile::ExeOwner));
-    QString error;
-    EXPECT_TRUE(fs.writeFile(file, QStringLiteral("new"), TextEncoding::Utf8, error))
-        << error.toStdString();
+    const Result<> written = fs.writeFile(file, QStringLiteral("new"), TextEncoding::Utf8);
+    EXPECT_TRUE(written) << written.error().toStdString();
     EXPECT_EQ(bytesOf(file), QByteArray("new"));
     QFile::setPermissions(path("locked"), QFile::Permissions(0x7700));
 }
@@ -112,9 +109,9 @@ TEST_F(FileSystemTest, FailedWritesReportAndLeaveTheOldFileWhole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
-        QString error;
-        EXPECT_FALSE(fs.writeFile(c.target, QStringLiteral("new"), TextEncoding::Utf8, error));
-        EXPECT_TRUE(error.contains(c.error)) << error.toStdString();
+        const Result<> written = fs.writeFile(c.target, QStringLiteral("new"), TextEncoding::Utf8);
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(written.error().contains(c.error)) << written.error().toStdString();
     }
     EXPECT_EQ(bytesOf(path("readonly.txt")), QByteArray("old"));
     EXPECT_TRUE(QFileInfo(path("folder/inner")).isDir());
@@ -131,10 +128,9 @@ TEST_F(FileSystemTest, FailedReadsReport) {
         {path("secret.txt"), QStringLiteral("Permission denied")},
     };
     for (const auto& [file, expected] : cases) {
-        FileContents contents;
-        QString error;
-        EXPECT_FALSE(fs.readFile(file, contents, error)) << file.toStdString();
-        EXPECT_TRUE(error.contains(expected)) << error.toStdString();
+        const Result<DecodedText> contents = fs.readFile(file);
+        EXPECT_FALSE(contents) << file.toStdString();
+        EXPECT_TRUE(contents.error().contains(expected)) << contents.error().toStdString();
     }
 }
 

@@ -57,9 +57,9 @@ TEST_F(FullDiskTest, AFullTmpfsFailsEveryWriteAndKeepsTheOldFiles) {
     for (const QString& file : {replaced, inPlace}) {
         SCOPED_TRACE(file.toStdString());
         OrdinaryUser user; // a folder it may not write: the file is written in place
-        QString error;
-        EXPECT_FALSE(fs.writeFile(file, text, TextEncoding::Utf8, error));
-        EXPECT_EQ(error.toStdString(), "No space left on device");
+        const Result<> written = fs.writeFile(file, text, TextEncoding::Utf8);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(written.error().toStdString(), "No space left on device");
         EXPECT_EQ(bytesOf(file), old);
     }
     EXPECT_FALSE(ProfileFile::writeString(QStringLiteral("Expansions"), QStringLiteral("CSS"),
@@ -83,9 +83,9 @@ TEST_F(FullDiskTest, AWriteThatRunsOutOfRoomFailsWherePossible) {
         SCOPED_TRACE(file.toStdString());
         OrdinaryUser user;
         FillingDisk fs;
-        QString error;
-        EXPECT_FALSE(fs.writeFile(file, text, TextEncoding::Utf8, error));
-        EXPECT_EQ(error.toStdString(), "No space left on device");
+        const Result<> written = fs.writeFile(file, text, TextEncoding::Utf8);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(written.error().toStdString(), "No space left on device");
         EXPECT_EQ(bytesOf(file), old);
         // The old file may not have been whole on disk if the backup of an in-place write
         // were the victim; it is removed again once the old bytes are back.
@@ -99,7 +99,8 @@ TEST_F(FullDiskTest, AWriteThatRunsOutOfRoomFailsWherePossible) {
 TEST_F(FullDiskTest, WritingToADeviceThatIsAlwaysFullFails) {
     OrdinaryUser user; // never a rename over a device, even where its folder is writable
     if (::geteuid() == 0) GTEST_SKIP() << "cannot run as an ordinary user";
-    QString error;
-    EXPECT_FALSE(FileSystem().writeBytes(QStringLiteral("/dev/full"), "a few bytes", error));
-    EXPECT_EQ(error.toStdString(), "No space left on device");
+    const Result<FileIdentity> written =
+        FileSystem().writeBytes(QStringLiteral("/dev/full"), "a few bytes");
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.error().toStdString(), "No space left on device");
 }

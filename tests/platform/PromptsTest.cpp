@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -15,12 +16,20 @@
 
 namespace {
 
-// Runs `act` on the dialog as soon as it is shown.
+// Runs `act` on the dialog as soon as it is shown. A dialog that act leaves open fails the test
+// and is closed, so that the prompt returns instead of waiting for a user.
 void whenModal(const std::function<void(QWidget*)>& act) {
     QTimer::singleShot(0, [act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
+        QWidget* modal = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return (modal = QApplication::activeModalWidget()) != nullptr; }));
         act(modal);
+        if (QApplication::activeModalWidget() != modal || !modal->isVisible()) return;
+        ADD_FAILURE() << "left open: " << modal->windowTitle().toStdString();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
     });
 }
 

@@ -1,12 +1,11 @@
 // A save killed while it writes leaves the old file whole, or a backup of it when the file is
 // written in place.
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -42,12 +41,13 @@ void KillWhileSaving(const QString& path, const QString& cacheFolder) {
     ASSERT_TRUE(child.waitForReadyRead(60000)); // the text is built; the save begins
     const qint64 pid = child.processId();
     const QString folder = QFileInfo(path).absolutePath();
-    QElapsedTimer waited;
-    waited.start();
     qint64 written = -1;
-    while ((written = OpenFileSize(pid, folder)) < 1024 * 1024 && waited.elapsed() < 60000 &&
-           QFile::exists(QStringLiteral("/proc/%1/fd").arg(pid)))
-        QThread::usleep(20);
+    (void)QTest::qWaitFor(
+        [&] {
+            written = OpenFileSize(pid, folder);
+            return written >= 1024 * 1024 || !QFile::exists(QStringLiteral("/proc/%1/fd").arg(pid));
+        },
+        60000);
     ::kill(static_cast<pid_t>(pid), SIGKILL);
     child.waitForFinished();
     ASSERT_GE(written, 1024 * 1024) << "the save was not caught while writing";

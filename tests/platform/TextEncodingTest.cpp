@@ -50,35 +50,36 @@ TEST(TextEncoding, OddBytesRoundTripExactly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
-        TextEncoding encoding = TextEncoding::Utf8;
-        const QString text = decodeBytes(c.bytes, encoding);
-        EXPECT_EQ(encoding, c.encoding);
-        EXPECT_EQ(text.size(), c.length);
-        TextEncoding saveAs = encoding;
-        EXPECT_EQ(encodeText(text, saveAs), c.bytes);
-        EXPECT_EQ(saveAs, encoding);
+        const DecodedText decoded = decodeBytes(c.bytes);
+        EXPECT_EQ(decoded.encoding, c.encoding);
+        EXPECT_EQ(decoded.text.size(), c.length);
+        const EncodedText saved = encodeText(decoded.text, decoded.encoding);
+        EXPECT_EQ(saved.bytes, c.bytes);
+        EXPECT_EQ(saved.encoding, decoded.encoding);
     }
 }
 
 TEST(TextEncoding, DecodesWindows1252AndKeepsTheBomAsACharacter) {
-    TextEncoding encoding;
-    EXPECT_EQ(decodeBytes("\x80 \x93q\x94 \xE9\x81", encoding),
-              QString::fromUtf8("\u20AC \u201Cq\u201D \u00E9\u0081"));
-    EXPECT_EQ(decodeBytes("\xEF\xBB\xBFx", encoding), QString(QChar(0xFEFF)) + QLatin1Char('x'));
-    EXPECT_EQ(encoding, TextEncoding::Utf8);
+    const DecodedText latin = decodeBytes("\x80 \x93q\x94 \xE9\x81");
+    EXPECT_EQ(latin.text, QString::fromUtf8("\u20AC \u201Cq\u201D \u00E9\u0081"));
+    EXPECT_EQ(latin.encoding, TextEncoding::Windows1252);
+    const DecodedText withBom = decodeBytes("\xEF\xBB\xBFx");
+    EXPECT_EQ(withBom.text, QString(QChar(0xFEFF)) + QLatin1Char('x'));
+    EXPECT_EQ(withBom.encoding, TextEncoding::Utf8);
 }
 
 TEST(TextEncoding, Windows1252TextGainingOtherCharactersSavesAsUtf8) {
-    TextEncoding encoding = TextEncoding::Windows1252;
-    EXPECT_EQ(encodeText(QString::fromUtf8("\u20ACx\u00FF"), encoding), QByteArray("\x80x\xFF"));
-    EXPECT_EQ(encoding, TextEncoding::Windows1252);
+    const EncodedText held =
+        encodeText(QString::fromUtf8("\u20ACx\u00FF"), TextEncoding::Windows1252);
+    EXPECT_EQ(held.bytes, QByteArray("\x80x\xFF"));
+    EXPECT_EQ(held.encoding, TextEncoding::Windows1252);
 
     const QString gained = QString::fromUtf8("caf\u00E9 \u2192 \U0001F600");
-    const QByteArray bytes = encodeText(gained, encoding);
-    EXPECT_EQ(encoding, TextEncoding::Utf8);
-    TextEncoding readBack;
-    EXPECT_EQ(decodeBytes(bytes, readBack), gained);
-    EXPECT_EQ(readBack, TextEncoding::Utf8);
+    const EncodedText saved = encodeText(gained, TextEncoding::Windows1252);
+    EXPECT_EQ(saved.encoding, TextEncoding::Utf8);
+    const DecodedText readBack = decodeBytes(saved.bytes);
+    EXPECT_EQ(readBack.text, gained);
+    EXPECT_EQ(readBack.encoding, TextEncoding::Utf8);
 }
 
 TEST(TextEncoding, DecodingInAChosenEncoding) {
@@ -106,14 +107,15 @@ TEST(TextEncoding, DecodingInAChosenEncoding) {
         ASSERT_EQ(text.has_value(), c.text.has_value());
         if (!text) continue;
         EXPECT_EQ(*text, *c.text);
-        TextEncoding saveAs = c.encoding;
-        EXPECT_EQ(encodeText(*text, saveAs), c.bytes);
-        EXPECT_EQ(saveAs, c.encoding);
+        const EncodedText saved = encodeText(*text, c.encoding);
+        EXPECT_EQ(saved.bytes, c.bytes);
+        EXPECT_EQ(saved.encoding, c.encoding);
     }
     // Every byte is one character in the single-byte encodings, and comes back.
     for (const TextEncoding single : {TextEncoding::Windows1252, TextEncoding::Iso8859_15}) {
-        TextEncoding saveAs = single;
-        EXPECT_EQ(encodeText(*decodeBytesAs(allByteValues(), single), saveAs), allByteValues());
+        const EncodedText saved = encodeText(*decodeBytesAs(allByteValues(), single), single);
+        EXPECT_EQ(saved.bytes, allByteValues());
+        EXPECT_EQ(saved.encoding, single);
     }
 }
 
@@ -126,9 +128,9 @@ TEST(TextEncoding, WhatEachEncodingCanHold) {
     EXPECT_TRUE(canEncode(currency, TextEncoding::Windows1252));
     EXPECT_FALSE(canEncode(currency, TextEncoding::Iso8859_15));
     EXPECT_TRUE(canEncode(u"€Ÿ"_qs, TextEncoding::Iso8859_15));
-    TextEncoding encoding = TextEncoding::Iso8859_15;
-    EXPECT_EQ(encodeText(currency, encoding), QByteArray("\xC2\xA4"));
-    EXPECT_EQ(encoding, TextEncoding::Utf8);
+    const EncodedText saved = encodeText(currency, TextEncoding::Iso8859_15);
+    EXPECT_EQ(saved.bytes, QByteArray("\xC2\xA4"));
+    EXPECT_EQ(saved.encoding, TextEncoding::Utf8);
 }
 
 TEST(Windows1252, CodesOfCharacters) {

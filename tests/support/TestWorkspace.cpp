@@ -2,7 +2,7 @@
 #include "support/TestWorkspace.h"
 
 #include "documents/Document.h"
-#include "documents/DocumentWindow.h"
+#include "filecommands/FileCommands.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,8 +13,14 @@ TestWorkspace::TestWorkspace() = default;
 
 TestWorkspace::~TestWorkspace() {
     main.reset();
-    for (const ScriptedPrompts::Call& call : prompts.calls)
-        if (call.unexpected) ADD_FAILURE() << "Unexpected prompt: " << call.text.toStdString();
+    for (const ScriptedPrompts::Call& call : prompts.calls) {
+        if (!call.unexpected) continue;
+        if (call.kind == ScriptedPrompts::Kind::Modal)
+            ADD_FAILURE() << "Modal dialog with no scripted action, or left open by it: "
+                          << call.text.toStdString();
+        else
+            ADD_FAILURE() << "Unexpected prompt: " << call.text.toStdString();
+    }
 }
 
 MainWindow& TestWorkspace::start(const QStringList& arguments) {
@@ -47,7 +53,7 @@ QByteArray TestWorkspace::readFile(const QString& name) const {
 }
 
 Document* TestWorkspace::newDocument() {
-    Document* document = DocumentWindow::open(*main);
+    Document* document = FileCommands::addDocument(*main);
     QCoreApplication::processEvents();
     return document;
 }

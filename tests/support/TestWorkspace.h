@@ -1,9 +1,10 @@
 // A real main window offscreen in a temporary program folder, with scripted prompts. A prompt
-// that the test queued no answer for fails the test.
+// or modal dialog that the test queued no answer for fails the test.
 #pragma once
 
+#include "app/BusyState.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/ScriptedPrompts.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -23,6 +24,7 @@ class TestWorkspace {
     bool exit();
     MainWindow& window() { return *main; }
     ProgramState& state() { return main->state(); }
+    BusyState& busy() { return main->busy(); }
     DocumentManager& documents() { return main->documents(); }
 
     QString folder() const { return dir.path(); }

@@ -380,6 +380,7 @@ TEST(ViewOptions, AColouredPageStopsPaintingOnceShown) {
         }
     } count;
     shown.box.viewport()->installEventFilter(&count);
+    // A fixed time: the test is that no paint comes, so there is nothing to wait for.
     for (int i = 0; i < 20; ++i) {
         QCoreApplication::processEvents();
         QTest::qWait(10);

@@ -11,8 +11,6 @@ int main(int argc, char** argv) {
     const QString text(QByteArray(argv[2]).toInt() * 1024 * 1024, QChar('n'));
     std::puts("writing");
     std::fflush(stdout);
-    QString error;
-    return FileSystem().writeFile(QString::fromLocal8Bit(argv[1]), text, TextEncoding::Utf8, error)
-               ? 0
-               : 1;
+    return FileSystem().writeFile(QString::fromLocal8Bit(argv[1]), text, TextEncoding::Utf8) ? 0
+                                                                                             : 1;
 }
