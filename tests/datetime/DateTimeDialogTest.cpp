@@ -3,10 +3,10 @@
 #include "datetime/DateTimeDialog.h"
 #include "app/ShownDialog.h"
 #include "datetime/DateFormats.h"
-#include "documents/FileCommandsHelpers.h"
 #include "find/FindPanel.h"
 #include "platform/PlainTextBox.h"
 #include "platform/Twips.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "documents/Document.h"
-#include "documents/FileCommandsHelpers.h"
 #include "filecommands/FileCommands.h"
 #include "platform/DocumentBox.h"
+#include "support/FileCommandsHelpers.h"
 #include "support/TestWorkspace.h"
 #include "windows/DocumentWindow.h"
 

@@ -1,7 +1,7 @@
 // Files changed, deleted or replaced by other programs: the bar above the document's text and
 // what its buttons do, on the real window.
-#include "documents/FileCommandsHelpers.h"
 #include "mainwindow/DiskWatch.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // View > Syntax Colouring, Line Numbers and Word Wrap on the real window: every document
 // follows them, the settings keep them, and a document's language follows its name.
-#include "documents/FileCommandsHelpers.h"
 #include "filecommands/FileCommands.h"
+#include "support/FileCommandsHelpers.h"
 #include "syntax/ViewOptions.h"
 
 #define signals Q_SIGNALS
