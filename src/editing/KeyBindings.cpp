@@ -25,7 +25,9 @@ constexpr KeyBinding kBindings[] = {
     {kNone, kApplication, kApplication, C::WhenActed, K::None, A::EditMenuPopup},
     {kShift, kF3, kF3, C::No, K::None, A::Command, Id::FindButton, 1},
     {kCtrl, '0', '0', C::Yes, K::None, A::ActivateNth, nullptr, -1},
-    {kCtrl, '1', '9', C::Yes, K::None, A::ActivateNth, nullptr, 1},
+    // The window list has eight items; Ctrl+9 has none to show it.
+    {kCtrl, '1', '8', C::Yes, K::None, A::ActivateNth, Id::WindowList, 1, S::Shortcut},
+    {kCtrl, '9', '9', C::Yes, K::None, A::ActivateNth, nullptr, 9},
     {kCtrl, kTab, kTab, C::Yes, K::None, A::ActivateNext},
     {kCtrl, kF6, kF6, C::Yes, K::None, A::ActivateNext},
     {kCtrl, 'A', 'A', C::Yes, K::None, A::Command, Id::EditSelectAll, kNoItem, S::Shortcut},

@@ -133,7 +133,6 @@ WindowMenu::WindowMenu(Shell& shell, QMenu& menu) : QObject(&menu), m_shell(shel
         Command c;
         c.id = listId(k);
         c.caption = listId(k);
-        c.shortcut = QKeySequence(QStringLiteral("Ctrl+%1").arg(k));
         c.checkable = true;
         c.run = [this, k] { activateListed(k); };
         QAction* action = commands.add(c);

@@ -240,6 +240,19 @@ TEST_F(Keys, WindowKeysActivateBySlot) {
         EXPECT_EQ(d->textBox()->text(), QString::number(d->slot())) << "no key reached a box";
 }
 
+// Ctrl+8 is also the window list's last item; Ctrl+9 reaches the ninth document all the same.
+TEST_F(Keys, EighthAndNinthDocumentsByKey) {
+    for (int k = 1; k <= 10; ++k)
+        open(QString::number(k));
+    ws.document(1)->activate();
+    QCoreApplication::processEvents();
+    press(ws.active()->box(), Qt::Key_9, Qt::ControlModifier);
+    EXPECT_EQ(ws.active()->slot(), 9);
+    press(ws.active()->box(), Qt::Key_8, Qt::ControlModifier);
+    EXPECT_EQ(ws.active()->slot(), 8);
+    EXPECT_EQ(ws.active()->textBox()->text(), "8") << "no key reached a box";
+}
+
 TEST_F(Keys, WithOneDocumentWindowKeysChangeNothing) {
     DocumentBox* box = open("ab", 1);
     press(box, Qt::Key_Tab, Qt::ControlModifier);

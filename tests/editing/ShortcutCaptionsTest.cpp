@@ -70,7 +70,7 @@ TEST_F(EditingTest, KeysShownAsShortcutsAreTheirItemsShortcuts) {
             ++shown;
         }
     }
-    EXPECT_EQ(shown, 11);
+    EXPECT_EQ(shown, 19);
     // No item has a key that the dispatcher shows as a caption text instead.
     for (const ShortcutCaption& c : shortcutCaptions()) {
         if (!w->commands().contains(c.command)) continue;
