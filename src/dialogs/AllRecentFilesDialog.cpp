@@ -90,7 +90,7 @@ void AllRecentFilesDialog::saveRecentFiles() {
     QStringList paths;
     for (int i = 0; i < m_list->count(); ++i)
         paths << m_list->item(i)->text();
-    m_shell.state().settings[recent_filelist] = paths.join(QLatin1Char(';'));
+    m_shell.state().settings.set(recent_filelist, paths.join(QLatin1Char(';')));
 }
 
 void AllRecentFilesDialog::updateControls() {

@@ -130,11 +130,11 @@ OpenManyDialog::OpenManyDialog(Shell& shell, QWidget* owner)
         if (m_list->selectionModel()->hasSelection()) openSelection();
     });
     connect(m_subfolders, &QCheckBox::toggled, this, [this](bool on) {
-        m_shell.state().settings[multiopen_subfolders] =
-            on ? QStringLiteral("1") : QStringLiteral("0");
+        m_shell.state().settings.set(multiopen_subfolders,
+                                     on ? QStringLiteral("1") : QStringLiteral("0"));
     });
     connect(m_patterns, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_shell.state().settings[filters_selected] = text; });
+            [this](const QString& text) { m_shell.state().settings.set(filters_selected, text); });
     // A typed folder is checked by Search itself, so Enter can search it at once.
     connect(m_folder, &QComboBox::editTextChanged, this, [this](const QString& text) {
         m_searchButton->setEnabled(m_searching || !text.isEmpty());
@@ -198,10 +198,10 @@ void OpenManyDialog::validateFolder() {
 }
 
 void OpenManyDialog::updateSourcePaths() {
-    QString& stored = m_shell.state().settings[multiopen_sourcepath];
-    if (stored.isEmpty()) return;
-    const QStringList entries = uniqueItems(stored.split(QLatin1Char(';')));
-    stored = entries.join(QLatin1Char(';'));
+    Settings& settings = m_shell.state().settings;
+    if (settings[multiopen_sourcepath].isEmpty()) return;
+    const QStringList entries = uniqueItems(settings[multiopen_sourcepath].split(QLatin1Char(';')));
+    settings.set(multiopen_sourcepath, entries.join(QLatin1Char(';')));
     const QString typed = m_folder->currentText();
     m_folder->clear();
     for (const QString& folder : entries)
@@ -268,8 +268,9 @@ void OpenManyDialog::finishSearch() {
     m_list->unsetCursor();
     // A folder whose name holds ";" cannot be kept in the ";"-separated history.
     if (!m_searchedFolder.contains(QLatin1Char(';'))) {
-        QString& stored = m_shell.state().settings[multiopen_sourcepath];
-        stored = m_searchedFolder + QLatin1Char(';') + stored;
+        Settings& settings = m_shell.state().settings;
+        settings.set(multiopen_sourcepath,
+                     m_searchedFolder + QLatin1Char(';') + settings[multiopen_sourcepath]);
         updateSourcePaths();
     }
     if (m_list->count() > 0) {

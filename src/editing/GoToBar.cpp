@@ -155,7 +155,7 @@ void GoToBar::setShown(bool shown) {
     if (shown) build();
     m_menuItem->setChecked(shown);
     setVisible(shown);
-    m_shell.state().settings[goto_state] = SettingText::fromBool(shown);
+    m_shell.state().settings.set(goto_state, SettingText::fromBool(shown));
 }
 
 bool GoToBar::eventFilter(QObject* watched, QEvent* event) {

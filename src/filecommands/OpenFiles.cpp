@@ -100,8 +100,8 @@ void FileCommands::addToRecentFiles(Shell& shell, const QStringList& paths) {
             continue;
         front += *it + QLatin1Char(';');
     }
-    QString& recent = shell.state().settings[recent_filelist];
-    recent.prepend(front);
+    Settings& settings = shell.state().settings;
+    settings.set(recent_filelist, front + settings[recent_filelist]);
 }
 
 // The free memory to weigh a file against. Asking the system costs a read of a file of its

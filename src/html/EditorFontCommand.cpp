@@ -24,9 +24,10 @@ void applyEditorFont(Shell& shell) {
     }
     ChangingTextGuard changing(shell.busy());
     WaitCursor wait;
-    storeEditorFont(s.settings, *chosen);
+    SettingsTable chosenFont = s.settings.table();
+    storeEditorFont(chosenFont, *chosen);
+    s.settings.setAll(chosenFont);
     const EditorFont font = editorFontFromSettings(s.settings);
-    shell.setFindPanelFont(font);
     for (TextBox* box : shell.documentTextBoxes()) {
         const int start = box->selStart();
         const int length = box->selLength();

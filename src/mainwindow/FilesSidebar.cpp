@@ -130,21 +130,21 @@ bool FilesSidebar::isFitMode() const {
 void FilesSidebar::toggleShown() {
     if (m_shell.busy().isBusy()) return;
     QAction* item = m_shell.commands().action(CommandId::ViewSidebarFiles);
-    SettingsTable& t = m_shell.state().settings;
+    Settings& t = m_shell.state().settings;
     if (item->isChecked()) {
         show();
         applyWidth(int(SettingText::toNumber(t[sidebar_width], 3000)));
-        t[sidebar_visible] = QStringLiteral("1");
+        t.set(sidebar_visible, QStringLiteral("1"));
         refresh();
     } else {
         hide();
-        t[sidebar_visible] = QStringLiteral("0");
+        t.set(sidebar_visible, QStringLiteral("0"));
     }
 }
 
 void FilesSidebar::toggleFit() {
     const bool on = m_shell.commands().action(CommandId::ViewSidebarFit)->isChecked();
-    m_shell.state().settings[sidebar_mode] = SettingText::fromBool(on);
+    m_shell.state().settings.set(sidebar_mode, SettingText::fromBool(on));
     if (!on) {
         setMinimumWidth(Twips::toPixels(kMinimumWidth));
         setMaximumWidth(QWIDGETSIZE_MAX);
@@ -260,7 +260,7 @@ void FilesSidebar::resizeEvent(QResizeEvent* event) {
     placeList();
     const bool dragging = QGuiApplication::mouseButtons() == Qt::LeftButton;
     if (m_fitting || !dragging || isFitMode() || !isVisible() || m_shell.busy().isBusy()) return;
-    m_shell.state().settings[sidebar_width] = SettingText::fromNumber(twips(width()));
+    m_shell.state().settings.set(sidebar_width, SettingText::fromNumber(twips(width())));
     fitWidth();
 }
 

@@ -189,7 +189,7 @@ void MainWindow::buildMenus() {
     QAction* tabs = m_commands.add(
         plainCommand(CommandId::ViewTabbedDocuments, tr("Tabbed Doc&uments"), {}, [this] {
             const bool on = m_commands.action(CommandId::ViewTabbedDocuments)->isChecked();
-            m_state.settings[tabbed_documents] = SettingText::fromBool(on);
+            m_state.settings.set(tabbed_documents, SettingText::fromBool(on));
             setTabbedMode(on);
         }));
     tabs->setCheckable(true);
@@ -393,10 +393,6 @@ void MainWindow::installKeyFilter(QWidget* control, TextBox* documentBox) {
     m_keys->install(control, documentBox);
 }
 
-void MainWindow::setFindPanelFont(const EditorFont& font) {
-    m_findPanel->setEditorFont(font);
-}
-
 void MainWindow::onSubWindowActivated(QMdiSubWindow* frame) {
     // The area also reports no window while the whole program is in the background; the
     // current window stays the active document then.
@@ -493,5 +489,5 @@ void MainWindow::toggleToolbar() {
 void MainWindow::toggleStatusBar() {
     const bool shown = m_commands.action(CommandId::ViewStatusBar)->isChecked();
     statusBar()->setVisible(shown);
-    m_state.settings[main_statusbar] = SettingText::fromBool(shown);
+    m_state.settings.set(main_statusbar, SettingText::fromBool(shown));
 }

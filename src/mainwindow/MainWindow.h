@@ -85,7 +85,6 @@ class MainWindow : public QMainWindow, public Shell {
     TextBox* editTarget() override;
     EditTarget& editFocus() override { return m_editFocus; }
     std::vector<TextBox*> documentTextBoxes() override;
-    void setFindPanelFont(const EditorFont& font) override;
     bool isSidebarShown() const override;
     bool isFindPanelShown() const override;
     bool isStatusBarShown() const override;

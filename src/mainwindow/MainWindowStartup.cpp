@@ -48,9 +48,9 @@ void MainWindow::start(const QStringList& arguments) {
         WaitCursor wait;
         hide();
         m_state.dictionaryPath = ExpansionDictionary::locate(m_programFolder);
-        m_state.settings.fillKeys();
+        m_state.settings.rawTable().fillKeys();
         m_settingsPath = dataFilePath(m_programFolder, QStringLiteral("inkwright.ini"));
-        if (loadSettings(m_state.settings, m_settingsPath, *m_files)) {
+        if (loadSettings(m_state.settings.rawTable(), m_settingsPath, *m_files)) {
             takeFirstRunValues(true);
             applySettings();
         } else {
@@ -95,7 +95,7 @@ void MainWindow::tellOfLeftBackups() {
 // The values a first run starts with; a loaded file that lacks one of them, or holds a value
 // its owner cannot read, gets it too, so that no key at all starts exactly like a first run.
 void MainWindow::takeFirstRunValues(bool onlyEmpty) {
-    applyFirstRunValues(m_state.settings, onlyEmpty);
+    applyFirstRunValues(m_state.settings.rawTable(), onlyEmpty);
     if (onlyEmpty) return;
     m_fontDialogFont = EditorFont{};
     m_placement = firstRunPlacement();
@@ -104,7 +104,7 @@ void MainWindow::takeFirstRunValues(bool onlyEmpty) {
 }
 
 void MainWindow::applySettings() {
-    SettingsTable& t = m_state.settings;
+    const Settings& t = m_state.settings;
     if (!SettingText::toBool(t[main_toolbar], true))
         m_commands.action(CommandId::ViewToolbar)->trigger();
     bool ok = false;

@@ -53,13 +53,14 @@ RecentFilesMenu::RecentFilesMenu(Shell& shell, QMenu& fileMenu, QAction* before)
 }
 
 void RecentFilesMenu::update() {
-    QString& stored = m_shell.state().settings[recent_filelist];
+    Settings& settings = m_shell.state().settings;
+    const QString stored = settings[recent_filelist];
     const QStringList entries = uniqueItems(stored.split(QLatin1Char(';')));
     const bool any =
         std::any_of(stored.cbegin(), stored.cend(), [](QChar c) { return c != QLatin1Char(';'); });
     CommandTable& commands = m_shell.commands();
     const int n = any ? int(entries.size()) - 1 : 0;
-    if (any) stored = entries.join(QLatin1Char(';'));
+    if (any) settings.set(recent_filelist, entries.join(QLatin1Char(';')));
     for (int k = 1; k <= kItems; ++k) {
         QAction* item = commands.action(itemId(k));
         item->setVisible(k <= n);

@@ -73,8 +73,8 @@ void ViewOptionCommands::takeSettings() {
 
 void ViewOptionCommands::toggled(SettingKey key, bool on) {
     // Word wrap keeps the key's old form, "0" or "1".
-    m_shell.state().settings[key] =
-        key == file_wordwrap ? QString::number(int(on)) : SettingText::fromBool(on);
+    m_shell.state().settings.set(key, key == file_wordwrap ? QString::number(int(on))
+                                                           : SettingText::fromBool(on));
     applyToAll();
 }
 

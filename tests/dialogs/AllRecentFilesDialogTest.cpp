@@ -15,7 +15,7 @@ namespace {
 
 struct Recent : Shown {
     AllRecentFilesDialog* dialog = nullptr;
-    QString& stored() { return ws.state().settings[recent_filelist]; }
+    QString& stored() { return ws.state().settings.rawTable()[recent_filelist]; }
     // The Recent Files submenu as the File menu shows it.
     QStringList submenu() {
         Q_EMIT w.commands().action("mnuFile")->menu()->aboutToShow();
@@ -162,7 +162,7 @@ TEST(AllRecentFilesDialog, OpensTheSelectionAndStoresTheList) {
 TEST(AllRecentFilesDialog, KeepsItsPlacement) {
     Recent r;
     r.stored() = "/w/a.txt";
-    SettingsTable& s = r.ws.state().settings;
+    SettingsTable& s = r.ws.state().settings.rawTable();
     s.incomplete = false;
     s[recent_left] = "3000";
     s[recent_top] = "1500";

@@ -147,7 +147,7 @@ TEST(AllWindowsDialog, ReloadsTheSelectionUntilOneIsCancelled) {
         f.close();
         TouchFile(a.paths[i], 5);
     }
-    a.ws.state().settings[recent_filelist].clear();
+    a.ws.state().settings.set(recent_filelist, QString());
     a.show();
     a.select({0, 1, 2});
     // The second is unsaved: its question's Cancel ends the reloading there.
@@ -237,7 +237,7 @@ TEST(AllWindowsDialog, SharedKeysAndTheErrorReport) {
 TEST(AllWindowsDialog, KeepsItsPlacement) {
     AllWindows a;
     a.openFiles(1);
-    SettingsTable& s = a.ws.state().settings;
+    SettingsTable& s = a.ws.state().settings.rawTable();
     s.incomplete = false;
     s[multisave_left] = "1500";
     s[multisave_top] = "900";

@@ -87,7 +87,7 @@ TEST(OpenManyDialog, OpensFromTheFileMenuAndCtrlMWithItsDesignedValues) {
 TEST(OpenManyDialog, TakesItsStoredValuesAndCleansTheFolderHistory) {
     OpenMany m;
     m.file("web/index.htm");
-    SettingsTable& s = m.ws.state().settings;
+    SettingsTable& s = m.ws.state().settings.rawTable();
     s.incomplete = false;
     s[filters_selected] = "*.htm";
     s[multiopen_subfolders] = "1";
@@ -316,7 +316,7 @@ TEST(OpenManyDialog, BrowseTakesTheChosenFolder) {
 
 TEST(OpenManyDialog, KeepsItsPlacement) {
     OpenMany m;
-    SettingsTable& s = m.ws.state().settings;
+    SettingsTable& s = m.ws.state().settings.rawTable();
     s.incomplete = false;
     s[multiopen_left] = "900";
     s[multiopen_top] = "600";

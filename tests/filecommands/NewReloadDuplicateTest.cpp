@@ -47,7 +47,7 @@ TEST(Reload, ReplacesTheTextWithTheFileOnDisk) {
     const QString path = ws.writeFile("page.html", "first");
     MainWindow& w = ws.start({path});
     ws.writeFile("page.html", "changed elsewhere");
-    ws.state().settings[recent_filelist].clear();
+    ws.state().settings.set(recent_filelist, QString());
     ASSERT_TRUE(Click(w, "mnuFileReload"));
     EXPECT_EQ(w.statusText(), "File reloaded");
     EXPECT_EQ(Active(ws)->box()->text(), "changed elsewhere");

@@ -256,7 +256,7 @@ TEST(OpenFiles, PathsTheSettingsFileCannotHoldStayOutOfTheRecentList) {
                              ws.writeFile("carriage\rreturn.txt", "c"),
                              ws.writeFile("semi;colon.txt", "s")};
     MainWindow& w = ws.start();
-    ws.state().settings[recent_filelist] = "/old.txt;";
+    ws.state().settings.set(recent_filelist, "/old.txt;");
     FileCommands::openFiles(w, QStringList{plain} + odd);
     EXPECT_EQ(w.statusText(), "All 4 files opened.");
     EXPECT_EQ(ws.state().settings[recent_filelist], plain + ";/old.txt;");

@@ -33,7 +33,7 @@ TEST(SaveFiles, SaveWritesTheTextBackExactly) {
     Type(Active(ws)->box(), "+");
     EXPECT_TRUE(Enabled(w, "mnuFileSave"));
     EXPECT_TRUE(Enabled(w, "mnuFileSaveAll"));
-    ws.state().settings[recent_filelist] = "/old.txt;";
+    ws.state().settings.set(recent_filelist, "/old.txt;");
     ASSERT_TRUE(Click(w, "mnuFileSave"));
     EXPECT_EQ(w.statusText(), "File saved.");
     EXPECT_EQ(Bytes(path), "+" + mixed); // same encoding, no line-end change, no final line end

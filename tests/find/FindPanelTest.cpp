@@ -173,7 +173,7 @@ TEST(FindPanel, OptionsMenuKeepsFindMode) {
     EXPECT_EQ(p.ws.state().settings[find_mode], "5");
     items[0]->trigger();
     EXPECT_EQ(p.ws.state().settings[find_mode], "4");
-    p.ws.state().settings[find_mode] = "12"; // not a sum of the three: no option
+    p.ws.state().settings.set(find_mode, "12"); // not a sum of the three: no option
     Q_EMIT menu->aboutToShow();
     for (QAction* a : items)
         EXPECT_FALSE(a->isChecked()) << a->text().toStdString();

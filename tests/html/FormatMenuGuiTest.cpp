@@ -147,7 +147,7 @@ TEST(FormatMenuGui, HtmlSubmenusNeedAnOpenDocument) {
 TEST(FormatMenuGui, OptionItemsChangeTheNextCommandAndLandInTheSettingsFile) {
     TestWorkspace ws;
     ws.start();
-    SettingsTable& settings = ws.state().settings;
+    SettingsTable& settings = ws.state().settings.rawTable();
     QAction* endTags = actionNamed(ws, "mnuFormatEndTags");
     QAction* common = actionNamed(ws, "mnuFormatCommonAttributes");
     QAction* none = actionNamed(ws, "mnuFormatAttributeMarks(0)");

@@ -111,7 +111,7 @@ TEST(ViewMenu, ASettingsFileWithoutTheNewKeysStartsWithTheDefaults) {
     }
     ws.writeFile("inkwright.ini", text.toUtf8());
     MainWindow& w = ws.start();
-    EXPECT_FALSE(ws.state().settings.incomplete);
+    EXPECT_FALSE(ws.state().settings.table().incomplete);
     EXPECT_TRUE(Checked(w, "mnuViewSyntaxColouring"));
     EXPECT_TRUE(Checked(w, "mnuViewLineNumbers"));
     EXPECT_FALSE(Checked(w, "mnuViewWordWrap"));
