@@ -57,6 +57,7 @@ AllRecentFilesDialog::AllRecentFilesDialog(Shell& shell, QWidget* owner)
     m_menu = new ListContextMenu(shell, this);
     m_menu->afterChoice = [this] { updateControls(); };
     installListMouse(*m_menu, m_list, [this] { updateControls(); });
+    m_refresh = new ListRefresh(m_list, [this] { updateControls(); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] {
         if (m_list->selectionModel()->hasSelection()) openSelection();
     });
@@ -94,6 +95,7 @@ void AllRecentFilesDialog::saveRecentFiles() {
 }
 
 void AllRecentFilesDialog::updateControls() {
+    m_refresh->settle();
     const int n = m_list->count();
     const QList<int> rows = ListOperations::selectedRows(*m_list->selectionModel());
     const int selected = int(rows.size());

@@ -9,9 +9,11 @@
 #include "dialogs/SelectionStatus.h"
 #include "platform/Clipboard.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
@@ -217,6 +219,42 @@ bool handleListKey(Shell& shell, ListContextMenu& menu, QListWidget* list, QKeyE
         }
     }
     return handled;
+}
+
+ListRefresh::ListRefresh(QListWidget* list, std::function<void()> refresh)
+    : QObject(list), m_refresh(std::move(refresh)) {
+    const auto selection = [this] { request(true); };
+    const auto rows = [this] { request(false); };
+    QItemSelectionModel* s = list->selectionModel();
+    connect(s, &QItemSelectionModel::selectionChanged, this, selection);
+    connect(s, &QItemSelectionModel::currentChanged, this, selection);
+    QAbstractItemModel* m = list->model();
+    connect(m, &QAbstractItemModel::rowsInserted, this, rows);
+    connect(m, &QAbstractItemModel::rowsRemoved, this, rows);
+    connect(m, &QAbstractItemModel::rowsMoved, this, rows);
+    connect(m, &QAbstractItemModel::modelReset, this, rows);
+    connect(m, &QAbstractItemModel::layoutChanged, this, rows);
+}
+
+void ListRefresh::settle() {
+    m_pending = false;
+    m_selectionChanged = false;
+}
+
+void ListRefresh::request(bool selection) {
+    m_selectionChanged = m_selectionChanged || selection;
+    if (m_pending) return;
+    m_pending = true;
+    QMetaObject::invokeMethod(
+        this, [this] { run(); }, Qt::QueuedConnection);
+}
+
+void ListRefresh::run() {
+    if (!m_pending) return;
+    const bool selection = m_selectionChanged;
+    settle();
+    if (!selection && rowsWait && rowsWait()) return;
+    m_refresh();
 }
 
 void installListMouse(ListContextMenu& menu, QListWidget* list, std::function<void()> refresh) {

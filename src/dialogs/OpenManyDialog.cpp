@@ -114,6 +114,9 @@ OpenManyDialog::OpenManyDialog(Shell& shell, QWidget* owner)
     m_menu = new ListContextMenu(shell, this);
     m_menu->afterChoice = [this] { updateControls(); };
     installListMouse(*m_menu, m_list, [this] { updateControls(); });
+    m_refresh = new ListRefresh(m_list, [this] { updateControls(); });
+    // The results a search brings are counted when it ends; its messages stand till then.
+    m_refresh->rowsWait = [this] { return m_searching; };
     for (QObject* o : {static_cast<QObject*>(m_list), static_cast<QObject*>(m_folder->lineEdit()),
                        static_cast<QObject*>(m_patterns)})
         o->installEventFilter(this);
@@ -222,8 +225,10 @@ void OpenManyDialog::search() {
     validateFolder();
     const QString folder = m_folder->currentText();
     if (folder.isEmpty()) return;
-    if (!m_shell.busy().isBusy()) m_shell.setStatusText(tr("Searching folders..."));
+    // The emptied list has nothing to open; the search's message follows that refresh.
     m_list->clear();
+    updateControls();
+    if (!m_shell.busy().isBusy()) m_shell.setStatusText(tr("Searching folders..."));
     // Patterns exactly as typed; the same pattern twice is searched once, and an empty one
     // matches nothing.
     QStringList patterns;
@@ -303,6 +308,7 @@ void OpenManyDialog::showResultsLabel() {
 }
 
 void OpenManyDialog::updateControls() {
+    m_refresh->settle();
     const int n = m_list->count();
     const int selected = int(ListOperations::selectedRows(*m_list->selectionModel()).size());
     if (n > 0) {

@@ -205,6 +205,7 @@ void FilesSidebar::fitWidth() {
         if (scrollBar) w += kScrollBarRoom;
         const QScopedValueRollback fitting(m_fitting, true);
         setFixedWidth(Twips::toPixels(w + kListMargin));
+        placeInSplitter(width());
         return;
     }
     m_namesWidth = Twips::toPixels(w);
@@ -220,14 +221,24 @@ void FilesSidebar::fillColumn() {
 void FilesSidebar::applyWidth(int widthTwips) {
     const QScopedValueRollback fitting(m_fitting, true);
     setMinimumWidth(Twips::toPixels(kMinimumWidth));
-    const int pixels = Twips::toPixels(std::max(widthTwips, kMinimumWidth));
-    if (auto* splitter = qobject_cast<QSplitter*>(parentWidget())) {
-        QList<int> sizes = splitter->sizes();
-        const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
-        if (sizes.size() == 2 && total > pixels) splitter->setSizes({pixels, total - pixels});
-    } else {
+    placeInSplitter(Twips::toPixels(std::max(widthTwips, kMinimumWidth)));
+}
+
+// The document area takes what the sidebar leaves. Before the window is first laid out the
+// splitter has no sizes yet; it keeps the sidebar's width for that first layout.
+void FilesSidebar::placeInSplitter(int pixels) {
+    auto* splitter = qobject_cast<QSplitter*>(parentWidget());
+    if (!splitter) {
         resize(pixels, height());
+        return;
     }
+    const QList<int> sizes = splitter->sizes();
+    if (sizes.size() != 2) return;
+    const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
+    if (!splitter->isVisible())
+        splitter->setSizes({pixels, std::max(total - pixels, 1)});
+    else if (total > pixels)
+        splitter->setSizes({pixels, total - pixels});
 }
 
 // Outside fit mode the width the user drags the splitter to is stored.
