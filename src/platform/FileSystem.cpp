@@ -363,7 +363,7 @@ struct FileSystem::Place {
         folderPath = info.absolutePath();
         name = nativeName(info.fileName());
         fileName = info.fileName();
-        folder = ::open(nativeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        folder = ::open(nativeName(folderPath).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     }
     ~Place() {
         if (folder >= 0) ::close(folder);

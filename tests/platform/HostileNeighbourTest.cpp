@@ -310,3 +310,28 @@ TEST_F(HostileNeighbourTest, AnotherUserSwappingAFileInASharedFolderForALinkStee
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HostileNeighbourTest, AFolderThatMayBeWrittenButNotListedTakesItsFile) {
+    const QString folder = path("drop box");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    put(folder + "/notes.txt", "old");
+    // Root may list any folder: the folder and its file go to the user the test runs as.
+    if (::geteuid() == 0) {
+        for (const QString& owned : {dir.path(), folder, folder + "/notes.txt"})
+            ASSERT_EQ(
+                ::chown(QFile::encodeName(owned).constData(), OrdinaryUser::kNobody, gid_t(-1)), 0);
+    }
+    {
+        OrdinaryUser user;
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0300), 0);
+        const Result<FileIdentity> written = fs.writeBytes(folder + "/notes.txt", "new", QString());
+        EXPECT_TRUE(written) << written.error().toStdString();
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+    }
+    EXPECT_EQ(bytesOf(folder + "/notes.txt"), "new");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"notes.txt"});
+}
+
+} // namespace
