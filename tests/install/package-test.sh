@@ -39,7 +39,8 @@ dpkg-deb -x "$deb" "$root"
 program=$root/usr/bin/inkwright
 for file in usr/bin/inkwright usr/share/applications/org.example.Inkwright.desktop \
   usr/share/metainfo/org.example.Inkwright.metainfo.xml usr/share/man/man1/inkwright.1.gz \
-  usr/share/icons/hicolor/scalable/apps/org.example.Inkwright.svg usr/share/doc/inkwright/copyright; do
+  usr/share/icons/hicolor/scalable/apps/org.example.Inkwright.svg usr/share/doc/inkwright/copyright \
+  usr/share/inkwright/translations/inkwright_de.qm; do
   [ -f "$root/$file" ] || fail "the package lacks /$file"
 done
 for size in 16 22 24 32 48 64 128 256; do
