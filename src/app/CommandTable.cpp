@@ -2,10 +2,28 @@
 #include "app/CommandTable.h"
 
 #include <QAction>
+#include <QFile>
 #include <QIcon>
 #include <QMenu>
 #include <QWidget>
 #include <algorithm>
+
+namespace {
+
+// Qt's drive picture lists only its 16-pixel image, though Qt ships it at 32 and 128 pixels
+// too: without those its button is blurred at a scale of 2.
+QIcon styleIcon(const QStyle& style, QStyle::StandardPixmap which) {
+    QIcon icon = style.standardIcon(which);
+    if (which != QStyle::SP_DriveHDIcon || icon.availableSizes().size() != 1) return icon;
+    for (int size : {32, 128}) {
+        const QString file =
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/harddrive-%1.png").arg(size);
+        if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
+    }
+    return icon;
+}
+
+} // namespace
 
 CommandTable::CommandTable(QWidget* window) : m_window(window) {}
 
@@ -14,7 +32,7 @@ QAction* CommandTable::add(const Command& command) {
     if (!command.shortcut.isEmpty()) action->setShortcut(command.shortcut);
     if (!command.icon.isEmpty() || command.fallbackIcon != QStyle::SP_CustomBase) {
         const QIcon fallback = command.fallbackIcon != QStyle::SP_CustomBase
-                                   ? m_window->style()->standardIcon(command.fallbackIcon)
+                                   ? styleIcon(*m_window->style(), command.fallbackIcon)
                                    : QIcon();
         // Without an icon theme a theme lookup only searches the icon folders in vain, at a
         // cost the start-up time notices; the style's picture is what would show anyway.
