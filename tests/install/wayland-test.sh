@@ -39,9 +39,10 @@ done
 printf '<p>a</p>\n' >"$work/a.html"
 printf 'b\n' >"$work/b.txt"
 # No fallback platform: a start that cannot reach the compositor fails instead of going to X11.
+lsan="print_suppressions=0:suppressions=$(dirname "$(readlink -f "$0")")/wayland-lsan.supp"
 run_program() {
   env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$run" WAYLAND_DISPLAY=wayland-inkwright \
-    QT_QPA_PLATFORM=wayland "$program" "$@"
+    QT_QPA_PLATFORM=wayland LSAN_OPTIONS="$lsan" "$program" "$@"
 }
 
 run_program "$work/a.html" >"$work/first.out" 2>"$work/first.err" &
@@ -56,7 +57,7 @@ done
 sleep 1
 kill -0 "$first" 2>/dev/null || fail "the first start ended on Wayland"
 
-timeout 10 bash -c "$(declare -f run_program); $(declare -p home run program); \
+timeout 10 bash -c "$(declare -f run_program); $(declare -p home run program lsan); \
   run_program '$work/b.txt'" 2>"$work/second.err" || fail "the second start did not hand its file over"
 kill -0 "$first" || fail "the first start ended after the hand-over"
 if grep . "$work/first.err" "$work/second.err"; then
