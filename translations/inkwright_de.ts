@@ -431,32 +431,16 @@ Jede DATEI öffnet sich in einem eigenen Dokumentfenster. Läuft Inkwright schon
         <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
-        <source>Cut (Ctrl+X)</source>
-        <translation>Ausschneiden (Strg+X)</translation>
-    </message>
-    <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>Copy (Ctrl+C)</source>
-        <translation>Kopieren (Strg+C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <translation>&amp;Einfügen</translation>
     </message>
     <message>
-        <source>Paste (Ctrl+V)</source>
-        <translation>Einfügen (Strg+V)</translation>
-    </message>
-    <message>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
-    </message>
-    <message>
-        <source>Delete (Del)</source>
-        <translation>Löschen (Entf)</translation>
     </message>
     <message>
         <source>D&amp;elete Line</source>
@@ -799,16 +783,8 @@ Jede DATEI öffnet sich in einem eigenen Dokumentfenster. Läuft Inkwright schon
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <source>New (Ctrl+N)</source>
-        <translation>Neu (Strg+N)</translation>
-    </message>
-    <message>
         <source>&amp;Open...</source>
         <translation>Ö&amp;ffnen...</translation>
-    </message>
-    <message>
-        <source>Open (Ctrl+O)</source>
-        <translation>Öffnen (Strg+O)</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
@@ -831,20 +807,12 @@ Jede DATEI öffnet sich in einem eigenen Dokumentfenster. Läuft Inkwright schon
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <source>Save (Ctrl+S)</source>
-        <translation>Speichern (Strg+S)</translation>
-    </message>
-    <message>
         <source>Save &amp;As...</source>
         <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Sa&amp;ve All</source>
         <translation>Alle s&amp;peichern</translation>
-    </message>
-    <message>
-        <source>Save All (Shift+Alt+S)</source>
-        <translation>Alle speichern (Umschalt+Alt+S)</translation>
     </message>
     <message>
         <source>View in &amp;Browser</source>
@@ -903,10 +871,6 @@ Jede DATEI öffnet sich in einem eigenen Dokumentfenster. Läuft Inkwright schon
     <message>
         <source>&amp;Find/Replace...</source>
         <translation>&amp;Suchen/Ersetzen...</translation>
-    </message>
-    <message>
-        <source>Find/Replace (Ctrl+F)</source>
-        <translation>Suchen/Ersetzen (Strg+F)</translation>
     </message>
 </context>
 <context>
@@ -1486,6 +1450,10 @@ Jede DATEI öffnet sich in einem eigenen Dokumentfenster. Läuft Inkwright schon
     <message>
         <source>Toolbar</source>
         <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

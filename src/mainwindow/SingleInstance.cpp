@@ -5,7 +5,7 @@
 #include "app/BusyState.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 
 #include <QApplication>
 #include <QDir>

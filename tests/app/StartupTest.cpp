@@ -3,11 +3,12 @@
 #include "app/SettingsFile.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
-#include "documents/DocumentWindow.h"
+#include "filecommands/FileCommands.h"
 #include "platform/DocumentBox.h"
 #include "platform/Twips.h"
 #include "support/FillingDisk.h"
 #include "support/TestWorkspace.h"
+#include "windows/DocumentWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -219,7 +220,7 @@ TEST(Startup, DocumentBorderLinesFollowTheBarsAndTheWindowState) {
     TestWorkspace ws;
     MainWindow& w = ws.start();
     w.resize(800, 600);
-    DocumentWindow* doc = ws.newDocument()->window();
+    DocumentWindow* doc = windowOf(ws.newDocument());
     QCoreApplication::processEvents();
     const auto line = [doc](const char* name) { return doc->findChild<QFrame*>(name); };
     doc->layoutBox();

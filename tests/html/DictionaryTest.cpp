@@ -4,9 +4,9 @@
 
 #include "app/ProgramState.h"
 #include "documents/Document.h"
-#include "documents/DocumentWindow.h"
 #include "platform/DocumentBox.h"
 #include "support/TestWorkspace.h"
+#include "windows/DocumentWindow.h"
 
 #include <QDir>
 #include <QFile>

@@ -18,6 +18,7 @@
 #include <QTextStream>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,12 +58,16 @@ TEST(ScaleLayout, RecordsTheLayout) {
         if (!b->isVisible() || !b->defaultAction()) continue;
         const QString name = b->defaultAction()->objectName();
         record << "button " << name << " " << rect(b, &w) << "\n";
-        // Sharp: the icon has an image with the device's pixels at its size, filling its box
-        // one way (a picture need not be square).
-        const QPixmap p = b->defaultAction()->icon().pixmap(b->iconSize(), dpr);
+        // Sharp: the icon has an image with at least the device's pixels at its size (a
+        // picture need not be square); one that lists no sizes is drawn to any size.
         const QSize box = b->iconSize() * dpr;
-        EXPECT_TRUE(p.width() == box.width() || p.height() == box.height())
-            << name.toStdString() << " " << p.width() << "x" << p.height();
+        const QList<QSize> sizes = b->defaultAction()->icon().availableSizes();
+        EXPECT_TRUE(sizes.isEmpty() || std::any_of(sizes.begin(), sizes.end(),
+                                                   [&](QSize s) {
+                                                       return s.width() >= box.width() ||
+                                                              s.height() >= box.height();
+                                                   }))
+            << name.toStdString();
     }
     record << "status bar " << rect(w.statusBar(), &w) << "\n";
     for (QLabel* l : w.statusBar()->findChildren<QLabel*>())

@@ -3,7 +3,7 @@
 
 #include "app/ProgramState.h"
 #include "documents/Document.h"
-#include "documents/FileCommandsHelpers.h"
+#include "support/FileCommandsHelpers.h"
 #include "support/TestWorkspace.h"
 
 #include <QDir>

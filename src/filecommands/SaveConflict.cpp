@@ -1,0 +1,32 @@
+// The conflict test and its question text.
+#include "filecommands/SaveConflict.h"
+
+#include <QLocale>
+
+#include <QCoreApplication>
+
+bool isConflicted(const QDateTime& modified, const QDateTime& lastAction) {
+    if (!lastAction.isValid() || !modified.isValid()) return false;
+    return modified.addSecs(-kConflictToleranceSeconds) > lastAction;
+}
+
+QString generalDateTime(const QDateTime& when) {
+    const QLocale locale = QLocale::system();
+    return locale.toString(when.date(), QLocale::ShortFormat) + QChar(' ') +
+           locale.toString(when.time(), QLocale::LongFormat);
+}
+
+QString conflictQuestionText(const QString& fileName, const QDateTime& lastAction,
+                             const QDateTime& modified, const QDateTime& now, bool replaced) {
+    const QString text =
+        replaced
+            ? QCoreApplication::translate(
+                  "SaveConflict", "Overwrite the conflicted file, %1?\r\n\r\n%1 was replaced by "
+                                  "another file.\r\nPrevious action: %2\r\nFile modified: "
+                                  "%3\r\nCurrent action: %4")
+            : QCoreApplication::translate(
+                  "SaveConflict", "Overwrite the conflicted file, %1?\r\n\r\nPrevious action: "
+                                  "%2\r\nFile modified: %3\r\nCurrent action: %4");
+    return text.arg(fileName, generalDateTime(lastAction), generalDateTime(modified),
+                    generalDateTime(now));
+}
