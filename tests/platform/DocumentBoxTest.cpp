@@ -167,6 +167,35 @@ TEST_F(DocumentBoxTest, JoiningACrAndAnLfKeepsPositions) {
     }
 }
 
+// Typing an LF after a lone CR joins them; typing between a CR and an LF parts them. The
+// positions past either stay right.
+TEST_F(DocumentBoxTest, TypingAtACrKeepsPositions) {
+    const QString e = QString::fromUtf8("\xC3\xA9");
+    struct Case {
+        QString before, typed, after;
+    };
+    const Case cases[] = {
+        {e + QStringLiteral("\r"), QStringLiteral("\n"), QStringLiteral("b") + e},
+        {e + QStringLiteral("\r"), QStringLiteral("\nx"), QStringLiteral("\rb") + e},
+        {e + QStringLiteral("\r"), QStringLiteral("xy"), QStringLiteral("\nb") + e},
+        {QStringLiteral("a\r"), e, QStringLiteral("\n") + e},
+    };
+    for (const Case& c : cases) {
+        const QString typed = c.before + c.typed + c.after;
+        SCOPED_TRACE(typed.toStdString());
+        box.setText(c.before + c.after);
+        box.setSelStart(int(c.before.size()));
+        box.setSelText(c.typed);
+        ASSERT_EQ(box.text(), typed);
+        EXPECT_EQ(box.length(), typed.size());
+        for (int i = 0; i <= typed.size(); ++i) {
+            box.setSelStart(i);
+            EXPECT_EQ(box.selStart(), i);
+            EXPECT_EQ(box.textRange(i, int(typed.size()) - i), typed.mid(i));
+        }
+    }
+}
+
 // Long selections over lines of every kind count what they hold.
 TEST_F(DocumentBoxTest, LongSelectionsCountTheirCharacters) {
     const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
