@@ -6,13 +6,14 @@
 #include "dialogs/DialogCommands.h"
 #include "dialogs/OpenManyDialog.h"
 #include "documents/Document.h"
-#include "documents/DocumentWindow.h"
-#include "documents/FileCommands.h"
-#include "documents/LineEndingCommands.h"
+#include "filecommands/FileCommands.h"
+#include "filecommands/LineEndingCommands.h"
+#include "find/FindPanel.h"
 #include "find/FindReplace.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/DocumentBox.h"
 #include "support/ScriptedPrompts.h"
+#include "windows/DocumentWindow.h"
 
 #include "platform/QsciHeaders.h"
 #include <QCheckBox>
@@ -131,7 +132,7 @@ Measurement Keystrokes(const QString& path, int keys = 1000, bool atEnd = false,
                        bool coloured = false) {
     Editor editor;
     // Colouring on whatever the first-run default is.
-    if (coloured) editor.window->state().settings[syntax_colouring] = QStringLiteral("True");
+    if (coloured) editor.window->state().settings.set(syntax_colouring, QStringLiteral("True"));
     // A window that a 1 KB document fills, so both sides paint the same amount of text and
     // what differs is only the document's size.
     editor.window->resize(640, 260);

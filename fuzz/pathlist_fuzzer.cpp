@@ -1,6 +1,6 @@
 // Any path list must split without a crash, and a list joined from paths must split back into
 // the same paths.
-#include "documents/PathList.h"
+#include "filecommands/PathList.h"
 
 #include <cstdlib>
 

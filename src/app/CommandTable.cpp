@@ -3,9 +3,57 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QIconEngine>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 #include <algorithm>
+
+namespace {
+
+// The style's pictures keep most of their contrast in the style's own disabled look (a dark
+// picture stays dark), so a button that cannot run looked as if it could: the disabled look is
+// the picture faded, drawn when it is first asked for.
+class FadedWhenDisabled : public QIconEngine {
+  public:
+    explicit FadedWhenDisabled(const QIcon& icon) : m_icon(icon) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal opacity = painter->opacity();
+        if (mode == QIcon::Disabled) painter->setOpacity(opacity * 0.35);
+        m_icon.paint(painter, rect, Qt::AlignCenter, mode == QIcon::Disabled ? QIcon::Normal : mode,
+                     state);
+        painter->setOpacity(opacity);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const QPixmap normal = m_icon.pixmap(size, QIcon::Normal, state);
+        if (mode != QIcon::Disabled || normal.isNull()) return m_icon.pixmap(size, mode, state);
+        QPixmap faded(normal.size());
+        faded.setDevicePixelRatio(normal.devicePixelRatio());
+        faded.fill(Qt::transparent);
+        QPainter painter(&faded);
+        painter.setOpacity(0.35);
+        painter.drawPixmap(0, 0, normal);
+        return faded;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return m_icon.actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return m_icon.availableSizes(mode == QIcon::Disabled ? QIcon::Normal : mode, state);
+    }
+    QIconEngine* clone() const override { return new FadedWhenDisabled(m_icon); }
+
+  private:
+    QIcon m_icon;
+};
+
+QIcon fadedWhenDisabled(const QIcon& icon) {
+    return icon.isNull() ? icon : QIcon(new FadedWhenDisabled(icon));
+}
+
+} // namespace
 
 CommandTable::CommandTable(QWidget* window) : m_window(window) {}
 
@@ -13,9 +61,10 @@ QAction* CommandTable::add(const Command& command) {
     auto* action = new QAction(command.caption, m_window);
     if (!command.shortcut.isEmpty()) action->setShortcut(command.shortcut);
     if (!command.icon.isEmpty() || command.fallbackIcon != QStyle::SP_CustomBase) {
-        const QIcon fallback = command.fallbackIcon != QStyle::SP_CustomBase
-                                   ? m_window->style()->standardIcon(command.fallbackIcon)
-                                   : QIcon();
+        const QIcon fallback =
+            command.fallbackIcon != QStyle::SP_CustomBase
+                ? fadedWhenDisabled(m_window->style()->standardIcon(command.fallbackIcon))
+                : QIcon();
         // Without an icon theme a theme lookup only searches the icon folders in vain, at a
         // cost the start-up time notices; the style's picture is what would show anyway.
         const bool themed = !QIcon::themeName().isEmpty() || !QIcon::fallbackThemeName().isEmpty();
@@ -24,7 +73,6 @@ QAction* CommandTable::add(const Command& command) {
         // The menus keep their plain look; the picture is the toolbar's.
         action->setIconVisibleInMenu(false);
     }
-    if (!command.toolTip.isEmpty()) action->setToolTip(command.toolTip);
     action->setCheckable(command.checkable);
     if (command.run) QObject::connect(action, &QAction::triggered, action, command.run);
     m_window->addAction(action);

@@ -20,7 +20,7 @@ bool isNormal(const QWidget& dialog) {
 
 } // namespace
 
-DialogGeometry::DialogGeometry(SettingsTable& settings, SettingKey firstKey)
+DialogGeometry::DialogGeometry(Settings& settings, SettingKey firstKey)
     : m_settings(settings), m_first(firstKey) {}
 
 QRect DialogGeometry::designed() const {
@@ -52,7 +52,7 @@ void DialogGeometry::restore(QWidget& dialog) const {
     bool whole = false;
     QRect r = stored(&whole);
     int state = 0;
-    if (m_settings.incomplete || !whole) {
+    if (m_settings.table().incomplete || !whole) {
         r = designed();
     } else {
         state = int(SettingText::toNumber(m_settings[key(State)], 0));
@@ -77,16 +77,16 @@ void DialogGeometry::restore(QWidget& dialog) const {
 void DialogGeometry::storeNormal(const QWidget& dialog) {
     if (!isNormal(dialog) || !dialog.isVisible()) return;
     const QRect r = dialog.frameGeometry();
-    m_settings[key(Top)] = SettingText::fromNumber(Twips::fromPixels(r.top()));
-    m_settings[key(Left)] = SettingText::fromNumber(Twips::fromPixels(r.left()));
-    m_settings[key(Width)] = SettingText::fromNumber(Twips::fromPixels(r.width()));
-    m_settings[key(Height)] = SettingText::fromNumber(Twips::fromPixels(r.height()));
+    m_settings.set(key(Top), SettingText::fromNumber(Twips::fromPixels(r.top())));
+    m_settings.set(key(Left), SettingText::fromNumber(Twips::fromPixels(r.left())));
+    m_settings.set(key(Width), SettingText::fromNumber(Twips::fromPixels(r.width())));
+    m_settings.set(key(Height), SettingText::fromNumber(Twips::fromPixels(r.height())));
 }
 
 void DialogGeometry::storeOnClose(const QWidget& dialog) {
     const Qt::WindowStates ws = dialog.windowState();
-    m_settings[key(State)] = ws & Qt::WindowMinimized   ? QStringLiteral("1")
-                             : ws & Qt::WindowMaximized ? QStringLiteral("2")
-                                                        : QStringLiteral("0");
+    m_settings.set(key(State), ws & Qt::WindowMinimized   ? QStringLiteral("1")
+                               : ws & Qt::WindowMaximized ? QStringLiteral("2")
+                                                          : QStringLiteral("0"));
     storeNormal(dialog);
 }

@@ -3,7 +3,7 @@
 // file was incomplete at start-up, and stored as it changes and when it closes.
 #pragma once
 
-#include "app/SettingsTable.h"
+#include "app/Settings.h"
 
 #include <QRect>
 
@@ -12,7 +12,7 @@ class QWidget;
 class DialogGeometry {
   public:
     // firstKey is the dialog's "_top" key; its design is in DialogDesigns.h.
-    DialogGeometry(SettingsTable& settings, SettingKey firstKey);
+    DialogGeometry(Settings& settings, SettingKey firstKey);
 
     // Gives the dialog its designed size before it is first shown, so its layout has room.
     void prepare(QWidget& dialog) const;
@@ -32,6 +32,6 @@ class DialogGeometry {
   private:
     SettingKey key(int offset) const { return static_cast<SettingKey>(m_first + offset); }
 
-    SettingsTable& m_settings;
+    Settings& m_settings;
     SettingKey m_first;
 };

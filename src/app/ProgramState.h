@@ -2,13 +2,13 @@
 // place and the keyboard's two flags.
 #pragma once
 
-#include "app/SettingsTable.h"
+#include "app/Settings.h"
 
 #include <QString>
 
 class ProgramState {
   public:
-    SettingsTable settings;
+    Settings settings;
 
     QString dictionaryPath; // the expansion dictionary file
 

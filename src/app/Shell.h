@@ -44,8 +44,6 @@ class Shell {
     virtual EditTarget& editFocus() = 0;
     // Every open document's text box, in slot order.
     virtual std::vector<TextBox*> documentTextBoxes() = 0;
-    // The find panel's boxes take the editor font too.
-    virtual void setFindPanelFont(const EditorFont& font) = 0;
 
     // Docked bars, for the document windows' border lines.
     virtual bool isSidebarShown() const = 0;

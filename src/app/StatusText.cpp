@@ -68,7 +68,15 @@ QString StatusText::openedWithFailure(int opened, int total, const QString& fail
 }
 
 QString StatusText::couldNotOpen(const QString& fileName, const QString& error) {
-    return tr("Could not open '") + fileName + tr("': ") + error;
+    return tr("Could not open '") + shownPath(fileName) + tr("': ") + error;
+}
+
+QString StatusText::shownPath(const QString& path) {
+    // The start says where, the end which file; the reason after it stays on show.
+    constexpr qsizetype kMost = 80;
+    constexpr qsizetype kStart = 24;
+    if (path.size() <= kMost) return path;
+    return path.left(kStart) + QChar(0x2026) + path.right(kMost - kStart - 1);
 }
 
 QString StatusText::notEnoughMemoryToOpen(const QString& fileName) {

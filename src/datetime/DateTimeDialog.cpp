@@ -89,7 +89,9 @@ DateTimeDialog::DateTimeDialog(Shell& shell, QWidget* owner)
     m_cancel = DialogParts::button(this, "cancelButton", tr("Cancel"));
     connect(m_insert, &QPushButton::clicked, this, [this] { insertDate(); });
     connect(m_ok, &QPushButton::clicked, this, [this] {
-        DateFormats::storeChoice(m_shell.state().settings, currentChoice());
+        SettingsTable chosen = m_shell.state().settings.table();
+        DateFormats::storeChoice(chosen, currentChoice());
+        m_shell.state().settings.setAll(chosen);
         accept();
     });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);

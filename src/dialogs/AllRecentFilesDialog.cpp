@@ -6,7 +6,7 @@
 #include "dialogs/DialogParts.h"
 #include "dialogs/ListBox.h"
 #include "dialogs/ListOperations.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 #include "platform/WaitCursor.h"
 
 #include <QFrame>
@@ -57,6 +57,7 @@ AllRecentFilesDialog::AllRecentFilesDialog(Shell& shell, QWidget* owner)
     m_menu = new ListContextMenu(shell, this);
     m_menu->afterChoice = [this] { updateControls(); };
     installListMouse(*m_menu, m_list, [this] { updateControls(); });
+    m_refresh = new ListRefresh(m_list, [this] { updateControls(); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] {
         if (m_list->selectionModel()->hasSelection()) openSelection();
     });
@@ -90,10 +91,11 @@ void AllRecentFilesDialog::saveRecentFiles() {
     QStringList paths;
     for (int i = 0; i < m_list->count(); ++i)
         paths << m_list->item(i)->text();
-    m_shell.state().settings[recent_filelist] = paths.join(QLatin1Char(';'));
+    m_shell.state().settings.set(recent_filelist, paths.join(QLatin1Char(';')));
 }
 
 void AllRecentFilesDialog::updateControls() {
+    m_refresh->settle();
     const int n = m_list->count();
     const QList<int> rows = ListOperations::selectedRows(*m_list->selectionModel());
     const int selected = int(rows.size());

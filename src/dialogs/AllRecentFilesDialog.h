@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class ListContextMenu;
+class ListRefresh;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -53,4 +54,5 @@ class AllRecentFilesDialog : public QDialog {
     QPushButton* m_cancel;
     QFrame* m_separator;
     ListContextMenu* m_menu;
+    ListRefresh* m_refresh;
 };

@@ -10,10 +10,10 @@
 #include "dialogs/ListOperations.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
-#include "documents/DocumentWindow.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 #include "platform/Prompts.h"
 #include "platform/WaitCursor.h"
+#include "windows/DocumentWindow.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -81,6 +81,10 @@ AllWindowsDialog::AllWindowsDialog(Shell& shell, QWidget* owner)
     m_menu->afterChoice = [this] { updateControls(); };
     installListMouse(*m_menu, m_list,
                      [this] { guarded("lstBox_Click", [&] { updateControls(); }); });
+    // While documents close the list keeps its rows; the rebuild after it refreshes.
+    m_refresh = new ListRefresh(m_list, [this] {
+        if (!m_shell.busy().isChangingText()) guarded("UpdateControls", [&] { updateControls(); });
+    });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] {
         guarded("lstBox_DblClick", [&] {
             if (m_list->selectionModel()->hasSelection()) displayFiles();
@@ -173,6 +177,7 @@ void AllWindowsDialog::populateList() {
 }
 
 void AllWindowsDialog::updateControls() {
+    m_refresh->settle();
     const int n = m_list->count();
     const int selected = int(ListOperations::selectedRows(*m_list->selectionModel()).size());
     const bool plural = selected >= 2;

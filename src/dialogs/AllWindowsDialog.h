@@ -12,6 +12,7 @@
 
 class Document;
 class ListContextMenu;
+class ListRefresh;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -72,4 +73,5 @@ class AllWindowsDialog : public QDialog {
     QPushButton* m_closeButton;
     QFrame* m_separator;
     ListContextMenu* m_menu;
+    ListRefresh* m_refresh;
 };

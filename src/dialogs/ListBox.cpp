@@ -2,15 +2,18 @@
 #include "dialogs/ListBox.h"
 
 #include "app/BusyState.h"
+#include "app/CommandIds.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "dialogs/ListOperations.h"
 #include "dialogs/SelectionStatus.h"
 #include "platform/Clipboard.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
@@ -126,7 +129,7 @@ void ListBox::showSelectionStatus(Shell& shell, const QListWidget& list) {
 
 ListContextMenu::ListContextMenu(Shell& shell, QWidget* parent)
     : QObject(parent), m_shell(shell), m_menu(new QMenu(tr("ListBox Context Menu"), parent)) {
-    m_menu->setObjectName(QStringLiteral("mnuList"));
+    m_menu->setObjectName(CommandId::List);
     struct Item {
         const char* caption;
         std::function<void(Shell&, QListWidget*)> run;
@@ -150,7 +153,7 @@ ListContextMenu::ListContextMenu(Shell& shell, QWidget* parent)
         QAction* a = QString::fromLatin1(i.caption) == QLatin1String("-")
                          ? m_menu->addSeparator()
                          : m_menu->addAction(tr(i.caption));
-        a->setObjectName(QStringLiteral("mnuListAction(%1)").arg(index++));
+        a->setObjectName(CommandId::item(CommandId::ListAction, index++));
         if (!i.run) continue;
         const auto run = i.run;
         QObject::connect(a, &QAction::triggered, this, [this, run] {
@@ -216,6 +219,42 @@ bool handleListKey(Shell& shell, ListContextMenu& menu, QListWidget* list, QKeyE
         }
     }
     return handled;
+}
+
+ListRefresh::ListRefresh(QListWidget* list, std::function<void()> refresh)
+    : QObject(list), m_refresh(std::move(refresh)) {
+    const auto selection = [this] { request(true); };
+    const auto rows = [this] { request(false); };
+    QItemSelectionModel* s = list->selectionModel();
+    connect(s, &QItemSelectionModel::selectionChanged, this, selection);
+    connect(s, &QItemSelectionModel::currentChanged, this, selection);
+    QAbstractItemModel* m = list->model();
+    connect(m, &QAbstractItemModel::rowsInserted, this, rows);
+    connect(m, &QAbstractItemModel::rowsRemoved, this, rows);
+    connect(m, &QAbstractItemModel::rowsMoved, this, rows);
+    connect(m, &QAbstractItemModel::modelReset, this, rows);
+    connect(m, &QAbstractItemModel::layoutChanged, this, rows);
+}
+
+void ListRefresh::settle() {
+    m_pending = false;
+    m_selectionChanged = false;
+}
+
+void ListRefresh::request(bool selection) {
+    m_selectionChanged = m_selectionChanged || selection;
+    if (m_pending) return;
+    m_pending = true;
+    QMetaObject::invokeMethod(
+        this, [this] { run(); }, Qt::QueuedConnection);
+}
+
+void ListRefresh::run() {
+    if (!m_pending) return;
+    const bool selection = m_selectionChanged;
+    settle();
+    if (!selection && rowsWait && rowsWait()) return;
+    m_refresh();
 }
 
 void installListMouse(ListContextMenu& menu, QListWidget* list, std::function<void()> refresh) {

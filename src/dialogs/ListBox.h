@@ -49,6 +49,29 @@ class ListContextMenu : public QObject {
 // swallow flag, and its typed character is eaten, so a combination never types into the list.
 bool handleListKey(Shell& shell, ListContextMenu& menu, QListWidget* list, QKeyEvent* event,
                    const std::function<void()>& refresh);
+// Keeps a list dialog's buttons, captions and status line following its list: any change of
+// the selection, the current item or the rows, by key, mouse or code alike, asks for one
+// refresh, which runs when control is back in the event loop. A burst of changes (Select All,
+// removing many rows, a search filling the list) is thus refreshed once, after it. The dialog
+// calls settle() when it refreshes by itself, which stands for what was asked until then.
+class ListRefresh : public QObject {
+  public:
+    ListRefresh(QListWidget* list, std::function<void()> refresh);
+
+    void settle();
+    // While this says so, rows coming and going wait for the dialog's own refresh; changes
+    // of the selection still refresh at once.
+    std::function<bool()> rowsWait;
+
+  private:
+    void request(bool selection);
+    void run();
+
+    std::function<void()> m_refresh;
+    bool m_pending = false;
+    bool m_selectionChanged = false;
+};
+
 // A click refreshes the dialog while the list is enabled and visible; releasing the right
 // button shows the context menu.
 void installListMouse(ListContextMenu& menu, QListWidget* list, std::function<void()> refresh);

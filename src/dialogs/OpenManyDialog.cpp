@@ -9,7 +9,7 @@
 #include "dialogs/DialogParts.h"
 #include "dialogs/ListBox.h"
 #include "dialogs/ListOperations.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 #include "platform/Clipboard.h"
 #include "platform/Prompts.h"
 #include "platform/Twips.h"
@@ -114,6 +114,9 @@ OpenManyDialog::OpenManyDialog(Shell& shell, QWidget* owner)
     m_menu = new ListContextMenu(shell, this);
     m_menu->afterChoice = [this] { updateControls(); };
     installListMouse(*m_menu, m_list, [this] { updateControls(); });
+    m_refresh = new ListRefresh(m_list, [this] { updateControls(); });
+    // The results a search brings are counted when it ends; its messages stand till then.
+    m_refresh->rowsWait = [this] { return m_searching; };
     for (QObject* o : {static_cast<QObject*>(m_list), static_cast<QObject*>(m_folder->lineEdit()),
                        static_cast<QObject*>(m_patterns)})
         o->installEventFilter(this);
@@ -130,11 +133,11 @@ OpenManyDialog::OpenManyDialog(Shell& shell, QWidget* owner)
         if (m_list->selectionModel()->hasSelection()) openSelection();
     });
     connect(m_subfolders, &QCheckBox::toggled, this, [this](bool on) {
-        m_shell.state().settings[multiopen_subfolders] =
-            on ? QStringLiteral("1") : QStringLiteral("0");
+        m_shell.state().settings.set(multiopen_subfolders,
+                                     on ? QStringLiteral("1") : QStringLiteral("0"));
     });
     connect(m_patterns, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_shell.state().settings[filters_selected] = text; });
+            [this](const QString& text) { m_shell.state().settings.set(filters_selected, text); });
     // A typed folder is checked by Search itself, so Enter can search it at once.
     connect(m_folder, &QComboBox::editTextChanged, this, [this](const QString& text) {
         m_searchButton->setEnabled(m_searching || !text.isEmpty());
@@ -198,10 +201,10 @@ void OpenManyDialog::validateFolder() {
 }
 
 void OpenManyDialog::updateSourcePaths() {
-    QString& stored = m_shell.state().settings[multiopen_sourcepath];
-    if (stored.isEmpty()) return;
-    const QStringList entries = uniqueItems(stored.split(QLatin1Char(';')));
-    stored = entries.join(QLatin1Char(';'));
+    Settings& settings = m_shell.state().settings;
+    if (settings[multiopen_sourcepath].isEmpty()) return;
+    const QStringList entries = uniqueItems(settings[multiopen_sourcepath].split(QLatin1Char(';')));
+    settings.set(multiopen_sourcepath, entries.join(QLatin1Char(';')));
     const QString typed = m_folder->currentText();
     m_folder->clear();
     for (const QString& folder : entries)
@@ -222,8 +225,10 @@ void OpenManyDialog::search() {
     validateFolder();
     const QString folder = m_folder->currentText();
     if (folder.isEmpty()) return;
-    if (!m_shell.busy().isBusy()) m_shell.setStatusText(tr("Searching folders..."));
+    // The emptied list has nothing to open; the search's message follows that refresh.
     m_list->clear();
+    updateControls();
+    if (!m_shell.busy().isBusy()) m_shell.setStatusText(tr("Searching folders..."));
     // Patterns exactly as typed; the same pattern twice is searched once, and an empty one
     // matches nothing.
     QStringList patterns;
@@ -268,8 +273,9 @@ void OpenManyDialog::finishSearch() {
     m_list->unsetCursor();
     // A folder whose name holds ";" cannot be kept in the ";"-separated history.
     if (!m_searchedFolder.contains(QLatin1Char(';'))) {
-        QString& stored = m_shell.state().settings[multiopen_sourcepath];
-        stored = m_searchedFolder + QLatin1Char(';') + stored;
+        Settings& settings = m_shell.state().settings;
+        settings.set(multiopen_sourcepath,
+                     m_searchedFolder + QLatin1Char(';') + settings[multiopen_sourcepath]);
         updateSourcePaths();
     }
     if (m_list->count() > 0) {
@@ -302,6 +308,7 @@ void OpenManyDialog::showResultsLabel() {
 }
 
 void OpenManyDialog::updateControls() {
+    m_refresh->settle();
     const int n = m_list->count();
     const int selected = int(ListOperations::selectedRows(*m_list->selectionModel()).size());
     if (n > 0) {

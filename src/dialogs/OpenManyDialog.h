@@ -11,6 +11,7 @@
 #include <vector>
 
 class ListContextMenu;
+class ListRefresh;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -86,4 +87,5 @@ class OpenManyDialog : public QDialog {
     QPushButton* m_closeButton;
     QFrame* m_separator;
     ListContextMenu* m_menu;
+    ListRefresh* m_refresh;
 };

@@ -2,7 +2,6 @@
 #include "documents/Document.h"
 
 #include "documents/DocumentManager.h"
-#include "documents/DocumentWindow.h"
 #include "platform/DocumentBox.h"
 #include "platform/DocumentText.h"
 #include "platform/PathNames.h"
@@ -22,13 +21,12 @@ void Document::setEncoding(TextEncoding encoding) {
 
 Document::~Document() {
     // A window showing the document shows nothing until it is given another or closes.
-    if (m_window) m_window->detach();
+    Q_EMIT aboutToGo(this);
 }
 
 void Document::setName(const QString& name) {
     if (name == m_name) return;
     m_name = name;
-    if (m_window) m_window->showName(name);
     Q_EMIT renamed(this);
 }
 
@@ -58,17 +56,10 @@ void Document::setLanguage(Language language) {
     Q_EMIT languageChanged(this);
 }
 
-DocumentWindow* Document::window() const {
-    return m_window;
-}
-
-void Document::setWindow(DocumentWindow* window) {
-    m_window = window;
+void Document::setView(QWidget* window, DocumentBox* box) {
+    m_view = window;
+    m_box = box;
     if (window) Q_EMIT shown(this);
-}
-
-DocumentBox* Document::box() const {
-    return m_window ? m_window->box() : nullptr;
 }
 
 TextBox* Document::textBox() const {
@@ -76,7 +67,7 @@ TextBox* Document::textBox() const {
 }
 
 void Document::activate() {
-    if (m_manager.bringForward) m_manager.bringForward(this);
+    m_manager.show(this);
 }
 
 LineBreak Document::lineBreak() const {

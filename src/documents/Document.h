@@ -13,12 +13,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <memory>
 
 class DocumentBox;
 class DocumentManager;
 class DocumentText;
-class DocumentWindow;
 class TextBox;
 class TextEngine;
 enum class Language; // syntax/Language.h
@@ -77,17 +77,18 @@ class Document : public QObject {
     bool inFindSet() const { return m_inFindSet; }
     void setInFindSet(bool in) { m_inFindSet = in; }
 
-    // The window that shows the document, or null while none does.
-    DocumentWindow* window() const;
+    // The window that shows the document (windowOf gives it as a document window), or null
+    // while none does.
+    QWidget* view() const { return m_view; }
     // The box of that window, or null.
-    DocumentBox* box() const;
+    DocumentBox* box() const { return m_view ? m_box : nullptr; }
     // The document's text, whether a window shows it or not.
     DocumentText* text() const { return m_text.get(); }
     TextBox* textBox() const;
     // Shows the document, makes it the active one and gives its text the focus.
     void activate();
-    // Called by the window that starts or stops showing the document.
-    void setWindow(DocumentWindow* window);
+    // Called by the window that starts (with its box) or stops (with nulls) showing the document.
+    void setView(QWidget* window, DocumentBox* box);
 
   Q_SIGNALS:
     void renamed(Document* document);
@@ -101,6 +102,8 @@ class Document : public QObject {
     void languageChanged(Document* document);
     // A window started showing the document: its box takes the document's view options.
     void shown(Document* document);
+    // The document and its text are about to go: a window showing it lets go of its text.
+    void aboutToGo(Document* document);
 
   private:
     void boxModificationChanged();
@@ -108,7 +111,8 @@ class Document : public QObject {
     int m_slot;
     DocumentManager& m_manager;
     std::unique_ptr<DocumentText> m_text;
-    QPointer<DocumentWindow> m_window;
+    QPointer<QWidget> m_view;
+    DocumentBox* m_box = nullptr;
     QString m_name;
     TextEncoding m_encoding = TextEncoding::Utf8;
     QDateTime m_lastAction;

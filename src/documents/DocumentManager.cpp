@@ -2,6 +2,7 @@
 #include "documents/DocumentManager.h"
 
 #include "documents/Document.h"
+#include "documents/DocumentPresenter.h"
 
 #include <algorithm>
 
@@ -43,6 +44,26 @@ void DocumentManager::remove(Document* document) {
     gone.reset();
     Q_EMIT removed(slot);
     if (wasActive) Q_EMIT activeChanged(nullptr);
+}
+
+void DocumentManager::show(Document* document, bool maximised) {
+    if (!document) return;
+    if (m_presenter)
+        m_presenter->show(document, maximised);
+    else
+        setActive(document);
+}
+
+void DocumentManager::showActive() {
+    show(m_active ? m_active : lastUsed(), true);
+}
+
+void DocumentManager::close(Document* document) {
+    if (!document || bySlot(document->slot()) != document) return;
+    if (m_presenter)
+        m_presenter->retire(document);
+    else
+        remove(document);
 }
 
 void DocumentManager::removeAll() {

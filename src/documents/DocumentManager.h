@@ -11,6 +11,7 @@
 #include <vector>
 
 class Document;
+class DocumentPresenter;
 
 class DocumentManager : public QObject {
     Q_OBJECT
@@ -36,8 +37,15 @@ class DocumentManager : public QObject {
     // The documents from the most recently active to the least.
     std::vector<Document*> byLastUse() const;
 
-    // Shows a document in a window and makes it the active one (set by the document area).
-    std::function<void(Document*)> bringForward;
+    // The windows that show the documents; set once by the main window.
+    void setPresenter(DocumentPresenter* presenter) { m_presenter = presenter; }
+    // Shows the document and makes it the active one.
+    void show(Document* document, bool maximised = false);
+    // Shows the active document, or the one used last when none is, maximised: the end of
+    // bulk work.
+    void showActive();
+    // Takes the document off the screen and destroys it, without a question.
+    void close(Document* document);
 
     int count() const { return m_count; }
     bool any() const { return m_count > 0; }
@@ -81,6 +89,7 @@ class DocumentManager : public QObject {
     void onSavedChanged(Document* document);
 
     BusyState m_busy;
+    DocumentPresenter* m_presenter = nullptr;
     // The hidden box for texts no window shows; goes after the documents.
     TextEngine m_engine;
     // Indexed by slot; slot 0 is never used. Null entries are free slots. The table only

@@ -39,6 +39,7 @@ ApplyToList::ApplyToList(Shell& shell, QPushButton* button)
     m_menu = new ListContextMenu(shell, this);
     m_menu->afterChoice = [this] { updateControls(); };
     installListMouse(*m_menu, m_list, [this] { updateControls(); });
+    m_refresh = new ListRefresh(m_list, [this] { updateControls(); });
     // A document that closes while the list is open leaves it.
     connect(&shell.documents(), &DocumentManager::removed, this, [this](int slot) {
         for (int i = m_list->count() - 1; i >= 0; --i)
@@ -104,6 +105,7 @@ void ApplyToList::resizeEvent(QResizeEvent* event) {
 }
 
 void ApplyToList::updateControls() {
+    m_refresh->settle();
     if (m_list->count() > 0) ListBox::showSelectionStatus(m_shell, *m_list);
 }
 

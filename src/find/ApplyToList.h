@@ -8,6 +8,7 @@
 #include <functional>
 
 class ListContextMenu;
+class ListRefresh;
 class QListWidget;
 class QPushButton;
 class Shell;
@@ -44,5 +45,6 @@ class ApplyToList : public QWidget {
     QPointer<QPushButton> m_button;
     QListWidget* m_list;
     ListContextMenu* m_menu;
+    ListRefresh* m_refresh;
     bool m_finished = false;
 };

@@ -2,8 +2,10 @@
 #include "find/FindPanel.h"
 
 #include "app/BusyState.h"
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/EditTarget.h"
+#include "app/EditorFontSettings.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "app/StatusText.h"
@@ -79,6 +81,11 @@ FindPanel::FindPanel(Shell& shell, FindReplace& engine, QWidget* parent)
     DocumentManager& documents = shell.documents();
     connect(&documents, &DocumentManager::added, this, [this] { documentsChanged(); });
     connect(&documents, &DocumentManager::removed, this, [this] { documentsChanged(); });
+    // The boxes take the editor font whenever it is chosen.
+    connect(&shell.state().settings, &Settings::changed, this, [this](SettingKey key) {
+        if (key >= font_bold && key <= font_underline)
+            setEditorFont(editorFontFromSettings(m_shell.state().settings));
+    });
     // Bulk work adds and removes documents quietly; the buttons catch up at its end.
     connect(&documents, &DocumentManager::batchFinished, this, [this] { documentsChanged(); });
 }
@@ -89,7 +96,7 @@ void FindPanel::buildControls() {
     if (m_boxes[0]) return;
     m_splitter = new SplitterStrip(this, [this](int height) {
         setFixedHeight(height);
-        m_shell.state().settings[find_height] = QString::number(heightTwips());
+        m_shell.state().settings.set(find_height, QString::number(heightTwips()));
     });
     const char* labels[] = {QT_TR_NOOP("Fin&d:"), QT_TR_NOOP("Repla&ce:")};
     for (int i = 0; i < 2; ++i) {
@@ -149,16 +156,16 @@ FindPanel::~FindPanel() {
 
 void FindPanel::buildOptionsMenu() {
     m_options = new QMenu(this);
-    m_options->setObjectName(QStringLiteral("mnuFindOptions"));
+    m_options->setObjectName(CommandId::FindOptions);
     struct Item {
         const char* caption;
         const char* name;
         bool SearchOptions::*flag;
     };
     const Item items[] = {
-        {QT_TR_NOOP("Match &Case"), "mnuFindMatchCase", &SearchOptions::matchCase},
-        {QT_TR_NOOP("&Whole Word"), "mnuFindWholeWord", &SearchOptions::wholeWord},
-        {QT_TR_NOOP("Regular E&xpression"), "mnuFindRegularExpression",
+        {QT_TR_NOOP("Match &Case"), CommandId::FindMatchCase, &SearchOptions::matchCase},
+        {QT_TR_NOOP("&Whole Word"), CommandId::FindWholeWord, &SearchOptions::wholeWord},
+        {QT_TR_NOOP("Regular E&xpression"), CommandId::FindRegularExpression,
          &SearchOptions::regularExpression},
     };
     for (const Item& item : items) {
@@ -167,10 +174,10 @@ void FindPanel::buildOptionsMenu() {
         a->setCheckable(true);
         const auto flag = item.flag;
         connect(a, &QAction::toggled, this, [this, flag](bool on) {
-            QString& mode = m_shell.state().settings[find_mode];
-            SearchOptions options = SearchOptions::fromMode(mode);
+            Settings& settings = m_shell.state().settings;
+            SearchOptions options = SearchOptions::fromMode(settings[find_mode]);
             options.*flag = on;
-            mode = options.toMode();
+            settings.set(find_mode, options.toMode());
         });
     }
     // The check marks follow find_mode whenever the menu opens.
@@ -203,9 +210,9 @@ void FindPanel::showPanel(bool visible) {
     buildControls();
     ProgramState& state = m_shell.state();
     setVisible(visible);
-    if (m_shell.commands().contains(QStringLiteral("mnuEditFind")))
-        m_shell.commands().action(QStringLiteral("mnuEditFind"))->setChecked(visible);
-    state.settings[main_findreplace] = SettingText::fromBool(visible);
+    if (m_shell.commands().contains(CommandId::EditFind))
+        m_shell.commands().action(CommandId::EditFind)->setChecked(visible);
+    state.settings.set(main_findreplace, SettingText::fromBool(visible));
     if (visible) {
         m_boxes[0]->setText(m_findText);
         m_boxes[1]->setText(m_replaceText);
@@ -218,7 +225,7 @@ void FindPanel::showPanel(bool visible) {
         if (m_applyTo) m_applyTo->closeWithoutSaving();
         if (Document* active = m_shell.documents().active(); active && active->textBox())
             active->textBox()->setFocus();
-        state.settings[find_height] = QString::number(heightTwips());
+        state.settings.set(find_height, QString::number(heightTwips()));
         m_shell.editFocus().leaveFindPanel();
     }
     if (shownChanged) shownChanged(visible);
@@ -232,7 +239,7 @@ void FindPanel::runFindCommand() {
     for (QWidget* w = QApplication::focusWidget(); w && !inDocument; w = w->parentWidget())
         inDocument = w->inherits("DocumentBox");
     if (m_toolbarPress) {
-        showPanel(m_shell.commands().action(QStringLiteral("mnuEditFind"))->isChecked());
+        showPanel(m_shell.commands().action(CommandId::EditFind)->isChecked());
         state.swallowKeyPress = false;
         return;
     }
@@ -242,7 +249,7 @@ void FindPanel::runFindCommand() {
         return;
     }
     // The focus is in a document while the panel is shown: into the panel.
-    m_shell.commands().action(QStringLiteral("mnuEditFind"))->setChecked(true);
+    m_shell.commands().action(CommandId::EditFind)->setChecked(true);
     PlainTextBox* box = state.swallowKeyPress ? m_boxes[1] : m_boxes[0];
     state.swallowKeyPress = false;
     focusBox(box);
@@ -283,11 +290,11 @@ void FindPanel::textChanged(int index) {
     const QString text = m_boxes[size_t(index)]->text();
     if (index == 0) {
         m_findText = text;
-        state.settings[find_text] = text;
+        state.settings.set(find_text, text);
         updateButtons();
     } else {
         m_replaceText = text;
-        state.settings[replace_text] = text;
+        state.settings.set(replace_text, text);
     }
 }
 

@@ -22,20 +22,20 @@ void chooseAttributeMarks(Shell& shell, int k) {
     for (int i = FormatOptions::None; i <= FormatOptions::QuoteMarks; ++i) {
         setChecked(shell, FormatOptionNames::attributeMarks(i), i == k);
     }
-    shell.state().settings[attribute_marks] = QString::number(k);
+    shell.state().settings.set(attribute_marks, QString::number(k));
 }
 
 void toggleEndTags(Shell& shell) {
-    SettingsTable& settings = shell.state().settings;
+    Settings& settings = shell.state().settings;
     const bool on = !FormatOptions::fromSettings(settings).endTags;
-    settings[end_tags] = on ? QStringLiteral("-1") : QStringLiteral("0");
+    settings.set(end_tags, on ? QStringLiteral("-1") : QStringLiteral("0"));
     setChecked(shell, FormatOptionNames::kEndTags, on);
 }
 
 void toggleCommonAttributes(Shell& shell) {
-    SettingsTable& settings = shell.state().settings;
+    Settings& settings = shell.state().settings;
     const bool on = !FormatOptions::fromSettings(settings).commonAttributes;
-    settings[common_attributes] = SettingText::fromBool(on);
+    settings.set(common_attributes, SettingText::fromBool(on));
     setChecked(shell, FormatOptionNames::kCommonAttributes, on);
 }
 

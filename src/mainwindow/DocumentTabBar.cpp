@@ -7,7 +7,8 @@
 #include "app/Shell.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
-#include "documents/DocumentWindow.h"
+#include "filecommands/FileCommands.h"
+#include "windows/DocumentWindow.h"
 
 #include <QMouseEvent>
 #include <QScopedValueRollback>

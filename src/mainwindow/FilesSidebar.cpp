@@ -2,6 +2,7 @@
 #include "mainwindow/FilesSidebar.h"
 
 #include "app/BusyState.h"
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/DeferredCall.h"
 #include "app/ProgramState.h"
@@ -9,10 +10,10 @@
 #include "app/StripCommonFolder.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
-#include "documents/DocumentWindow.h"
-#include "documents/FileDropTarget.h"
 #include "platform/DocumentBox.h"
 #include "platform/Twips.h"
+#include "windows/DocumentWindow.h"
+#include "windows/FileDropTarget.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -41,20 +42,20 @@ constexpr int kScrollBarRoom = 255;
 // The context menu's items: a command of the File or Window menu each; null id: a separator.
 struct SidebarItem {
     const char* caption;
-    const char* command;
+    CommandRef command;
 };
 
 const SidebarItem kSidebarItems[] = {
-    {QT_TRANSLATE_NOOP("FilesSidebar", "&Close"), "mnuFileClose"},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "&Save"), "mnuFileSave"},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "Save &As..."), "mnuFileSaveAs"},
-    {nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "&Reload"), "mnuFileReload"},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "&Duplicate"), "mnuFileDuplicate"},
-    {nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "R&estore"), "mnuWindowState(0)"},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "Mi&nimise"), "mnuWindowState(1)"},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "Ma&ximise"), "mnuWindowState(2)"},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "&Close"), {CommandId::FileClose}},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "&Save"), {CommandId::FileSave}},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "Save &As..."), {CommandId::FileSaveAs}},
+    {nullptr, {}},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "&Reload"), {CommandId::FileReload}},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "&Duplicate"), {CommandId::FileDuplicate}},
+    {nullptr, {}},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "R&estore"), {CommandId::WindowState, 0}},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "Mi&nimise"), {CommandId::WindowState, 1}},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "Ma&ximise"), {CommandId::WindowState, 2}},
 };
 
 int twips(int pixels) {
@@ -73,9 +74,9 @@ FilesSidebar::FilesSidebar(Shell& shell, QWidget* parent) : QWidget(parent), m_s
             continue;
         }
         Command c;
-        c.id = QStringLiteral("mnuSidebarFile(%1)").arg(i);
+        c.id = CommandId::item(CommandId::SidebarFile, i);
         c.caption = QCoreApplication::translate("FilesSidebar", item.caption);
-        const QString command = QString::fromLatin1(item.command);
+        const QString command = item.command.id();
         c.run = [this, command] { m_shell.commands().action(command)->trigger(); };
         m_contextMenu->addAction(shell.commands().add(c));
     }
@@ -128,22 +129,22 @@ bool FilesSidebar::isFitMode() const {
 
 void FilesSidebar::toggleShown() {
     if (m_shell.busy().isBusy()) return;
-    QAction* item = m_shell.commands().action(QStringLiteral("mnuViewSidebarFiles"));
-    SettingsTable& t = m_shell.state().settings;
+    QAction* item = m_shell.commands().action(CommandId::ViewSidebarFiles);
+    Settings& t = m_shell.state().settings;
     if (item->isChecked()) {
         show();
         applyWidth(int(SettingText::toNumber(t[sidebar_width], 3000)));
-        t[sidebar_visible] = QStringLiteral("1");
+        t.set(sidebar_visible, QStringLiteral("1"));
         refresh();
     } else {
         hide();
-        t[sidebar_visible] = QStringLiteral("0");
+        t.set(sidebar_visible, QStringLiteral("0"));
     }
 }
 
 void FilesSidebar::toggleFit() {
-    const bool on = m_shell.commands().action(QStringLiteral("mnuViewSidebarFit"))->isChecked();
-    m_shell.state().settings[sidebar_mode] = SettingText::fromBool(on);
+    const bool on = m_shell.commands().action(CommandId::ViewSidebarFit)->isChecked();
+    m_shell.state().settings.set(sidebar_mode, SettingText::fromBool(on));
     if (!on) {
         setMinimumWidth(Twips::toPixels(kMinimumWidth));
         setMaximumWidth(QWIDGETSIZE_MAX);
@@ -204,6 +205,7 @@ void FilesSidebar::fitWidth() {
         if (scrollBar) w += kScrollBarRoom;
         const QScopedValueRollback fitting(m_fitting, true);
         setFixedWidth(Twips::toPixels(w + kListMargin));
+        placeInSplitter(width());
         return;
     }
     m_namesWidth = Twips::toPixels(w);
@@ -219,14 +221,24 @@ void FilesSidebar::fillColumn() {
 void FilesSidebar::applyWidth(int widthTwips) {
     const QScopedValueRollback fitting(m_fitting, true);
     setMinimumWidth(Twips::toPixels(kMinimumWidth));
-    const int pixels = Twips::toPixels(std::max(widthTwips, kMinimumWidth));
-    if (auto* splitter = qobject_cast<QSplitter*>(parentWidget())) {
-        QList<int> sizes = splitter->sizes();
-        const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
-        if (sizes.size() == 2 && total > pixels) splitter->setSizes({pixels, total - pixels});
-    } else {
+    placeInSplitter(Twips::toPixels(std::max(widthTwips, kMinimumWidth)));
+}
+
+// The document area takes what the sidebar leaves. Before the window is first laid out the
+// splitter has no sizes yet; it keeps the sidebar's width for that first layout.
+void FilesSidebar::placeInSplitter(int pixels) {
+    auto* splitter = qobject_cast<QSplitter*>(parentWidget());
+    if (!splitter) {
         resize(pixels, height());
+        return;
     }
+    const QList<int> sizes = splitter->sizes();
+    if (sizes.size() != 2) return;
+    const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
+    if (!splitter->isVisible())
+        splitter->setSizes({pixels, std::max(total - pixels, 1)});
+    else if (total > pixels)
+        splitter->setSizes({pixels, total - pixels});
 }
 
 // Outside fit mode the width the user drags the splitter to is stored.
@@ -259,7 +271,7 @@ void FilesSidebar::resizeEvent(QResizeEvent* event) {
     placeList();
     const bool dragging = QGuiApplication::mouseButtons() == Qt::LeftButton;
     if (m_fitting || !dragging || isFitMode() || !isVisible() || m_shell.busy().isBusy()) return;
-    m_shell.state().settings[sidebar_width] = SettingText::fromNumber(twips(width()));
+    m_shell.state().settings.set(sidebar_width, SettingText::fromNumber(twips(width())));
     fitWidth();
 }
 
@@ -287,16 +299,15 @@ void FilesSidebar::showContextMenu(const QPoint& at) {
     QCoreApplication::processEvents();
     CommandTable& commands = m_shell.commands();
     const Document* active = m_shell.documents().active();
-    const QMdiSubWindow* frame =
-        active && active->window() ? active->window()->subWindow() : nullptr;
+    const QMdiSubWindow* frame = windowOf(active) ? windowOf(active)->subWindow() : nullptr;
     for (int i = 0; i < int(std::size(kSidebarItems)); ++i) {
         const SidebarItem& item = kSidebarItems[i];
         if (!item.command) continue;
-        bool on = commands.action(QString::fromLatin1(item.command))->isEnabled();
+        bool on = commands.action(item.command.id())->isEnabled();
         if (i == 7) on = frame && (frame->isMaximized() || frame->isMinimized());
         if (i == 8) on = frame && !frame->isMinimized();
         if (i == 9) on = frame && !frame->isMaximized();
-        commands.action(QStringLiteral("mnuSidebarFile(%1)").arg(i))->setEnabled(on);
+        commands.action(CommandId::item(CommandId::SidebarFile, i))->setEnabled(on);
     }
     m_contextMenu->popup(m_list->viewport()->mapToGlobal(at));
 }

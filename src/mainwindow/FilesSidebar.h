@@ -39,6 +39,7 @@ class FilesSidebar : public QWidget {
     void bringForward();
     void showContextMenu(const QPoint& at);
     void applyWidth(int twips);
+    void placeInSplitter(int pixels);
     // The list's place inside the lines; the bottom line only while a bar is below.
     void placeList();
     void fillColumn();

@@ -34,6 +34,7 @@ class QToolBar;
 class DiskWatch;
 class ViewOptionCommands;
 class ViewRefresh;
+class WindowPresenter;
 
 class MainWindow : public QMainWindow, public Shell {
     Q_OBJECT
@@ -84,7 +85,6 @@ class MainWindow : public QMainWindow, public Shell {
     TextBox* editTarget() override;
     EditTarget& editFocus() override { return m_editFocus; }
     std::vector<TextBox*> documentTextBoxes() override;
-    void setFindPanelFont(const EditorFont& font) override;
     bool isSidebarShown() const override;
     bool isFindPanelShown() const override;
     bool isStatusBarShown() const override;
@@ -134,6 +134,7 @@ class MainWindow : public QMainWindow, public Shell {
     std::unique_ptr<Clipboard> m_clipboard; // whether it holds text, for Paste
     CommandTable m_commands;
     DocumentManager m_documents;
+    std::unique_ptr<WindowPresenter> m_presenter; // the windows that show the documents
     EditTarget m_editFocus;
     ViewRefresh* m_views = nullptr;
     QString m_programFolder;

@@ -14,12 +14,12 @@
 #include "dialogs/AllWindowsDialog.h"
 #include "dialogs/OpenManyDialog.h"
 #include "documents/Document.h"
-#include "documents/DocumentWindow.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
+#include "windows/DocumentWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -97,7 +97,7 @@ void MainWindow::rememberNormalGeometry() {
         windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
     const QRect r = frameGeometry();
-    SettingsTable& t = m_state.settings;
+    SettingsTable& t = m_state.settings.rawTable();
     t[main_top] = SettingText::fromNumber(Twips::fromPixels(r.top()));
     t[main_left] = SettingText::fromNumber(Twips::fromPixels(r.left()));
     t[main_width] = SettingText::fromNumber(Twips::fromPixels(r.width()));
@@ -115,7 +115,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::saveSettings() {
-    SettingsTable& t = m_state.settings;
+    SettingsTable& t = m_state.settings.rawTable();
     rememberNormalGeometry();
     const Qt::WindowStates ws = windowState();
     t[main_state] = ws & Qt::WindowMinimized   ? QStringLiteral("1")

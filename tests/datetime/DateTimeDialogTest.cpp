@@ -3,10 +3,10 @@
 #include "datetime/DateTimeDialog.h"
 #include "app/ShownDialog.h"
 #include "datetime/DateFormats.h"
-#include "documents/FileCommandsHelpers.h"
 #include "find/FindPanel.h"
 #include "platform/PlainTextBox.h"
 #include "platform/Twips.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -38,7 +38,9 @@ struct Dates {
             if (text == DateFormats::buildDateText(choice, ws.state().settings, at)) return true;
         return false;
     }
-    void save(const DateChoice& choice) { DateFormats::storeChoice(ws.state().settings, choice); }
+    void save(const DateChoice& choice) {
+        DateFormats::storeChoice(ws.state().settings.rawTable(), choice);
+    }
 };
 
 template <typename T> T* child(QWidget* dialog, const char* name) {
@@ -168,7 +170,7 @@ TEST(DateTimeDialog, OkStoresTheChoiceAndCancelDoesNot) {
     child<QListWidget>(dialog, "technicalList")->setCurrentRow(1);
     QTest::keyClick(child<QListWidget>(dialog, "technicalList"), Qt::Key_Return);
     QCoreApplication::processEvents();
-    const SettingsTable& s = d.ws.state().settings;
+    const SettingsTable& s = d.ws.state().settings.rawTable();
     EXPECT_EQ(s[main_formatoption], "1");
     EXPECT_EQ(s[main_bothformat], "1");
     EXPECT_EQ(s[main_dateformat], "1");
@@ -230,7 +232,7 @@ TEST(DateTimeDialog, KeysMoveBetweenTheOptionsAndSelectABoxsText) {
 
 TEST(DateTimeDialog, KeepsItsPlacementUnlessTheSettingsWereIncomplete) {
     Dates d;
-    SettingsTable& s = d.ws.state().settings;
+    SettingsTable& s = d.ws.state().settings.rawTable();
     s.incomplete = false;
     s[date_left] = "1500";
     s[date_top] = "1800";

@@ -15,7 +15,7 @@ namespace {
 
 struct Recent : Shown {
     AllRecentFilesDialog* dialog = nullptr;
-    QString& stored() { return ws.state().settings[recent_filelist]; }
+    QString& stored() { return ws.state().settings.rawTable()[recent_filelist]; }
     // The Recent Files submenu as the File menu shows it.
     QStringList submenu() {
         Q_EMIT w.commands().action("mnuFile")->menu()->aboutToShow();
@@ -162,7 +162,7 @@ TEST(AllRecentFilesDialog, OpensTheSelectionAndStoresTheList) {
 TEST(AllRecentFilesDialog, KeepsItsPlacement) {
     Recent r;
     r.stored() = "/w/a.txt";
-    SettingsTable& s = r.ws.state().settings;
+    SettingsTable& s = r.ws.state().settings.rawTable();
     s.incomplete = false;
     s[recent_left] = "3000";
     s[recent_top] = "1500";
@@ -182,4 +182,42 @@ TEST(AllRecentFilesDialog, KeepsItsPlacement) {
     r.ok();
     EXPECT_EQ(s[recent_state], "2");
     EXPECT_EQ(s[recent_width], "7500") << "the normal size is kept";
+}
+
+// The keys that move the selection refresh the buttons, the captions and the status line as a
+// click does.
+TEST(AllRecentFilesDialog, KeyboardNavigationRefreshesTheButtons) {
+    const struct {
+        const char* keys;
+        const char* buttons;
+        const char* open;
+        const char* selectAll;
+        const char* status;
+    } cases[] = {
+        {"", "OR-DA", "&Open File", "Select &All", "1 item selected"},
+        {"Down", "ORUDA", "&Open File", "Select &All", "1 item selected"},
+        {"Shift+Down", "OR-DA", "&Open Files", "Select &All", "2 items selected"},
+        {"Down, Shift+Down", "ORUDA", "&Open Files", "Select &All", "2 items selected"},
+        {"End", "ORU-A", "&Open File", "Select &All", "1 item selected"},
+        {"End, Home", "OR-DA", "&Open File", "Select &All", "1 item selected"},
+        {"Shift+End", "OR--A", "&Open Files", "Deselect &All", "4 items selected"},
+        {"End, Shift+Up", "ORU-A", "&Open Files", "Select &All", "2 items selected"},
+        {"Ctrl+A", "OR--A", "&Open Files", "Deselect &All", "4 items selected"},
+        {"Ctrl+A, Ctrl+A", "----A", "&Open File", "Select &All", "Ready"},
+        {"Shift+End, Home", "OR-DA", "&Open File", "Select &All", "1 item selected"},
+    };
+    Recent r;
+    r.stored() = "/1;/2;/3;/4";
+    r.show();
+    QApplication::setActiveWindow(r.dialog);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        r.dialog->readRecentFiles();
+        QCoreApplication::processEvents();
+        Press(r.list(), c.keys);
+        EXPECT_EQ(r.buttons(), c.buttons);
+        EXPECT_EQ(r.dialog->button(B::Open)->text(), c.open);
+        EXPECT_EQ(r.dialog->button(B::SelectAll)->text(), c.selectAll);
+        EXPECT_EQ(r.status(), c.status);
+    }
 }

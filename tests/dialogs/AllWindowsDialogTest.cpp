@@ -3,7 +3,7 @@
 // elsewhere, the keys, the error report and the placement.
 #include "dialogs/AllWindowsDialog.h"
 #include "DialogHelpers.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 
 #include <QFile>
 #include <QLabel>
@@ -112,6 +112,46 @@ TEST(AllWindowsDialog, ListsTheDocumentsWithTheCountsAndTheEnablingTable) {
     EXPECT_EQ(a.list()->selectedItems().size(), 0);
 }
 
+// The keys that move the selection refresh the enabling table, the captions and the status
+// line as a click does.
+TEST(AllWindowsDialog, KeyboardNavigationRefreshesTheButtons) {
+    const struct {
+        const char* keys;
+        const char* buttons;
+        bool plural;
+        const char* selectAll;
+        const char* status;
+    } cases[] = {
+        {"", "DRCSAU", false, "Select &All", "1 item selected"},
+        {"Up", "DRCSAU", false, "Select &All", "1 item selected"},
+        {"Shift+Up", "-RCSAU", true, "Select &All", "2 items selected"},
+        {"Up, Shift+Up, Shift+Up", "-RCSAU", true, "Select &All", "3 items selected"},
+        {"Home", "DRCSAU", false, "Select &All", "1 item selected"},
+        {"Shift+Home", "-RCSAU", true, "Deselect &All", "4 items selected"},
+        {"Home, Shift+End", "-RCSAU", true, "Deselect &All", "4 items selected"},
+        {"Shift+Home, End", "DRCSAU", false, "Select &All", "1 item selected"},
+        {"Ctrl+A", "-RCSAU", true, "Deselect &All", "4 items selected"},
+        {"Ctrl+A, Ctrl+A", "----AU", false, "Select &All", "Ready"},
+    };
+    AllWindows a;
+    a.openFiles(4);
+    a.show();
+    QApplication::setActiveWindow(a.dialog);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        a.dialog->populateList();
+        QCoreApplication::processEvents();
+        Press(a.list(), c.keys);
+        EXPECT_EQ(a.buttons(), c.buttons);
+        EXPECT_EQ(a.caption(B::Reload), c.plural ? "&Reload Files" : "&Reload File");
+        EXPECT_EQ(a.caption(B::Close), c.plural ? "&Close Files" : "&Close File");
+        EXPECT_EQ(a.caption(B::Save), c.plural ? "&Save Files" : "&Save File");
+        EXPECT_EQ(a.caption(B::SelectAll), c.selectAll);
+        EXPECT_EQ(a.status(), c.status);
+        EXPECT_EQ(a.counts(), "4 files open. All files are saved.");
+    }
+}
+
 TEST(AllWindowsDialog, DisplayBringsTheDocumentForwardAndCloses) {
     AllWindows a;
     a.openFiles(3);
@@ -147,7 +187,7 @@ TEST(AllWindowsDialog, ReloadsTheSelectionUntilOneIsCancelled) {
         f.close();
         TouchFile(a.paths[i], 5);
     }
-    a.ws.state().settings[recent_filelist].clear();
+    a.ws.state().settings.set(recent_filelist, QString());
     a.show();
     a.select({0, 1, 2});
     // The second is unsaved: its question's Cancel ends the reloading there.
@@ -237,7 +277,7 @@ TEST(AllWindowsDialog, SharedKeysAndTheErrorReport) {
 TEST(AllWindowsDialog, KeepsItsPlacement) {
     AllWindows a;
     a.openFiles(1);
-    SettingsTable& s = a.ws.state().settings;
+    SettingsTable& s = a.ws.state().settings.rawTable();
     s.incomplete = false;
     s[multisave_left] = "1500";
     s[multisave_top] = "900";

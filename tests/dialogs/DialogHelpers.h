@@ -2,11 +2,12 @@
 // a dialog's controls by name and a list pictured as text.
 #pragma once
 
-#include "../documents/FileCommandsHelpers.h"
 #include "app/ShownDialog.h"
 #include "platform/Twips.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -51,4 +52,14 @@ inline std::string Picture(const QListWidget* list) {
 // Lets events run until done says so, for at most ten seconds.
 template <typename F> bool WaitFor(F done) {
     return QTest::qWaitFor(done, 10000);
+}
+
+// Presses keys written as a key sequence ("Down, Shift+Down, Ctrl+A") in a widget, one by
+// one, and lets the events they cause run.
+inline void Press(QWidget* widget, const QString& keys) {
+    const QKeySequence sequence(keys);
+    for (int k = 0; k < sequence.count(); ++k) {
+        QTest::keyClick(widget, sequence[k].key(), sequence[k].keyboardModifiers());
+        QCoreApplication::processEvents();
+    }
 }

@@ -1,8 +1,8 @@
 // The list helpers on a real list widget: the operations with their messages, the context
 // menu's enabling and caption, the selection status rule and the shared keys.
 #include "dialogs/ListBox.h"
-#include "../documents/FileCommandsHelpers.h"
 #include "dialogs/SelectionStatus.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -87,7 +87,7 @@ TEST(OpenManyDialog, OpensFromTheFileMenuAndCtrlMWithItsDesignedValues) {
 TEST(OpenManyDialog, TakesItsStoredValuesAndCleansTheFolderHistory) {
     OpenMany m;
     m.file("web/index.htm");
-    SettingsTable& s = m.ws.state().settings;
+    SettingsTable& s = m.ws.state().settings.rawTable();
     s.incomplete = false;
     s[filters_selected] = "*.htm";
     s[multiopen_subfolders] = "1";
@@ -299,6 +299,68 @@ TEST(OpenManyDialog, KeysActOnTheListOrOnTheFocusedBox) {
     EXPECT_FALSE(m.results->item(0)->isSelected());
 }
 
+// The keys that move the selection refresh the buttons, their captions and the status line as
+// a click does; a search that fills the list keeps its messages until it ends.
+TEST(OpenManyDialog, KeyboardNavigationRefreshesTheButtons) {
+    const struct {
+        const char* keys;
+        bool open;
+        const char* openCaption;
+        const char* selectAll;
+        const char* status;
+    } cases[] = {
+        {"", true, "&Open File", "Select &All", "Ready"},
+        {"Down", true, "&Open File", "Select &All", "1 item selected"},
+        {"Shift+Down", true, "&Open Files", "Select &All", "2 items selected"},
+        {"Down, Shift+Down, Shift+Down", true, "&Open Files", "Select &All", "3 items selected"},
+        {"End", true, "&Open File", "Select &All", "1 item selected"},
+        {"Shift+End", true, "&Open Files", "Deselect &All", "4 items selected"},
+        {"Shift+End, Home", true, "&Open File", "Select &All", "1 item selected"},
+        {"Ctrl+A", true, "&Open Files", "Deselect &All", "4 items selected"},
+        {"Ctrl+A, Ctrl+A", false, "&Open File", "Select &All", "Ready"},
+    };
+    OpenMany m;
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"})
+        m.file(name);
+    m.show();
+    QApplication::setActiveWindow(m.dialog);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        m.search(m.path(), "*.txt", false);
+        ASSERT_EQ(m.results->count(), 4);
+        Press(m.results, c.keys);
+        EXPECT_EQ(m.button("openButton")->isEnabled(), c.open);
+        EXPECT_EQ(m.button("openButton")->text(), c.openCaption);
+        EXPECT_TRUE(m.button("selectAllButton")->isEnabled());
+        EXPECT_EQ(m.button("selectAllButton")->text(), c.selectAll);
+        EXPECT_EQ(m.status(), c.status);
+        EXPECT_EQ(m.label(), "&Results of search: 4");
+    }
+
+    for (int f = 0; f < 400; ++f)
+        for (int i = 0; i < 10; ++i)
+            m.file(QString("big/f%1/%2.html").arg(f).arg(i));
+    m.folder->setEditText(m.path("big"));
+    m.subfolders->setChecked(true);
+    m.patterns->setText("*.html");
+    m.button("searchButton")->click();
+    // What the status line says while rows come in.
+    QStringList meanwhile;
+    while (m.dialog->isSearching()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (m.dialog->isSearching() && m.results->count() > 0) meanwhile << m.status();
+    }
+    for (const QString& status : meanwhile)
+        EXPECT_EQ(status, QString("Searching folders...")) << "the rows found refresh nothing";
+    ASSERT_TRUE(WaitFor([&] { return !m.dialog->isSearching(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m.status(), "Ready");
+    EXPECT_EQ(m.button("selectAllButton")->text(), "Select &All");
+    Press(m.results, "Shift+End");
+    EXPECT_EQ(m.status(), "4000 items selected");
+    EXPECT_EQ(m.button("selectAllButton")->text(), "Deselect &All");
+}
+
 TEST(OpenManyDialog, BrowseTakesTheChosenFolder) {
     OpenMany m;
     m.file("sub/x.txt");
@@ -316,7 +378,7 @@ TEST(OpenManyDialog, BrowseTakesTheChosenFolder) {
 
 TEST(OpenManyDialog, KeepsItsPlacement) {
     OpenMany m;
-    SettingsTable& s = m.ws.state().settings;
+    SettingsTable& s = m.ws.state().settings.rawTable();
     s.incomplete = false;
     s[multiopen_left] = "900";
     s[multiopen_top] = "600";

@@ -1,7 +1,7 @@
 // The document manager: slots, walkers, the lifecycle signals and what closing gives back.
 #include "documents/DocumentManager.h"
-#include "FileCommandsHelpers.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QFile>
 #include <QPointer>
@@ -152,7 +152,7 @@ TEST(DocumentManager, ClosingGivesTheMemoryBack) {
     const long before = ResidentKilobytes();
 
     ASSERT_EQ(FileCommands::openFiles(w, QStringList{path}), 1);
-    QPointer<QWidget> window = Active(ws)->window();
+    QPointer<QWidget> window = windowOf(Active(ws));
     QPointer<QWidget> box = Active(ws)->box();
     const long open = ResidentKilobytes();
     ASSERT_GT(open - before, 40 * 1024) << "the 48 MB text is not resident";

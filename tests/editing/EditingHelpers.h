@@ -3,11 +3,11 @@
 #pragma once
 
 #include "documents/Document.h"
-#include "documents/DocumentWindow.h"
-#include "documents/FileCommands.h"
-#include "documents/FileCommandsHelpers.h"
+#include "filecommands/FileCommands.h"
 #include "platform/DocumentBox.h"
+#include "support/FileCommandsHelpers.h"
 #include "support/TestWorkspace.h"
+#include "windows/DocumentWindow.h"
 
 #include <QAction>
 #include <QApplication>

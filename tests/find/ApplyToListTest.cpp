@@ -1,11 +1,12 @@
 // The Apply To list on the real find panel: filled from the documents, stored by Enter, Alt+T
 // and leaving, not by Escape; its size and place; documents closing while it is open.
 #include "find/ApplyToList.h"
-#include "../documents/FileCommandsHelpers.h"
+#include "../dialogs/DialogHelpers.h"
 #include "dialogs/ListBox.h"
 #include "find/FindPanel.h"
 #include "platform/PlainTextBox.h"
 #include "platform/Twips.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -115,6 +116,39 @@ TEST(ApplyToList, KeysOfTheList) {
     f.key(list, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(f.w.statusText(), "Ready");
     ASSERT_EQ(f.panel.applyToList(), list); // still open
+}
+
+// The keys that move the selection refresh the status line as a click does.
+TEST(ApplyToList, KeyboardNavigationRefreshesTheStatusLine) {
+    const struct {
+        const char* keys;
+        const char* selected;
+        const char* status;
+    } cases[] = {
+        {"", "0000", "Ready"},
+        {"Down", "0100", "1 item selected"},
+        {"Shift+Down", "1100", "2 items selected"},
+        {"Down, Shift+Down", "0110", "2 items selected"},
+        {"End", "0001", "1 item selected"},
+        {"Shift+End", "1111", "4 items selected"},
+        {"Shift+End, Home", "1000", "1 item selected"},
+        {"Ctrl+A", "1111", "4 items selected"},
+        {"Ctrl+A, Ctrl+A", "0000", "Ready"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Fixture f(4);
+        f.ws.document(1)->activate();
+        ApplyToList* list = f.open();
+        ASSERT_NE(list, nullptr);
+        Press(list->list(), c.keys);
+        std::string selected;
+        for (int i = 0; i < list->list()->count(); ++i)
+            selected += list->list()->item(i)->isSelected() ? '1' : '0';
+        EXPECT_EQ(selected, c.selected);
+        EXPECT_EQ(f.w.statusText(), c.status);
+        f.key(list, Qt::Key_Escape);
+    }
 }
 
 TEST(ApplyToList, ADocumentClosedWhileTheListIsOpenLeavesIt) {

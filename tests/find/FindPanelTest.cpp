@@ -2,10 +2,10 @@
 // focus into the boxes with the document's selection, focus tracking, selection messages, the
 // options menu and the layout for every row count.
 #include "find/FindPanel.h"
-#include "../documents/FileCommandsHelpers.h"
 #include "find/FindPanelLayout.h"
 #include "find/FindReplace.h"
 #include "platform/PlainTextBox.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -173,7 +173,7 @@ TEST(FindPanel, OptionsMenuKeepsFindMode) {
     EXPECT_EQ(p.ws.state().settings[find_mode], "5");
     items[0]->trigger();
     EXPECT_EQ(p.ws.state().settings[find_mode], "4");
-    p.ws.state().settings[find_mode] = "12"; // not a sum of the three: no option
+    p.ws.state().settings.set(find_mode, "12"); // not a sum of the three: no option
     Q_EMIT menu->aboutToShow();
     for (QAction* a : items)
         EXPECT_FALSE(a->isChecked()) << a->text().toStdString();

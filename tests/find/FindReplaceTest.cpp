@@ -1,7 +1,8 @@
 // The find/replace engine on real document windows: the order of the search through the find
 // set, the wrap, Replace and Replace All with their messages, and undoing a Replace All.
 #include "find/FindReplace.h"
-#include "../documents/FileCommandsHelpers.h"
+#include "filecommands/FileCommands.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <gtest/gtest.h>
 

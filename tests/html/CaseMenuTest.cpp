@@ -2,8 +2,8 @@
 #include "support/TestWorkspace.h"
 
 #include "documents/Document.h"
-#include "documents/DocumentWindow.h"
 #include "platform/DocumentBox.h"
+#include "windows/DocumentWindow.h"
 
 #include <QAction>
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 
 #include "app/ProgramState.h"
 #include "documents/Document.h"
-#include "documents/DocumentWindow.h"
 #include "platform/DocumentBox.h"
 #include "support/TestWorkspace.h"
+#include "windows/DocumentWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,4 +147,15 @@ TEST_F(DictionaryTest, PromptGivesTheFocusBackToTheDocument) {
     ws.prompts.inputs = {std::nullopt};
     EXPECT_EQ(lookup("W3C"), QString());
     EXPECT_TRUE(box->hasFocus());
+}
+
+TEST_F(DictionaryTest, AnAnswerThatCannotBeStoredSaysSoAndWhy) {
+    QFile plain(ws.path("plain.txt"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString unwritable = ws.path("plain.txt/dictionary.ini");
+    ws.prompts.inputs = {QString("World Wide Web")};
+    EXPECT_EQ(ExpansionDictionary(unwritable).lookupExpansion(shell(), "WWW"), "World Wide Web");
+    EXPECT_EQ(ws.window().statusText(),
+              "Could not store 'WWW' in '" + unwritable + "': Not a directory");
 }

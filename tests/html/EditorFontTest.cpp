@@ -1,9 +1,9 @@
 // Format > Font on the real window: every document restyled, nothing marked unsaved, the choice
 // kept in the seven font settings.
-#include "../documents/FileCommandsHelpers.h"
 #include "app/SettingsFile.h"
 #include "find/FindPanel.h"
 #include "platform/PlainTextBox.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 
 #include "app/ProgramState.h"
 #include "documents/Document.h"
-#include "documents/DocumentWindow.h"
 #include "html/EntityCommands.h"
 #include "platform/DocumentBox.h"
+#include "windows/DocumentWindow.h"
 
 #include <QAction>
 #include <QMdiArea>

@@ -3,10 +3,10 @@
 #include "TextPicture.h"
 #include "app/SettingsTable.h"
 #include "documents/Document.h"
-#include "documents/DocumentWindow.h"
 #include "html/HtmlElementCommands.h"
 #include "platform/DocumentBox.h"
 #include "support/TestWorkspace.h"
+#include "windows/DocumentWindow.h"
 
 #include <QAction>
 #include <QMenu>
@@ -147,7 +147,7 @@ TEST(FormatMenuGui, HtmlSubmenusNeedAnOpenDocument) {
 TEST(FormatMenuGui, OptionItemsChangeTheNextCommandAndLandInTheSettingsFile) {
     TestWorkspace ws;
     ws.start();
-    SettingsTable& settings = ws.state().settings;
+    SettingsTable& settings = ws.state().settings.rawTable();
     QAction* endTags = actionNamed(ws, "mnuFormatEndTags");
     QAction* common = actionNamed(ws, "mnuFormatCommonAttributes");
     QAction* none = actionNamed(ws, "mnuFormatAttributeMarks(0)");

@@ -1,7 +1,7 @@
 // Files changed, deleted or replaced by other programs: the bar above the document's text and
 // what its buttons do, on the real window.
-#include "documents/FileCommandsHelpers.h"
 #include "mainwindow/DiskWatch.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QDir>
 #include <QLabel>
@@ -15,8 +15,8 @@ using Kind = ScriptedPrompts::Kind;
 
 // The bar of the window that shows the document; a document no window shows has none.
 QFrame* BarOf(Document* document) {
-    if (!document->window()) return nullptr;
-    return document->window()->findChild<QFrame*>(QStringLiteral("diskChangeBar"));
+    if (!windowOf(document)) return nullptr;
+    return windowOf(document)->findChild<QFrame*>(QStringLiteral("diskChangeBar"));
 }
 
 // The bar as the user sees it: its message, or "" while it is hidden.

@@ -1,8 +1,8 @@
 // The tabbed mode: a tab for every document over one window, following the active document,
 // closing with the close question, and the windows back when the mode ends.
-#include "../documents/FileCommandsHelpers.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 #include "mainwindow/DocumentTabBar.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -39,7 +39,7 @@ TEST(DocumentTabs, ATabForEveryDocumentFollowingTheActiveOne) {
     EXPECT_EQ(TabTexts(tabs), (QStringList{"f1.txt", "f2.txt", "f3.txt"}));
     EXPECT_EQ(tabs->currentIndex(), 2);
     EXPECT_EQ(w.documentArea()->subWindowList().size(), 1);
-    EXPECT_TRUE(Active(ws)->window()->subWindow()->isMaximized());
+    EXPECT_TRUE(windowOf(Active(ws))->subWindow()->isMaximized());
 
     // A click on a tab, Ctrl+Tab and Ctrl+digit all bring their document forward.
     tabs->setCurrentIndex(0);

@@ -1,10 +1,12 @@
 // The files sidebar: short names, the list following the documents, its width modes and menu.
 #include "mainwindow/FilesSidebar.h"
-#include "../documents/FileCommandsHelpers.h"
 #include "app/StripCommonFolder.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
 #include "platform/Twips.h"
+#include "support/FileCommandsHelpers.h"
 
+#include <QRegularExpression>
+#include <QSplitter>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -164,4 +166,104 @@ TEST(FilesSidebar, BorderLinesFrameTheList) {
     QCoreApplication::processEvents();
     EXPECT_EQ(list->geometry().bottom(), side->height() - 1);
     EXPECT_NE(pixel(2, side->height() - 1), line);
+}
+
+namespace {
+
+// A window started from a complete settings file with the sidebar on and the given lines in
+// place of the stored ones, with one document open.
+MainWindow& StartWithSidebar(TestWorkspace& ws, const QStringList& lines) {
+    ws.start();
+    EXPECT_TRUE(ws.exit());
+    QString text = QString::fromUtf8(ws.readFile("inkwright.ini"));
+    for (const QString& line : QStringList{"sidebar_visible=1"} + lines) {
+        const QRegularExpression stored("^" + line.section('=', 0, 0) + "=[^\r\n]*",
+                                        QRegularExpression::MultilineOption);
+        EXPECT_TRUE(text.contains(stored)) << line.toStdString();
+        text.replace(stored, line);
+    }
+    ws.writeFile("inkwright.ini", text.toUtf8());
+    MainWindow& w = ws.start({ws.writeFile("a.html", "a")});
+    QCoreApplication::processEvents();
+    return w;
+}
+
+int FitWidth(MainWindow& w, const QString& longest) {
+    const QFontMetrics metrics(w.sidebar()->list()->font());
+    const int text = int(std::lround(Twips::fromPixels(metrics.horizontalAdvance(longest))));
+    return Twips::toPixels(text + 90 + 90);
+}
+
+// Where the document area starts, against the sidebar, its list and the splitter between.
+struct SidebarPlace {
+    int sidebar; // the sidebar's width
+    int share;   // the splitter's share for it
+    int listGap; // from the list's right edge to the document area
+    int handle;
+};
+
+SidebarPlace Place(MainWindow& w) {
+    auto* splitter = w.findChild<QSplitter*>("sidebarSplitter");
+    FilesSidebar* side = w.sidebar();
+    QTreeWidget* list = side->list();
+    const int listRight = list->mapTo(splitter, QPoint(list->width(), 0)).x();
+    return {side->width(), splitter->sizes().value(0), splitter->widget(1)->x() - listRight,
+            splitter->handleWidth()};
+}
+
+} // namespace
+
+// The stored width at start-up, 15 twips to a pixel; in fit mode the document area starts
+// where the sidebar ends, the list's border and the splitter's handle between them.
+TEST(FilesSidebar, StartsWithTheStoredWidthOrFitted) {
+    const struct {
+        QStringList lines;
+        int twips; // 0: fitted to the names
+    } cases[] = {
+        {{"sidebar_width=1500"}, 1500},
+        {{"sidebar_width=3000"}, 3000},
+        {{"sidebar_width=4500"}, 4500},
+        {{"sidebar_width=3000", "sidebar_mode=True"}, 0},
+        {{"sidebar_width=1500", "sidebar_mode=True"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.join(" ").toStdString());
+        TestWorkspace ws;
+        MainWindow& w = StartWithSidebar(ws, c.lines);
+        ASSERT_TRUE(w.sidebar()->isVisible());
+        const int expected = c.twips ? Twips::toPixels(c.twips) : FitWidth(w, "a.html");
+        const SidebarPlace at = Place(w);
+        EXPECT_EQ(at.sidebar, expected);
+        EXPECT_EQ(at.share, expected) << "no strip left empty beside the sidebar";
+        EXPECT_EQ(at.listGap, Twips::toPixels(90) + at.handle);
+        EXPECT_EQ(w.commands().action("mnuViewSidebarFit")->isChecked(), c.twips == 0);
+    }
+}
+
+// Switching fit mode on and off in a shown window, and the fitted width following the names.
+TEST(FilesSidebar, FitModeLeavesNoStripBesideTheList) {
+    TestWorkspace ws;
+    MainWindow& w = StartWithSidebar(ws, {"sidebar_width=3000"});
+    w.resize(900, 600);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Click(w, "mnuViewSidebarFit"));
+    QCoreApplication::processEvents();
+    SidebarPlace at = Place(w);
+    EXPECT_EQ(at.sidebar, FitWidth(w, "a.html"));
+    EXPECT_EQ(at.share, at.sidebar);
+    EXPECT_EQ(at.listGap, Twips::toPixels(90) + at.handle);
+
+    // A longer name widens it; the document area moves along.
+    FileCommands::openFiles(w, QStringList{ws.writeFile("a-much-longer-name.html", "b")});
+    QCoreApplication::processEvents();
+    at = Place(w);
+    EXPECT_EQ(at.sidebar, FitWidth(w, "a-much-longer-name.html"));
+    EXPECT_EQ(at.share, at.sidebar);
+    EXPECT_EQ(at.listGap, Twips::toPixels(90) + at.handle);
+
+    ASSERT_TRUE(Click(w, "mnuViewSidebarFit"));
+    QCoreApplication::processEvents();
+    at = Place(w);
+    EXPECT_EQ(at.sidebar, Twips::toPixels(3000)) << "the stored width again";
+    EXPECT_EQ(at.share, at.sidebar);
 }

@@ -1,6 +1,6 @@
 // File > Recent Files: the cleaning rule, the items it shows and reopening one of them.
-#include "../documents/FileCommandsHelpers.h"
 #include "app/UniqueItems.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ QStringList ShownRecent(MainWindow& w) {
 TEST(RecentFilesMenu, CleansTheStoredListAndShowsItsFirstEight) {
     TestWorkspace ws;
     MainWindow& w = ws.start();
-    QString& stored = ws.state().settings[recent_filelist];
+    QString& stored = ws.state().settings.rawTable()[recent_filelist];
     EXPECT_EQ(ShownRecent(w), QStringList{"(Empty)"});
     EXPECT_FALSE(Enabled(w, "mnuFileRecentItem(0)"));
 
@@ -63,7 +63,7 @@ TEST(RecentFilesMenu, AnItemReopensItsFileAndOpenStartsInItsFolder) {
     // The stored list separates its entries with ";", so only that character cannot be in a name.
     const QString odd = ws.writeFile("it's \"odd\" & co.txt", "odd");
     MainWindow& w = ws.start();
-    ws.state().settings[recent_filelist] = odd + ";";
+    ws.state().settings.set(recent_filelist, odd + ";");
     ShownRecent(w);
     ASSERT_TRUE(Click(w, "mnuFileRecentItem(1)"));
     ASSERT_NE(Active(ws), nullptr);

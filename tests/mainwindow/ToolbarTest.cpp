@@ -1,7 +1,7 @@
 // The toolbar: its designed buttons, the customise dialog for this session, the right-click menu.
-#include "../documents/FileCommandsHelpers.h"
 #include "mainwindow/MainToolBar.h"
 #include "mainwindow/ToolbarCustomiseDialog.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QListWidget>
 #include <QMenu>
@@ -65,4 +65,72 @@ TEST(Toolbar, TheRightClickMenuIsTheViewMenu) {
                            "mnuViewSidebarFiles", "mnuViewSidebarFit", "mnuViewSyntaxColouring",
                            "mnuViewLineNumbers", "mnuViewWordWrap", "mnuViewTabbedDocuments"}));
     EXPECT_EQ(w.toolBar()->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+// Each tip is the button's description and the key its menu item shows, whether that key is
+// the item's own shortcut or only the dispatcher's.
+TEST(Toolbar, EachTipNamesTheButtonAndItsKey) {
+    TestWorkspace ws;
+    MainWindow& w = ws.start();
+    const struct {
+        const char* key;
+        const char* tip;
+    } buttons[] = {
+        {"new", "New (Ctrl+N)"},           {"open", "Open (Ctrl+O)"},
+        {"save", "Save (Ctrl+S)"},         {"save all", "Save All (Shift+Alt+S)"},
+        {"cut", "Cut (Ctrl+X)"},           {"copy", "Copy (Ctrl+C)"},
+        {"paste", "Paste (Ctrl+V)"},       {"delete", "Delete (Del)"},
+        {"find", "Find/Replace (Ctrl+F)"},
+    };
+    for (const auto& b : buttons) {
+        QAction* button = w.toolButton(b.key);
+        ASSERT_NE(button, nullptr) << b.key;
+        EXPECT_EQ(button->toolTip(), b.tip) << b.key;
+    }
+    // Customising lays the buttons out again; the tips stay.
+    ASSERT_TRUE(Click(w, "mnuToolbarCustomise"));
+    auto* dialog = w.findChild<ToolbarCustomiseDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->shown()->setCurrentRow(0);
+    dialog->moveSelected(1);
+    EXPECT_EQ(w.toolButton("new")->toolTip(), "New (Ctrl+N)");
+    dialog->close();
+}
+
+namespace {
+
+// How much ink a button's picture has: the summed darkness of its pixels against the
+// button's own background, alpha weighted.
+double Ink(QWidget* button) {
+    const QImage image = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb background = image.pixel(1, 1);
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += std::abs(qGray(image.pixel(x, y)) - qGray(background));
+    return ink;
+}
+
+} // namespace
+
+// A button whose command cannot run looks so, whatever picture it has: every button's
+// disabled picture has clearly less contrast than its enabled one.
+TEST(Toolbar, DisabledButtonsLookDisabled) {
+    TestWorkspace ws;
+    MainWindow& w = ws.start();
+    w.show();
+    QCoreApplication::processEvents();
+    for (QAction* a : w.toolBar()->actions()) {
+        if (a->isSeparator()) continue;
+        SCOPED_TRACE(a->objectName().toStdString());
+        QWidget* button = w.toolBar()->widgetForAction(a);
+        ASSERT_NE(button, nullptr);
+        const bool was = a->isEnabled();
+        a->setEnabled(true);
+        const double enabled = Ink(button);
+        a->setEnabled(false);
+        const double disabled = Ink(button);
+        a->setEnabled(was);
+        EXPECT_LT(disabled, enabled * 0.7);
+    }
 }

@@ -1,7 +1,7 @@
 // View > Syntax Colouring, Line Numbers and Word Wrap on the real window: every document
 // follows them, the settings keep them, and a document's language follows its name.
-#include "documents/FileCommands.h"
-#include "documents/FileCommandsHelpers.h"
+#include "filecommands/FileCommands.h"
+#include "support/FileCommandsHelpers.h"
 #include "syntax/ViewOptions.h"
 
 #define signals Q_SIGNALS
@@ -111,7 +111,7 @@ TEST(ViewMenu, ASettingsFileWithoutTheNewKeysStartsWithTheDefaults) {
     }
     ws.writeFile("inkwright.ini", text.toUtf8());
     MainWindow& w = ws.start();
-    EXPECT_FALSE(ws.state().settings.incomplete);
+    EXPECT_FALSE(ws.state().settings.table().incomplete);
     EXPECT_TRUE(Checked(w, "mnuViewSyntaxColouring"));
     EXPECT_TRUE(Checked(w, "mnuViewLineNumbers"));
     EXPECT_FALSE(Checked(w, "mnuViewWordWrap"));

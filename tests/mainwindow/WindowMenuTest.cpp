@@ -1,7 +1,7 @@
 // The Window menu on the real window: the numbered list, its check mark, the arrange and state
 // commands.
-#include "../documents/FileCommandsHelpers.h"
-#include "documents/FileCommands.h"
+#include "filecommands/FileCommands.h"
+#include "support/FileCommandsHelpers.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -76,7 +76,7 @@ TEST(WindowMenu, StateItemsFollowTheActiveWindowAndArrangeLaysOutTheWindows) {
     const QRect room = w.documentArea()->viewport()->rect();
     int covered = 0;
     for (Document* d : ws.documents().all()) {
-        const QRect r = d->window()->subWindow()->geometry();
+        const QRect r = windowOf(d)->subWindow()->geometry();
         EXPECT_EQ(r.height(), room.height());
         EXPECT_NEAR(r.width(), room.width() / 3, 1);
         covered += r.width();
@@ -85,16 +85,16 @@ TEST(WindowMenu, StateItemsFollowTheActiveWindowAndArrangeLaysOutTheWindows) {
 
     ASSERT_TRUE(Click(w, "mnuWindowArrange(2)")); // one above the other
     for (Document* d : ws.documents().all())
-        EXPECT_EQ(d->window()->subWindow()->width(), room.width());
+        EXPECT_EQ(windowOf(d)->subWindow()->width(), room.width());
 
     ASSERT_TRUE(Click(w, "mnuWindowState(1)"));
-    EXPECT_TRUE(Active(ws)->window()->subWindow()->isMinimized());
+    EXPECT_TRUE(windowOf(Active(ws))->subWindow()->isMinimized());
     ASSERT_TRUE(Click(w, "mnuWindowArrange(3)"));
-    const QRect icon = Active(ws)->window()->subWindow()->geometry();
+    const QRect icon = windowOf(Active(ws))->subWindow()->geometry();
     EXPECT_EQ(icon.left(), 0);
     EXPECT_EQ(icon.bottom(), room.bottom());
 
     ASSERT_TRUE(Click(w, "mnuWindowArrange(0)"));
     ASSERT_TRUE(Click(w, "mnuWindowState(2)"));
-    EXPECT_TRUE(Active(ws)->window()->subWindow()->isMaximized());
+    EXPECT_TRUE(windowOf(Active(ws))->subWindow()->isMaximized());
 }

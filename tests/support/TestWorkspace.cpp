@@ -2,7 +2,7 @@
 #include "support/TestWorkspace.h"
 
 #include "documents/Document.h"
-#include "documents/DocumentWindow.h"
+#include "filecommands/FileCommands.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,7 +53,7 @@ QByteArray TestWorkspace::readFile(const QString& name) const {
 }
 
 Document* TestWorkspace::newDocument() {
-    Document* document = DocumentWindow::open(*main);
+    Document* document = FileCommands::addDocument(*main);
     QCoreApplication::processEvents();
     return document;
 }

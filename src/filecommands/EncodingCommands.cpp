@@ -1,0 +1,242 @@
+// A document's encoding on the way in and out, and the commands that change it.
+#include "filecommands/EncodingCommands.h"
+
+#include "app/BusyState.h"
+#include "app/CommandIds.h"
+#include "app/CommandTable.h"
+#include "app/ProgramState.h"
+#include "app/Shell.h"
+#include "app/StatusText.h"
+#include "documents/Document.h"
+#include "documents/DocumentManager.h"
+#include "filecommands/FileCommands.h"
+#include "platform/DocumentText.h"
+#include "platform/FileSystem.h"
+#include "platform/Prompts.h"
+#include "platform/WaitCursor.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QMenu>
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("EncodingCommands", text);
+}
+
+const QString kReopenMenu = CommandId::FileReopenEncoding;
+
+QString reopenItemId(int item) {
+    return QStringLiteral("%1(%2)").arg(kReopenMenu).arg(item);
+}
+
+constexpr int kMenuItems = int(std::size(EncodingCommands::kMenuEncodings));
+
+// False when the text did not fit into the box (out of memory).
+bool putText(Document& document, const QString& text, TextEncoding encoding) {
+    if (!document.text()->loadUtf8(text.toUtf8())) return false;
+    document.setEncoding(encoding);
+    document.setLineBreak(firstLineBreak(QStringView(text)));
+    return true;
+}
+
+// The reopened file replaces the text as a reload does; false when nothing was reopened.
+bool reopenAs(Shell& shell, Document& document, TextEncoding encoding) {
+    const QString path = document.name();
+    const Result<BytesRead> read = shell.fileSystem().readBytes(path);
+    if (!read) {
+        shell.setStatusText(tr("File could not be opened: ") + read.error());
+        return false;
+    }
+    if (!EncodingCommands::putBytesInDocument(document, read->bytes, encoding)) {
+        shell.setStatusText(
+            tr("Could not reopen as %1: the file is not valid %1").arg(encodingName(encoding)));
+        return false;
+    }
+    document.markSaved();
+    document.setLastAction(QDateTime::currentDateTime());
+    document.setFileIdentity(read->identity);
+    return true;
+}
+
+} // namespace
+
+bool EncodingCommands::putBytesInDocument(Document& document, const QByteArray& bytes) {
+    // UTF-8 goes into the box as it is, less its byte-order mark; anything else through its
+    // decoding.
+    if (isExactUtf8(bytes)) {
+        const QByteArray mark = byteOrderMark(TextEncoding::Utf8Bom);
+        const bool marked = bytes.startsWith(mark);
+        const QByteArray text = marked ? bytes.mid(mark.size()) : bytes;
+        if (!document.text()->loadUtf8(text)) return false;
+        document.setEncoding(marked ? TextEncoding::Utf8Bom : TextEncoding::Utf8);
+        document.setLineBreak(firstLineBreak(QByteArrayView(text)));
+        return true;
+    }
+    const DecodedText decoded = decodeBytes(bytes);
+    return putText(document, decoded.text, decoded.encoding);
+}
+
+bool EncodingCommands::putBytesInDocument(Document& document, const QByteArray& bytes,
+                                          TextEncoding encoding) {
+    const std::optional<QString> text = decodeBytesAs(bytes, encoding);
+    return text && putText(document, *text, encoding);
+}
+
+QString EncodingCommands::savedAsUtf8Note(const QString& fileName, TextEncoding encoding) {
+    return tr("Saved as UTF-8: %1 has characters that %2 cannot hold")
+        .arg(fileName, encodingName(encoding));
+}
+
+bool EncodingCommands::writeDocumentFile(Shell& shell, Document& document, const QString& path,
+                                         QString& error, QString& note, FileIdentity& written) {
+    const DocumentText* box = document.text();
+    TextEncoding used = document.encoding();
+    // A link at the name is followed only if the document was read or last written through
+    // that very link; a name it never had follows none.
+    const FileIdentity& recorded = document.fileIdentity();
+    const QString followedLink =
+        path == document.name() && recorded.isKnown() ? recorded.linkTarget : QString();
+    try {
+        const Result<FileIdentity> done = [&] {
+            // A UTF-8 document's bytes are written from where the text keeps them: no round
+            // trip through a QString and no copy (nothing changes the text while the file is
+            // written).
+            if (used == TextEncoding::Utf8) {
+                const QByteArrayView bytes = box->utf8View();
+                return shell.fileSystem().writeBytes(
+                    path, QByteArray::fromRawData(bytes.data(), bytes.size()), followedLink);
+            }
+            if (used == TextEncoding::Utf8Bom)
+                return shell.fileSystem().writeBytes(
+                    path, byteOrderMark(used) + box->utf8View().toByteArray(), followedLink);
+            const EncodedText encoded = encodeText(box->text(), used);
+            used = encoded.encoding;
+            return shell.fileSystem().writeBytes(path, encoded.bytes, followedLink);
+        }();
+        if (!done) {
+            error = done.error();
+            return false;
+        }
+        written = *done;
+    } catch (const std::bad_alloc&) {
+        // The copy of a huge text did not fit: this save fails, the program and its
+        // documents go on.
+        error = QString::fromLocal8Bit(std::strerror(ENOMEM));
+        return false;
+    }
+    if (used != document.encoding()) {
+        note = savedAsUtf8Note(shell.fileSystem().fileName(path), document.encoding());
+        document.setEncoding(used);
+    }
+    return true;
+}
+
+void EncodingCommands::reopenWithEncoding(Shell& shell, int item) {
+    Document* document = shell.documents().active();
+    if (!document || item < 0 || item >= kMenuItems) return;
+    const TextEncoding encoding = kMenuEncodings[item];
+    if (!FileCommands::documentFileExists(shell, document->name())) {
+        shell.setStatusText(tr("The file is not on disk: save it first"));
+        showActiveEncoding(shell);
+        return;
+    }
+    if (!document->isSaved()) {
+        Answer a;
+        {
+            WaitCursor arrow(Qt::ArrowCursor);
+            a = shell.prompts().question(StatusText::saveChangesQuestion(document->fileName()));
+        }
+        if (a == Answer::Cancel) {
+            showActiveEncoding(shell);
+            return;
+        }
+        if (a == Answer::Yes) {
+            FileCommands::saveDocuments(shell, {document});
+            // Changes the user wanted kept are not thrown away by a save that did not happen.
+            if (!document->isSaved()) {
+                showActiveEncoding(shell);
+                return;
+            }
+        }
+    }
+    WaitCursor wait;
+    bool reopened = false;
+    {
+        ChangingTextGuard changing(shell.busy());
+        reopened = reopenAs(shell, *document, encoding);
+    }
+    if (reopened) {
+        shell.setStatusText(tr("File reopened as ") + encodingName(encoding));
+    }
+    showActiveEncoding(shell);
+    document->textBox()->setFocus();
+}
+
+void EncodingCommands::saveWithEncoding(Shell& shell) {
+    Document* document = shell.documents().active();
+    if (!document) return;
+    QStringList names;
+    int current = 0;
+    for (int i = 0; i < kMenuItems; ++i) {
+        names.append(encodingName(kMenuEncodings[i]));
+        if (kMenuEncodings[i] == document->encoding()) current = i;
+    }
+    std::optional<int> chosen;
+    {
+        WaitCursor arrow(Qt::ArrowCursor);
+        chosen = shell.prompts().chooseItem(tr("Save the file in this encoding:"),
+                                            tr("Save with Encoding"), names, current);
+    }
+    if (!chosen || *chosen < 0 || *chosen >= kMenuItems) return;
+    const TextEncoding previous = document->encoding();
+    const TextEncoding encoding = kMenuEncodings[*chosen];
+    const QDateTime before = document->lastAction();
+    document->setEncoding(encoding);
+    FileCommands::saveDocuments(shell, {document});
+    const int slot = document->slot();
+    if (shell.documents().bySlot(slot) != document) return;
+    if (document->lastAction() == before && document->encoding() == encoding) {
+        // Nothing was written: the document stays as it was.
+        document->setEncoding(previous);
+    }
+    showActiveEncoding(shell);
+}
+
+void EncodingCommands::addEncodingCommands(Shell& shell, QMenu& fileMenu, QAction* reopenBefore,
+                                           QAction* saveBefore) {
+    auto* reopen = new QMenu(tr("Reopen &with Encoding"), &fileMenu);
+    auto* group = new QActionGroup(reopen);
+    for (int i = 0; i < kMenuItems; ++i) {
+        QAction* action = reopen->addAction(encodingName(kMenuEncodings[i]));
+        action->setCheckable(true);
+        group->addAction(action);
+        QObject::connect(action, &QAction::triggered, action,
+                         [&shell, i] { reopenWithEncoding(shell, i); });
+        shell.commands().addAction(reopenItemId(i), action, Availability::Document);
+    }
+    QObject::connect(reopen, &QMenu::aboutToShow, reopen, [&shell] { showActiveEncoding(shell); });
+    fileMenu.insertMenu(reopenBefore, reopen);
+    shell.commands().addSubmenu(kReopenMenu, reopen, Availability::Document);
+
+    Command save;
+    save.id = CommandId::FileSaveEncoding;
+    save.caption = tr("Save with Encodin&g...");
+    save.availability = Availability::Document;
+    save.run = [&shell] { saveWithEncoding(shell); };
+    fileMenu.insertAction(saveBefore, shell.commands().add(save));
+}
+
+void EncodingCommands::showActiveEncoding(Shell& shell) {
+    const Document* active = shell.documents().active();
+    for (int i = 0; i < kMenuItems; ++i) {
+        const QString id = reopenItemId(i);
+        if (!shell.commands().contains(id)) return;
+        shell.commands().action(id)->setChecked(active && active->encoding() == kMenuEncodings[i]);
+    }
+}
