@@ -8,6 +8,7 @@
 #include "documents/Document.h"
 #include "filecommands/FileCommands.h"
 #include "filecommands/LineEndingCommands.h"
+#include "find/FindPanel.h"
 #include "find/FindReplace.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/DocumentBox.h"
@@ -131,7 +132,7 @@ Measurement Keystrokes(const QString& path, int keys = 1000, bool atEnd = false,
                        bool coloured = false) {
     Editor editor;
     // Colouring on whatever the first-run default is.
-    if (coloured) editor.window->state().settings[syntax_colouring] = QStringLiteral("True");
+    if (coloured) editor.window->state().settings.set(syntax_colouring, QStringLiteral("True"));
     // A window that a 1 KB document fills, so both sides paint the same amount of text and
     // what differs is only the document's size.
     editor.window->resize(640, 260);

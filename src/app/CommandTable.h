@@ -50,7 +50,6 @@ struct Command {
     std::function<void()> run;
     QString icon; // freedesktop icon name, for the toolbar
     QStyle::StandardPixmap fallbackIcon = QStyle::SP_CustomBase;
-    QString toolTip;
     bool checkable = false;
 };
 

@@ -1,6 +1,7 @@
 // The two date commands and their menu items.
 #include "datetime/DateCommands.h"
 
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
@@ -31,7 +32,7 @@ void DateCommands::showDateAndTime(Shell& shell) {
 
 void DateCommands::addInsertDate(Shell& shell, QMenu& editMenu) {
     Command c;
-    c.id = QStringLiteral("mnuEditDate");
+    c.id = CommandId::EditDate;
     c.caption = QCoreApplication::translate("DateCommands", "&Insert Date");
     c.shortcut = QKeySequence(Qt::Key_F5);
     c.availability = Availability::EditTarget;
@@ -41,7 +42,7 @@ void DateCommands::addInsertDate(Shell& shell, QMenu& editMenu) {
 
 void DateCommands::addDateAndTime(Shell& shell, QMenu& formatMenu, QAction* after) {
     Command c;
-    c.id = QStringLiteral("mnuFormatDateandTime");
+    c.id = CommandId::FormatDateandTime;
     c.caption = QCoreApplication::translate("DateCommands", "&Date And Time...");
     c.run = [&shell] { showDateAndTime(shell); };
     insertActionAfter(formatMenu, after, shell.commands().add(c));

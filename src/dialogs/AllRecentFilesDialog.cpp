@@ -111,7 +111,7 @@ void AllRecentFilesDialog::updateControls() {
         for (QPushButton* b : m_buttons)
             b->setEnabled(false);
     }
-    m_label->setText(tr("Recent &Files: ") + QString::number(n));
+    m_label->setText(tr("Recent &Files: %1").arg(n));
     m_label->adjustSize();
     ListBox::showSelectionStatus(m_shell, *m_list);
 }

@@ -2,6 +2,7 @@
 #include "dialogs/DialogCommands.h"
 
 #include "app/BusyState.h"
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
@@ -40,9 +41,8 @@ void DialogCommands::showAllRecentFiles(Shell& shell) {
 
 void DialogCommands::addOpenMany(Shell& shell, QMenu& fileMenu, QAction* after) {
     Command c;
-    c.id = QStringLiteral("mnuFileOpenMany");
+    c.id = CommandId::FileOpenMany;
     c.caption = QCoreApplication::translate("DialogCommands", "Open &Many...");
-    c.shortcut = QKeySequence(QStringLiteral("Ctrl+M"));
     c.run = [&shell] { showOpenMany(shell); };
     insertActionAfter(fileMenu, after, shell.commands().add(c));
 }

@@ -5,6 +5,7 @@
 #include "editing/LineExtent.h"
 
 #include "app/BusyState.h"
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
@@ -38,11 +39,10 @@ void report(Shell& shell, Verb verb, qint64 count) {
 struct EditCommand {
     const char* id; // null: a separator
     const char* caption;
-    const char* shortcut;
+    const char* shortcut; // a key the dispatcher serves comes from its table instead
     Availability availability;
     void (*run)(Shell&, Clipboard&);
     const char* icon = "";
-    const char* toolTip = "";
     QStyle::StandardPixmap fallbackIcon = QStyle::SP_CustomBase; // where the theme has none
 };
 
@@ -72,25 +72,23 @@ void runRedo(Shell& s, Clipboard&) {
 }
 
 const EditCommand kEditCommands[] = {
-    {"mnuEditUndo", QT_TRANSLATE_NOOP("EditMenu", "&Undo"), "Ctrl+Z", Availability::Undo, runUndo,
-     "edit-undo"},
-    {"mnuEditRedo", QT_TRANSLATE_NOOP("EditMenu", "&Redo"), "Ctrl+Shift+Z", Availability::Redo,
-     runRedo, "edit-redo"},
+    {CommandId::EditUndo, QT_TRANSLATE_NOOP("EditMenu", "&Undo"), "Ctrl+Z", Availability::Undo,
+     runUndo, "edit-undo"},
+    {CommandId::EditRedo, QT_TRANSLATE_NOOP("EditMenu", "&Redo"), "Ctrl+Shift+Z",
+     Availability::Redo, runRedo, "edit-redo"},
     {nullptr, nullptr, nullptr, Availability::Always, nullptr},
-    {"mnuEditCut", QT_TRANSLATE_NOOP("EditMenu", "Cu&t"), "Ctrl+X", Availability::Selection, runCut,
-     "edit-cut", QT_TRANSLATE_NOOP("EditMenu", "Cut (Ctrl+X)"), QStyle::SP_DialogDiscardButton},
-    {"mnuEditCopy", QT_TRANSLATE_NOOP("EditMenu", "&Copy"), "Ctrl+C", Availability::Selection,
-     runCopy, "edit-copy", QT_TRANSLATE_NOOP("EditMenu", "Copy (Ctrl+C)"),
-     QStyle::SP_FileDialogDetailedView},
-    {"mnuEditPaste", QT_TRANSLATE_NOOP("EditMenu", "&Paste"), "Ctrl+V", Availability::Paste,
-     runPaste, "edit-paste", QT_TRANSLATE_NOOP("EditMenu", "Paste (Ctrl+V)"),
-     QStyle::SP_DialogApplyButton},
-    {"mnuEditDelete", QT_TRANSLATE_NOOP("EditMenu", "&Delete"), "Del", Availability::Selection,
-     runDelete, "edit-delete", QT_TRANSLATE_NOOP("EditMenu", "Delete (Del)"), QStyle::SP_TrashIcon},
-    {"mnuEditDeleteLine", QT_TRANSLATE_NOOP("EditMenu", "D&elete Line"), "Ctrl+Y",
+    {CommandId::EditCut, QT_TRANSLATE_NOOP("EditMenu", "Cu&t"), "", Availability::Selection, runCut,
+     "edit-cut", QStyle::SP_DialogDiscardButton},
+    {CommandId::EditCopy, QT_TRANSLATE_NOOP("EditMenu", "&Copy"), "", Availability::Selection,
+     runCopy, "edit-copy", QStyle::SP_FileDialogDetailedView},
+    {CommandId::EditPaste, QT_TRANSLATE_NOOP("EditMenu", "&Paste"), "", Availability::Paste,
+     runPaste, "edit-paste", QStyle::SP_DialogApplyButton},
+    {CommandId::EditDelete, QT_TRANSLATE_NOOP("EditMenu", "&Delete"), "Del",
+     Availability::Selection, runDelete, "edit-delete", QStyle::SP_TrashIcon},
+    {CommandId::EditDeleteLine, QT_TRANSLATE_NOOP("EditMenu", "D&elete Line"), "",
      Availability::Text, runDeleteLine},
     {nullptr, nullptr, nullptr, Availability::Always, nullptr},
-    {"mnuEditSelectAll", QT_TRANSLATE_NOOP("EditMenu", "Select &All"), "Ctrl+A", Availability::Text,
+    {CommandId::EditSelectAll, QT_TRANSLATE_NOOP("EditMenu", "Select &All"), "", Availability::Text,
      runSelectAll},
 };
 
@@ -206,7 +204,6 @@ void EditCommands::addEditMenu(Shell& shell, QMenu& menu) {
         };
         command.icon = QString::fromLatin1(c.icon);
         command.fallbackIcon = c.fallbackIcon;
-        command.toolTip = translated(c.toolTip);
         menu.addAction(shell.commands().add(command));
     }
     menu.menuAction()->setVisible(true);

@@ -4,6 +4,7 @@
 #include "editing/GoToLine.h"
 
 #include "app/BusyState.h"
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/ProgramState.h"
 #include "app/SettingsTable.h"
@@ -26,9 +27,9 @@
 
 namespace {
 
-Command command(const char* id, const QString& caption, std::function<void()> run) {
+Command command(const QString& id, const QString& caption, std::function<void()> run) {
     Command c;
-    c.id = QString::fromLatin1(id);
+    c.id = id;
     c.caption = caption;
     c.run = std::move(run);
     return c;
@@ -48,21 +49,20 @@ GoToBar::GoToBar(Shell& shell, QMenu& edit, QWidget* parent) : QDockWidget(paren
     connect(&shell.documents(), &DocumentManager::batchFinished, this,
             [this] { documentsChanged(); });
 
-    Command item = command("mnuEditGoTo", tr("&Go to line..."), [this] { toggle(); });
-    item.shortcut = QKeySequence(QStringLiteral("Ctrl+G"));
+    Command item = command(CommandId::EditGoTo, tr("&Go to line..."), [this] { toggle(); });
     item.checkable = true;
     m_menuItem = shell.commands().add(item);
     edit.addAction(m_menuItem);
     edit.menuAction()->setVisible(true);
-    shell.commands().add(command("cmdGoTo", tr("&Go To Line"), [this] {
+    shell.commands().add(command(CommandId::GoToButton, tr("&Go To Line"), [this] {
         build();
         if (m_button->isEnabled()) goToLine();
     }));
-    shell.commands().add(command("lblGoTo(0)", tr("&Line:"), [this] {
+    shell.commands().add(command(CommandId::item(CommandId::GoToLabel, 0), tr("&Line:"), [this] {
         build();
         m_line->setFocus();
     }));
-    shell.commands().add(command("lblGoTo(1)", tr("Colu&mn:"), [this] {
+    shell.commands().add(command(CommandId::item(CommandId::GoToLabel, 1), tr("Colu&mn:"), [this] {
         build();
         m_column->setFocus();
     }));

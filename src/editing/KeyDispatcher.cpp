@@ -5,6 +5,7 @@
 #include "editing/LineExtent.h"
 
 #include "app/BusyState.h"
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/EditTarget.h"
 #include "app/ProgramState.h"
@@ -22,11 +23,6 @@
 #include <QWidget>
 
 namespace {
-
-QString commandId(const KeyBinding& b, int code) {
-    const QString id = QString::fromLatin1(b.command);
-    return id.contains(QLatin1String("%1")) ? id.arg(code - b.firstKey + b.firstItem) : id;
-}
 
 bool runsCommand(const KeyBinding& b) {
     return b.action == KeyAction::Command || b.action == KeyAction::FindReplace;
@@ -89,8 +85,8 @@ void KeyDispatcher::keyDown(VirtualKey& key, TextBox* documentBox) {
         holds = m_shell.isFindPanelShown();
         break;
     case KeyCondition::GoToBarShown:
-        holds = commands.contains(QStringLiteral("mnuEditGoTo")) &&
-                commands.action(QStringLiteral("mnuEditGoTo"))->isChecked();
+        holds = commands.contains(CommandId::EditGoTo) &&
+                commands.action(CommandId::EditGoTo)->isChecked();
         break;
     }
     const bool acted = holds && act(*binding, code, documentBox);
@@ -120,10 +116,10 @@ bool KeyDispatcher::act(const KeyBinding& binding, int code, TextBox* documentBo
     case KeyAction::ActivatePrevious:
         return active && activate(documents.previous(active->slot()));
     case KeyAction::CloseOrExit:
-        if (QAction* close = commands.action(QStringLiteral("mnuFileClose")); close->isEnabled())
+        if (QAction* close = commands.action(commandId(binding, code)); close->isEnabled())
             close->trigger();
         else
-            commands.action(QStringLiteral("mnuFileExit"))->trigger();
+            commands.action(CommandId::FileExit)->trigger();
         return true;
     case KeyAction::FindReplace:
         m_shell.state().swallowKeyPress = true;
@@ -147,7 +143,7 @@ bool KeyDispatcher::activate(int slot) {
 bool KeyDispatcher::popUpEditMenu() {
     const Document* active = m_shell.documents().active();
     if (!active || !active->box()) return false;
-    QMenu* edit = m_shell.commands().action(QStringLiteral("mnuEdit"))->menu();
+    QMenu* edit = m_shell.commands().action(CommandId::Edit)->menu();
     if (!edit || edit->isEmpty()) return false;
     const int offset = Twips::toPixels(60);
     edit->popup(active->box()->mapToGlobal(QPoint(offset, offset)));

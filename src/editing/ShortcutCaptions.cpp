@@ -1,6 +1,9 @@
-// The shortcut caption table.
+// The menu shortcuts and shortcut captions, read from the key table.
 #include "editing/ShortcutCaptions.h"
 
+#include "editing/KeyBindings.h"
+
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/Shell.h"
 
@@ -8,68 +11,81 @@
 
 namespace {
 
-// The texts name keys by what a UK keyboard prints on them.
-constexpr ShortcutCaption kCaptions[] = {
-    {"mnuFileSaveAs", "Ctrl+Shift+S"},
-    {"mnuFileSaveAll", "Shift+Alt+S"},
-    {"mnuFileExit", "Ctrl+Shift+W"},
-    {"mnuViewSidebarFiles", "Ctrl+`"},
-    {"mnuFormatHtmlInline(0)", "Ctrl+Shift+A"},
-    {"mnuFormatHtmlInline(15)", "Ctrl+Shift+B"},
+namespace Id = CommandId;
+
+// Items that show a key the dispatcher gives to another item.
+const struct {
+    CommandRef item;
+    CommandRef keyOf;
+} kSharedKeys[] = {
     // The key runs inline Code, which builds a code sample from a selection of several lines.
-    {"mnuFormatHtmlBlock(2)", "Ctrl+Shift+C"},
-    {"mnuFormatHtmlInline(3)", "Ctrl+Shift+C"},
-    {"mnuFormatHtmlList(4)", "Ctrl+Shift+D"},
-    {"mnuFormatHtmlInline(6)", "Ctrl+Shift+E"},
-    {"mnuFormatHtmlInline(12)", "Ctrl+Shift+Alt+E"},
-    {"mnuFormatHtmlInline(16)", "Ctrl+Shift+G"},
-    {"mnuFormatHtmlInline(7)", "Ctrl+Shift+H"},
-    {"mnuFormatHtmlInline(17)", "Ctrl+Shift+I"},
-    {"mnuFormatHtmlInline(18)", "Ctrl+Shift+K"},
-    {"mnuFormatHtmlList(2)", "Ctrl+Shift+L"},
-    {"mnuFormatHtmlInline(1)", "Ctrl+Shift+M"},
-    {"mnuFormatHtmlEntitiesEscape(1)", "Ctrl+Shift+N"},
-    {"mnuFormatHtmlList(0)", "Ctrl+Shift+O"},
-    {"mnuFormatHtmlBlock(4)", "Ctrl+Shift+P"},
-    {"mnuFormatHtmlInline(8)", "Ctrl+Shift+R"},
-    {"mnuFormatHtmlTableAutomatic", "Ctrl+Shift+T"},
-    {"mnuFormatHtmlList(1)", "Ctrl+Shift+U"},
-    {"mnuFormatHtmlInline(13)", "Ctrl+Shift+V"},
-    {"mnuFormatHtmlHeading(0)", "Ctrl+Shift+1"},
-    {"mnuFormatHtmlHeading(1)", "Ctrl+Shift+2"},
-    {"mnuFormatHtmlHeading(2)", "Ctrl+Shift+3"},
-    {"mnuFormatHtmlHeading(3)", "Ctrl+Shift+4"},
-    {"mnuFormatHtmlHeading(4)", "Ctrl+Shift+5"},
-    {"mnuFormatHtmlHeading(5)", "Ctrl+Shift+6"},
-    {"mnuFormatHtmlInline(20)", "Ctrl+Shift++"},
-    {"mnuFormatHtmlEntities(0)", "Ctrl+Shift+&&"}, // a menu shows "&&" as one "&"
-    {"mnuFormatHtmlEntities(1)", "Ctrl+Shift+<"},
-    {"mnuFormatHtmlEntities(215)", "Ctrl+Shift+*"},
-    {"mnuFormatHtmlEntities(247)", "Ctrl+Shift+/"},
-    {"mnuFormatHtmlEntities(163)", "Shift+Alt+\u00a3"},
-    {"mnuFormatHtmlEntities(8364)", "Ctrl+Alt+Shift+4"},
-    {"mnuFormatHtmlEntitiesSurround(0)", "Ctrl+Shift+>"},
-    {"mnuFormatHtmlEntitiesSurround(1)", "Ctrl+Shift+'"},
-    {"mnuFormatHtmlEntitiesSurround(2)", "Shift+Alt\""},
-    // The list dialogs' context menu, once those dialogs declare it.
-    {"mnuListAction(0)", "Ctrl+C"},
-    {"mnuListAction(1)", "Del"},
-    {"mnuListAction(6)", "Ctrl+A"},
-    {"mnuListAction(7)", "Ctrl+Shift+A"},
+    {{Id::FormatHtmlBlock, 2}, {Id::FormatHtmlInline, 3}},
+};
+
+// The list dialogs' context menu, once those dialogs declare it; the list handles its keys.
+const struct {
+    CommandRef item;
+    const char* text;
+} kListCaptions[] = {
+    {{Id::ListAction, 0}, "Ctrl+C"},
+    {{Id::ListAction, 1}, "Del"},
+    {{Id::ListAction, 6}, "Ctrl+A"},
+    {{Id::ListAction, 7}, "Ctrl+Shift+A"},
 };
 
 } // namespace
 
-std::span<const ShortcutCaption> shortcutCaptions() {
-    return kCaptions;
+QList<ShortcutCaption> shortcutCaptions() {
+    QList<ShortcutCaption> result;
+    for (const KeyBinding& b : keyBindings()) {
+        if (b.shown != KeyShown::Caption) continue;
+        const QString text = QString::fromUtf8(b.caption);
+        for (int code = b.firstKey; code <= b.lastKey; ++code)
+            result.append({commandId(b, code),
+                           text.contains(QLatin1String("%1")) ? text.arg(QChar(code)) : text});
+    }
+    for (const auto& shared : kSharedKeys) {
+        const QString keyOf = shared.keyOf.id();
+        for (const ShortcutCaption& c : std::as_const(result))
+            if (c.command == keyOf) {
+                result.append({shared.item.id(), c.text});
+                break;
+            }
+    }
+    for (const auto& c : kListCaptions)
+        result.append({c.item.id(), QString::fromUtf8(c.text)});
+    return result;
+}
+
+QString shortcutCaption(const QString& id) {
+    for (const ShortcutCaption& c : shortcutCaptions())
+        if (c.command == id) return c.text;
+    return {};
+}
+
+QString shownKey(const CommandTable& commands, const QString& id) {
+    if (commands.contains(id)) {
+        const QKeySequence shortcut = commands.action(id)->shortcut();
+        if (!shortcut.isEmpty()) return shortcut.toString(QKeySequence::PortableText);
+    }
+    return shortcutCaption(id);
+}
+
+void writeMenuShortcuts(CommandTable& commands) {
+    for (const KeyBinding& b : keyBindings()) {
+        if (b.shown != KeyShown::Shortcut) continue;
+        for (int code = b.firstKey; code <= b.lastKey; ++code) {
+            const QString id = commandId(b, code);
+            if (commands.contains(id)) commands.action(id)->setShortcut(keySequence(b.shift, code));
+        }
+    }
 }
 
 void writeShortcutCaptions(Shell& shell) {
     CommandTable& commands = shell.commands();
-    for (const ShortcutCaption& c : kCaptions) {
-        const QString id = QString::fromLatin1(c.command);
-        if (!commands.contains(id)) continue;
-        QAction* item = commands.action(id);
-        item->setText(item->text() + QLatin1Char('\t') + QString::fromUtf8(c.text));
+    for (const ShortcutCaption& c : shortcutCaptions()) {
+        if (!commands.contains(c.command)) continue;
+        QAction* item = commands.action(c.command);
+        item->setText(item->text() + QLatin1Char('\t') + c.text);
     }
 }

@@ -1,6 +1,7 @@
 // The file commands as data: id, caption, shortcut, toolbar picture and enabling of each.
 #include "filecommands/FileCommands.h"
 
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/Shell.h"
 #include "filecommands/EncodingCommands.h"
@@ -14,42 +15,38 @@ namespace {
 struct FileCommand {
     const char* id; // null: a separator
     const char* caption;
-    const char* shortcut;
+    const char* shortcut; // a key the dispatcher serves comes from its table instead
     Availability availability;
     void (*run)(Shell&);
     const char* icon = "";
     QStyle::StandardPixmap fallbackIcon = QStyle::SP_CustomBase;
-    const char* toolTip = "";
 };
 
 using namespace FileCommands;
 
 const FileCommand kFileCommands[] = {
-    {"mnuFileNew", QT_TRANSLATE_NOOP("FileMenu", "&New"), "Ctrl+N", Availability::Always,
-     newDocument, "document-new", QStyle::SP_FileIcon,
-     QT_TRANSLATE_NOOP("FileMenu", "New (Ctrl+N)")},
-    {"mnuFileOpen", QT_TRANSLATE_NOOP("FileMenu", "&Open..."), "Ctrl+O", Availability::Always, open,
-     "document-open", QStyle::SP_DialogOpenButton, QT_TRANSLATE_NOOP("FileMenu", "Open (Ctrl+O)")},
-    {"mnuFileReload", QT_TRANSLATE_NOOP("FileMenu", "&Reload"), "Ctrl+R", Availability::Document,
+    {CommandId::FileNew, QT_TRANSLATE_NOOP("FileMenu", "&New"), "Ctrl+N", Availability::Always,
+     newDocument, "document-new", QStyle::SP_FileIcon},
+    {CommandId::FileOpen, QT_TRANSLATE_NOOP("FileMenu", "&Open..."), "Ctrl+O", Availability::Always,
+     open, "document-open", QStyle::SP_DialogOpenButton},
+    {CommandId::FileReload, QT_TRANSLATE_NOOP("FileMenu", "&Reload"), "", Availability::Document,
      reload},
-    {"mnuFileDuplicate", QT_TRANSLATE_NOOP("FileMenu", "&Duplicate"), "Ctrl+D",
+    {CommandId::FileDuplicate, QT_TRANSLATE_NOOP("FileMenu", "&Duplicate"), "",
      Availability::Document, duplicate},
     {nullptr, nullptr, nullptr, Availability::Always, nullptr},
-    {"mnuFileClose", QT_TRANSLATE_NOOP("FileMenu", "&Close"), "Ctrl+W", Availability::Document,
+    {CommandId::FileClose, QT_TRANSLATE_NOOP("FileMenu", "&Close"), "", Availability::Document,
      close},
-    {"mnuFileCloseAll", QT_TRANSLATE_NOOP("FileMenu", "Clos&e All"), "Shift+F4",
+    {CommandId::FileCloseAll, QT_TRANSLATE_NOOP("FileMenu", "Clos&e All"), "Shift+F4",
      Availability::Document, closeAll},
     {nullptr, nullptr, nullptr, Availability::Always, nullptr},
-    {"mnuFileSave", QT_TRANSLATE_NOOP("FileMenu", "&Save"), "Ctrl+S", Availability::ActiveUnsaved,
-     save, "document-save", QStyle::SP_DialogSaveButton,
-     QT_TRANSLATE_NOOP("FileMenu", "Save (Ctrl+S)")},
-    {"mnuFileSaveAs", QT_TRANSLATE_NOOP("FileMenu", "Save &As..."), "", Availability::Document,
-     saveAs},
-    {"mnuFileSaveAll", QT_TRANSLATE_NOOP("FileMenu", "Sa&ve All"), "", Availability::AnyUnsaved,
-     saveAll, "document-save-all", QStyle::SP_DriveHDIcon,
-     QT_TRANSLATE_NOOP("FileMenu", "Save All (Shift+Alt+S)")},
+    {CommandId::FileSave, QT_TRANSLATE_NOOP("FileMenu", "&Save"), "Ctrl+S",
+     Availability::ActiveUnsaved, save, "document-save", QStyle::SP_DialogSaveButton},
+    {CommandId::FileSaveAs, QT_TRANSLATE_NOOP("FileMenu", "Save &As..."), "",
+     Availability::Document, saveAs},
+    {CommandId::FileSaveAll, QT_TRANSLATE_NOOP("FileMenu", "Sa&ve All"), "",
+     Availability::AnyUnsaved, saveAll, "document-save-all", QStyle::SP_DriveHDIcon},
     {nullptr, nullptr, nullptr, Availability::Always, nullptr},
-    {"mnuFileViewInBrowser", QT_TRANSLATE_NOOP("FileMenu", "View in &Browser"), "F12",
+    {CommandId::FileViewInBrowser, QT_TRANSLATE_NOOP("FileMenu", "View in &Browser"), "F12",
      Availability::Document, viewInBrowser},
     {nullptr, nullptr, nullptr, Availability::Always, nullptr},
 };
@@ -74,11 +71,9 @@ void FileCommands::addFileMenu(Shell& shell, QMenu& menu, QAction* before) {
         command.run = [&shell, run = c.run] { run(shell); };
         command.icon = QString::fromLatin1(c.icon);
         command.fallbackIcon = c.fallbackIcon;
-        command.toolTip = translated(c.toolTip);
         menu.insertAction(before, shell.commands().add(command));
     }
     CommandTable& commands = shell.commands();
-    EncodingCommands::addEncodingCommands(shell, menu,
-                                          commands.action(QStringLiteral("mnuFileDuplicate")),
-                                          commands.action(QStringLiteral("mnuFileSaveAll")));
+    EncodingCommands::addEncodingCommands(shell, menu, commands.action(CommandId::FileDuplicate),
+                                          commands.action(CommandId::FileSaveAll));
 }

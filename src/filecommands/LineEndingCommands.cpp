@@ -1,6 +1,7 @@
 // Line Endings: converting a whole document between LF, CR LF and CR in one undoable step.
 #include "filecommands/LineEndingCommands.h"
 
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/Shell.h"
 #include "documents/Document.h"
@@ -27,7 +28,7 @@ const LineEndingItem kItems[] = {
 };
 constexpr int kItemCount = int(std::size(kItems));
 
-const QString kMenu = QStringLiteral("mnuFormatLineEndings");
+const QString kMenu = CommandId::FormatLineEndings;
 
 QString itemId(int item) {
     return QStringLiteral("%1(%2)").arg(kMenu).arg(item);

@@ -1,6 +1,7 @@
 // The Edit menu's find commands.
 #include "find/FindCommands.h"
 
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/Shell.h"
 #include "find/ApplyToList.h"
@@ -13,7 +14,7 @@
 #include <QMenu>
 
 namespace {
-const QString kUndoReplaceAll = QStringLiteral("mnuEditUndoReplaceAll");
+const QString kUndoReplaceAll = CommandId::EditUndoReplaceAll;
 }
 
 void addFindCommands(Shell& shell, QMenu& editMenu, FindPanel& panel, FindReplace& engine) {
@@ -29,13 +30,11 @@ void addFindCommands(Shell& shell, QMenu& editMenu, FindPanel& panel, FindReplac
     editMenu.addSeparator();
 
     Command find;
-    find.id = QStringLiteral("mnuEditFind");
+    find.id = CommandId::EditFind;
     find.caption = QCoreApplication::translate("FindCommands", "&Find/Replace...");
-    find.shortcut = QKeySequence(QStringLiteral("Ctrl+F"));
     find.checkable = true;
     find.icon = QStringLiteral("edit-find");
     find.fallbackIcon = QStyle::SP_FileDialogContentsView;
-    find.toolTip = QCoreApplication::translate("FindCommands", "Find/Replace (Ctrl+F)");
     find.run = [&panel] { panel.runFindCommand(); };
     editMenu.addAction(shell.commands().add(find));
 
@@ -43,14 +42,14 @@ void addFindCommands(Shell& shell, QMenu& editMenu, FindPanel& panel, FindReplac
     // (F3, Alt+N and the others); the menus do not show them.
     for (int i = FindPanel::FindNext; i <= FindPanel::ApplyTo; ++i) {
         Command button;
-        button.id = QStringLiteral("cmdFind(%1)").arg(i);
+        button.id = CommandId::item(CommandId::FindButton, i);
         button.caption = button.id;
         button.run = [&panel, i] { panel.runButton(i); };
         shell.commands().add(button);
     }
     for (int i = 0; i < 2; ++i) {
         Command label;
-        label.id = QStringLiteral("lblFind(%1)").arg(i);
+        label.id = CommandId::item(CommandId::FindLabel, i);
         label.caption = label.id;
         label.run = [&panel, i] { panel.focusBox(i == 0 ? panel.findBox() : panel.replaceBox()); };
         shell.commands().add(label);

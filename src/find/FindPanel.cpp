@@ -2,6 +2,7 @@
 #include "find/FindPanel.h"
 
 #include "app/BusyState.h"
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/EditTarget.h"
 #include "app/EditorFontSettings.h"
@@ -155,16 +156,16 @@ FindPanel::~FindPanel() {
 
 void FindPanel::buildOptionsMenu() {
     m_options = new QMenu(this);
-    m_options->setObjectName(QStringLiteral("mnuFindOptions"));
+    m_options->setObjectName(CommandId::FindOptions);
     struct Item {
         const char* caption;
         const char* name;
         bool SearchOptions::*flag;
     };
     const Item items[] = {
-        {QT_TR_NOOP("Match &Case"), "mnuFindMatchCase", &SearchOptions::matchCase},
-        {QT_TR_NOOP("&Whole Word"), "mnuFindWholeWord", &SearchOptions::wholeWord},
-        {QT_TR_NOOP("Regular E&xpression"), "mnuFindRegularExpression",
+        {QT_TR_NOOP("Match &Case"), CommandId::FindMatchCase, &SearchOptions::matchCase},
+        {QT_TR_NOOP("&Whole Word"), CommandId::FindWholeWord, &SearchOptions::wholeWord},
+        {QT_TR_NOOP("Regular E&xpression"), CommandId::FindRegularExpression,
          &SearchOptions::regularExpression},
     };
     for (const Item& item : items) {
@@ -209,8 +210,8 @@ void FindPanel::showPanel(bool visible) {
     buildControls();
     ProgramState& state = m_shell.state();
     setVisible(visible);
-    if (m_shell.commands().contains(QStringLiteral("mnuEditFind")))
-        m_shell.commands().action(QStringLiteral("mnuEditFind"))->setChecked(visible);
+    if (m_shell.commands().contains(CommandId::EditFind))
+        m_shell.commands().action(CommandId::EditFind)->setChecked(visible);
     state.settings.set(main_findreplace, SettingText::fromBool(visible));
     if (visible) {
         m_boxes[0]->setText(m_findText);
@@ -238,7 +239,7 @@ void FindPanel::runFindCommand() {
     for (QWidget* w = QApplication::focusWidget(); w && !inDocument; w = w->parentWidget())
         inDocument = w->inherits("DocumentBox");
     if (m_toolbarPress) {
-        showPanel(m_shell.commands().action(QStringLiteral("mnuEditFind"))->isChecked());
+        showPanel(m_shell.commands().action(CommandId::EditFind)->isChecked());
         state.swallowKeyPress = false;
         return;
     }
@@ -248,7 +249,7 @@ void FindPanel::runFindCommand() {
         return;
     }
     // The focus is in a document while the panel is shown: into the panel.
-    m_shell.commands().action(QStringLiteral("mnuEditFind"))->setChecked(true);
+    m_shell.commands().action(CommandId::EditFind)->setChecked(true);
     PlainTextBox* box = state.swallowKeyPress ? m_boxes[1] : m_boxes[0];
     state.swallowKeyPress = false;
     focusBox(box);

@@ -1,6 +1,7 @@
 // Case conversion commands: menu items and the handler over the active selection.
 #include "html/CaseMenu.h"
 
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/Shell.h"
 #include "html/CaseConversion.h"
@@ -37,7 +38,7 @@ void addCaseConversionItems(QMenu* menu, Shell& shell) {
         QAction* action = menu->addAction(QCoreApplication::translate("CaseMenu", kCaptions[i]));
         QObject::connect(action, &QAction::triggered, action,
                          [&shell, i] { runCaseItem(shell, i); });
-        shell.commands().addAction(QStringLiteral("mnuFormatCaseTo(%1)").arg(i), action,
+        shell.commands().addAction(CommandId::item(CommandId::FormatCaseTo, i), action,
                                    Availability::Document);
     }
 }

@@ -2,6 +2,7 @@
 #include "html/EditorFontCommand.h"
 
 #include "app/BusyState.h"
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/EditorFontSettings.h"
 #include "app/ProgramState.h"
@@ -38,7 +39,7 @@ void applyEditorFont(Shell& shell) {
 
 void addEditorFontItem(QMenu* menu, Shell& shell) {
     Command font;
-    font.id = QStringLiteral("mnuFormatFont");
+    font.id = CommandId::FormatFont;
     font.caption = QCoreApplication::translate("EditorFont", "Fo&nt...");
     font.run = [&shell] { applyEditorFont(shell); };
     menu->addAction(shell.commands().add(font));

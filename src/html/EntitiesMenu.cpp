@@ -1,6 +1,7 @@
 // Builds the entities submenu from its tables.
 #include "html/EntitiesMenu.h"
 
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/Shell.h"
 #include "html/EntityCommands.h"
@@ -19,8 +20,7 @@ void addItem(QMenu* menu, Shell& shell, const char* array, int index, const char
     QAction* action = menu->addAction(QCoreApplication::translate("EntitiesMenu", caption));
     QObject::connect(action, &QAction::triggered, action,
                      [&shell, click, index] { click(shell, index); });
-    shell.commands().addAction(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index),
-                               action, Availability::Always);
+    shell.commands().addAction(CommandId::item(array, index), action, Availability::Always);
 }
 
 void addArray(QMenu* menu, Shell& shell, const char* array, std::span<const char* const> captions,
@@ -34,16 +34,17 @@ void addArray(QMenu* menu, Shell& shell, const char* array, std::span<const char
 QMenu* buildEntitiesMenu(QWidget* parent, Shell& shell) {
     auto* menu = new QMenu(QCoreApplication::translate("EntitiesMenu", "HTML &Entities"), parent);
     for (const EntityItem& item : EntityMenuTables::entities()) {
-        addItem(menu, shell, "mnuFormatHtmlEntities", item.index, item.caption, insertEntity);
+        addItem(menu, shell, CommandId::FormatHtmlEntities, item.index, item.caption, insertEntity);
         menu->actions().last()->setVisible(item.visible);
     }
     menu->addSeparator();
-    addArray(menu, shell, "mnuFormatHtmlEntitiesSurround", EntityMenuTables::surroundCaptions(),
-             runSurroundItem);
+    addArray(menu, shell, CommandId::FormatHtmlEntitiesSurround,
+             EntityMenuTables::surroundCaptions(), runSurroundItem);
     menu->addSeparator();
-    addArray(menu, shell, "mnuFormatHtmlEntitiesEscape", EntityMenuTables::escapeCaptions(),
+    addArray(menu, shell, CommandId::FormatHtmlEntitiesEscape, EntityMenuTables::escapeCaptions(),
              runEscapeItem);
 
-    shell.commands().addSubmenu(QStringLiteral("mnuFormatHTML(6)"), menu, Availability::Document);
+    shell.commands().addSubmenu(CommandId::item(CommandId::FormatHTML, 6), menu,
+                                Availability::Document);
     return menu;
 }

@@ -3,6 +3,7 @@
 
 #include "html/EntitiesMenu.h"
 
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/Shell.h"
 #include "html/CaseMenu.h"
@@ -44,23 +45,23 @@ void automaticClick(Shell& shell, int) {
 // "mnuFormatHTML" items 0..5; item 6, the entities, has its own owner.
 const HtmlSubmenu kHtmlSubmenus[] = {
     {QT_TRANSLATE_NOOP("FormatMenu", "&Block HTML"),
-     {{"mnuFormatHtmlBlock", T::blockItems, runBlockItem},
-      {"mnuFormatHtmlHeading", T::headingItems, runHeadingItem}}},
+     {{CommandId::FormatHtmlBlock, T::blockItems, runBlockItem},
+      {CommandId::FormatHtmlHeading, T::headingItems, runHeadingItem}}},
     {QT_TRANSLATE_NOOP("FormatMenu", "&Form HTML"),
-     {{"mnuFormatHtmlForm", T::formItems, runFormItem},
-      {"mnuFormatHtmlInput", T::inputItems, runInputItem},
-      {"mnuFormatHtmlSelect", T::selectItems, runSelectItem},
-      {"mnuFormatHtmlLabel", T::labelItems, runLabelItem}}},
+     {{CommandId::FormatHtmlForm, T::formItems, runFormItem},
+      {CommandId::FormatHtmlInput, T::inputItems, runInputItem},
+      {CommandId::FormatHtmlSelect, T::selectItems, runSelectItem},
+      {CommandId::FormatHtmlLabel, T::labelItems, runLabelItem}}},
     {QT_TRANSLATE_NOOP("FormatMenu", "&Inline HTML"),
-     {{"mnuFormatHtmlInline", T::inlineItems, runInlineItem}}},
+     {{CommandId::FormatHtmlInline, T::inlineItems, runInlineItem}}},
     {QT_TRANSLATE_NOOP("FormatMenu", "&List HTML"),
-     {{"mnuFormatHtmlList", T::listItems, runListItem}}},
+     {{CommandId::FormatHtmlList, T::listItems, runListItem}}},
     {QT_TRANSLATE_NOOP("FormatMenu", "&Table HTML"),
-     {{"mnuFormatHtmlTable", T::tableItems, runTableItem},
-      {"mnuFormatHtmlTableSection", T::tableSectionItems, runTableSectionItem},
-      {"mnuFormatHtmlTableAutomatic", nullptr, automaticClick, T::kTableAutomaticCaption}}},
+     {{CommandId::FormatHtmlTable, T::tableItems, runTableItem},
+      {CommandId::FormatHtmlTableSection, T::tableSectionItems, runTableSectionItem},
+      {CommandId::FormatHtmlTableAutomatic, nullptr, automaticClick, T::kTableAutomaticCaption}}},
     {QT_TRANSLATE_NOOP("FormatMenu", "Custo&m HTML"),
-     {{"mnuFormatHtmlCustom", T::customItems, runCustomItem}}},
+     {{CommandId::FormatHtmlCustom, T::customItems, runCustomItem}}},
 };
 
 // Item k is FormatOptions::Marks k.
@@ -90,9 +91,9 @@ void addPart(QMenu* menu, Shell& shell, const MenuPart& part) {
             menu->addSeparator();
             continue;
         }
-        addCommand(
-            menu, shell, QStringLiteral("%1(%2)").arg(name).arg(i), item.caption, part.click, i,
-            item.build == ElementBuild::Inactive ? Availability::Never : Availability::Always);
+        addCommand(menu, shell, CommandId::item(part.name, i), item.caption, part.click, i,
+                   item.build == ElementBuild::Inactive ? Availability::Never
+                                                        : Availability::Always);
     }
 }
 
@@ -106,7 +107,7 @@ void addHtmlSubmenus(QMenu* format, Shell& shell) {
             first = false;
             addPart(menu, shell, part);
         }
-        shell.commands().addSubmenu(QStringLiteral("mnuFormatHTML(%1)").arg(index++), menu,
+        shell.commands().addSubmenu(CommandId::item(CommandId::FormatHTML, index++), menu,
                                     Availability::Document);
     }
 }

@@ -2,18 +2,20 @@
 // start-up application.
 #pragma once
 
+#include "app/CommandIds.h"
+
 #include <QString>
 
 class Shell;
 
 namespace FormatOptionNames {
 // Control names of the option items; the marks items are "mnuFormatAttributeMarks(k)".
-inline const QString kAttributeMarksMenu = QStringLiteral("mnuFormatAttributeMarksMenu");
+inline const QString kAttributeMarksMenu = CommandId::FormatAttributeMarksMenu;
 inline QString attributeMarks(int k) {
-    return QStringLiteral("mnuFormatAttributeMarks(%1)").arg(k);
+    return CommandId::item(CommandId::FormatAttributeMarks, k);
 }
-inline const QString kEndTags = QStringLiteral("mnuFormatEndTags");
-inline const QString kCommonAttributes = QStringLiteral("mnuFormatCommonAttributes");
+inline const QString kEndTags = CommandId::FormatEndTags;
+inline const QString kCommonAttributes = CommandId::FormatCommonAttributes;
 } // namespace FormatOptionNames
 
 // Checks marks item k (0 none, 1 speechmarks, 2 quote marks) and stores k in attribute_marks.

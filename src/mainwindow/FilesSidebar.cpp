@@ -2,6 +2,7 @@
 #include "mainwindow/FilesSidebar.h"
 
 #include "app/BusyState.h"
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/DeferredCall.h"
 #include "app/ProgramState.h"
@@ -41,20 +42,20 @@ constexpr int kScrollBarRoom = 255;
 // The context menu's items: a command of the File or Window menu each; null id: a separator.
 struct SidebarItem {
     const char* caption;
-    const char* command;
+    CommandRef command;
 };
 
 const SidebarItem kSidebarItems[] = {
-    {QT_TRANSLATE_NOOP("FilesSidebar", "&Close"), "mnuFileClose"},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "&Save"), "mnuFileSave"},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "Save &As..."), "mnuFileSaveAs"},
-    {nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "&Reload"), "mnuFileReload"},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "&Duplicate"), "mnuFileDuplicate"},
-    {nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "R&estore"), "mnuWindowState(0)"},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "Mi&nimise"), "mnuWindowState(1)"},
-    {QT_TRANSLATE_NOOP("FilesSidebar", "Ma&ximise"), "mnuWindowState(2)"},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "&Close"), {CommandId::FileClose}},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "&Save"), {CommandId::FileSave}},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "Save &As..."), {CommandId::FileSaveAs}},
+    {nullptr, {}},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "&Reload"), {CommandId::FileReload}},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "&Duplicate"), {CommandId::FileDuplicate}},
+    {nullptr, {}},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "R&estore"), {CommandId::WindowState, 0}},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "Mi&nimise"), {CommandId::WindowState, 1}},
+    {QT_TRANSLATE_NOOP("FilesSidebar", "Ma&ximise"), {CommandId::WindowState, 2}},
 };
 
 int twips(int pixels) {
@@ -73,9 +74,9 @@ FilesSidebar::FilesSidebar(Shell& shell, QWidget* parent) : QWidget(parent), m_s
             continue;
         }
         Command c;
-        c.id = QStringLiteral("mnuSidebarFile(%1)").arg(i);
+        c.id = CommandId::item(CommandId::SidebarFile, i);
         c.caption = QCoreApplication::translate("FilesSidebar", item.caption);
-        const QString command = QString::fromLatin1(item.command);
+        const QString command = item.command.id();
         c.run = [this, command] { m_shell.commands().action(command)->trigger(); };
         m_contextMenu->addAction(shell.commands().add(c));
     }
@@ -128,7 +129,7 @@ bool FilesSidebar::isFitMode() const {
 
 void FilesSidebar::toggleShown() {
     if (m_shell.busy().isBusy()) return;
-    QAction* item = m_shell.commands().action(QStringLiteral("mnuViewSidebarFiles"));
+    QAction* item = m_shell.commands().action(CommandId::ViewSidebarFiles);
     Settings& t = m_shell.state().settings;
     if (item->isChecked()) {
         show();
@@ -142,7 +143,7 @@ void FilesSidebar::toggleShown() {
 }
 
 void FilesSidebar::toggleFit() {
-    const bool on = m_shell.commands().action(QStringLiteral("mnuViewSidebarFit"))->isChecked();
+    const bool on = m_shell.commands().action(CommandId::ViewSidebarFit)->isChecked();
     m_shell.state().settings.set(sidebar_mode, SettingText::fromBool(on));
     if (!on) {
         setMinimumWidth(Twips::toPixels(kMinimumWidth));
@@ -302,11 +303,11 @@ void FilesSidebar::showContextMenu(const QPoint& at) {
     for (int i = 0; i < int(std::size(kSidebarItems)); ++i) {
         const SidebarItem& item = kSidebarItems[i];
         if (!item.command) continue;
-        bool on = commands.action(QString::fromLatin1(item.command))->isEnabled();
+        bool on = commands.action(item.command.id())->isEnabled();
         if (i == 7) on = frame && (frame->isMaximized() || frame->isMinimized());
         if (i == 8) on = frame && !frame->isMinimized();
         if (i == 9) on = frame && !frame->isMaximized();
-        commands.action(QStringLiteral("mnuSidebarFile(%1)").arg(i))->setEnabled(on);
+        commands.action(CommandId::item(CommandId::SidebarFile, i))->setEnabled(on);
     }
     m_contextMenu->popup(m_list->viewport()->mapToGlobal(at));
 }

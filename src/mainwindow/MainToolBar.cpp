@@ -1,7 +1,9 @@
 // The main toolbar's buttons as data.
 #include "mainwindow/MainToolBar.h"
 
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "editing/ShortcutCaptions.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -15,17 +17,17 @@ struct ToolButton {
 };
 
 const ToolButton kToolButtons[] = {
-    {"new", QT_TRANSLATE_NOOP("MainToolBar", "New"), "mnuFileNew"},
-    {"open", QT_TRANSLATE_NOOP("MainToolBar", "Open"), "mnuFileOpen"},
-    {"save", QT_TRANSLATE_NOOP("MainToolBar", "Save"), "mnuFileSave"},
-    {"save all", QT_TRANSLATE_NOOP("MainToolBar", "Save All"), "mnuFileSaveAll"},
+    {"new", QT_TRANSLATE_NOOP("MainToolBar", "New"), CommandId::FileNew},
+    {"open", QT_TRANSLATE_NOOP("MainToolBar", "Open"), CommandId::FileOpen},
+    {"save", QT_TRANSLATE_NOOP("MainToolBar", "Save"), CommandId::FileSave},
+    {"save all", QT_TRANSLATE_NOOP("MainToolBar", "Save All"), CommandId::FileSaveAll},
     {"", QT_TRANSLATE_NOOP("MainToolBar", "Separator"), ""},
-    {"cut", QT_TRANSLATE_NOOP("MainToolBar", "Cut"), "mnuEditCut"},
-    {"copy", QT_TRANSLATE_NOOP("MainToolBar", "Copy"), "mnuEditCopy"},
-    {"paste", QT_TRANSLATE_NOOP("MainToolBar", "Paste"), "mnuEditPaste"},
-    {"delete", QT_TRANSLATE_NOOP("MainToolBar", "Delete"), "mnuEditDelete"},
+    {"cut", QT_TRANSLATE_NOOP("MainToolBar", "Cut"), CommandId::EditCut},
+    {"copy", QT_TRANSLATE_NOOP("MainToolBar", "Copy"), CommandId::EditCopy},
+    {"paste", QT_TRANSLATE_NOOP("MainToolBar", "Paste"), CommandId::EditPaste},
+    {"delete", QT_TRANSLATE_NOOP("MainToolBar", "Delete"), CommandId::EditDelete},
     {"", QT_TRANSLATE_NOOP("MainToolBar", "Separator"), ""},
-    {"find", QT_TRANSLATE_NOOP("MainToolBar", "Find/Replace"), "mnuEditFind"},
+    {"find", QT_TRANSLATE_NOOP("MainToolBar", "Find/Replace"), CommandId::EditFind},
 };
 
 QString describe(const ToolButton& b) {
@@ -43,6 +45,14 @@ MainToolBar::MainToolBar(CommandTable& commands, QWidget* parent)
     setObjectName(QStringLiteral("ToolBar"));
     setMovable(false);
     setIconSize(QSize(16, 16));
+    // A button's tip is its description and the key its menu item shows.
+    for (const ToolButton& b : kToolButtons) {
+        const QString id = QString::fromLatin1(b.command);
+        if (isSeparator(b) || !m_commands.contains(id)) continue;
+        const QString key = shownKey(m_commands, id);
+        m_commands.action(id)->setToolTip(key.isEmpty() ? describe(b)
+                                                        : tr("%1 (%2)").arg(describe(b), key));
+    }
     reset();
 }
 

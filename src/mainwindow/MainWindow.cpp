@@ -4,6 +4,7 @@
 
 #include "app/BusyState.h"
 #include "app/ByteSize.h"
+#include "app/CommandIds.h"
 #include "app/ProductInfo.h"
 #include "app/StatusText.h"
 #include "datetime/DateCommands.h"
@@ -12,6 +13,7 @@
 #include "editing/EditCommands.h"
 #include "editing/GoToBar.h"
 #include "editing/KeyDispatcher.h"
+#include "editing/ShortcutCaptions.h"
 #include "filecommands/EncodingCommands.h"
 #include "filecommands/FileCommands.h"
 #include "filecommands/LineEndingCommands.h"
@@ -143,53 +145,53 @@ void MainWindow::buildMenus() {
         m_commands.addSubmenu(QString::fromLatin1(id), m, Availability::Always);
         return m;
     };
-    m_fileMenu = menu("mnuFile", tr("&File"));
-    m_editMenu = menu("mnuEdit", tr("&Edit"));
-    m_viewMenu = menu("mnuView", tr("&View"));
-    m_formatMenu = menu("mnuFormat", tr("F&ormat"));
-    m_windowMenu = menu("mnuWindow", tr("&Window"));
-    m_helpMenu = menu("mnuHelp", tr("&Help"));
+    m_fileMenu = menu(CommandId::File, tr("&File"));
+    m_editMenu = menu(CommandId::Edit, tr("&Edit"));
+    m_viewMenu = menu(CommandId::View, tr("&View"));
+    m_formatMenu = menu(CommandId::Format, tr("F&ormat"));
+    m_windowMenu = menu(CommandId::Window, tr("&Window"));
+    m_helpMenu = menu(CommandId::Help, tr("&Help"));
 
     // File menu: the document commands come before Exit.
     QAction* exitItem =
-        m_commands.add(plainCommand("mnuFileExit", tr("E&xit"), {}, [this] { exit(); }));
+        m_commands.add(plainCommand(CommandId::FileExit, tr("E&xit"), {}, [this] { exit(); }));
     m_fileMenu->addAction(exitItem);
     FileCommands::addFileMenu(*this, *m_fileMenu, exitItem);
-    DialogCommands::addOpenMany(*this, *m_fileMenu,
-                                m_commands.action(QStringLiteral("mnuFileOpen")));
+    DialogCommands::addOpenMany(*this, *m_fileMenu, m_commands.action(CommandId::FileOpen));
     const QList<QAction*> fileItems = m_fileMenu->actions();
     new RecentFilesMenu(*this, *m_fileMenu, fileItems[fileItems.indexOf(exitItem) - 1]);
 
-    QAction* toolbar = m_commands.add(plainCommand("mnuViewToolbar", tr("&Toolbar"),
+    QAction* toolbar = m_commands.add(plainCommand(CommandId::ViewToolbar, tr("&Toolbar"),
                                                    QKeySequence(QStringLiteral("Ctrl+T")),
                                                    [this] { toggleToolbar(); }));
     toolbar->setCheckable(true);
     toolbar->setChecked(true);
     m_viewMenu->addAction(toolbar);
-    m_viewMenu->addAction(m_commands.add(plainCommand(
-        "mnuToolbarCustomise", tr("&Customise Toolbar..."), {}, [this] { customiseToolbar(); })));
+    m_viewMenu->addAction(
+        m_commands.add(plainCommand(CommandId::ToolbarCustomise, tr("&Customise Toolbar..."), {},
+                                    [this] { customiseToolbar(); })));
     m_viewMenu->addSeparator();
-    QAction* statusbar = m_commands.add(plainCommand("mnuViewStatusBar", tr("Status &Bar"),
+    QAction* statusbar = m_commands.add(plainCommand(CommandId::ViewStatusBar, tr("Status &Bar"),
                                                      QKeySequence(QStringLiteral("Ctrl+B")),
                                                      [this] { toggleStatusBar(); }));
     statusbar->setCheckable(true);
     statusbar->setChecked(true);
     m_viewMenu->addAction(statusbar);
-    QAction* sidebar = m_commands.add(plainCommand("mnuViewSidebarFiles", tr("&Files Sidebar"), {},
-                                                   [this] { m_sidebar->toggleShown(); }));
+    QAction* sidebar =
+        m_commands.add(plainCommand(CommandId::ViewSidebarFiles, tr("&Files Sidebar"), {},
+                                    [this] { m_sidebar->toggleShown(); }));
     sidebar->setCheckable(true);
     m_viewMenu->addAction(sidebar);
     QAction* fit =
-        m_commands.add(plainCommand("mnuViewSidebarFit", tr("Fit Sidebar to Item &Width"), {},
+        m_commands.add(plainCommand(CommandId::ViewSidebarFit, tr("Fit Sidebar to Item &Width"), {},
                                     [this] { m_sidebar->toggleFit(); }));
     fit->setCheckable(true);
     m_viewMenu->addAction(fit);
     m_viewOptions = new ViewOptionCommands(*this, *m_viewMenu, this);
     m_viewMenu->addSeparator();
-    QAction* tabs =
-        m_commands.add(plainCommand("mnuViewTabbedDocuments", tr("Tabbed Doc&uments"), {}, [this] {
-            const bool on =
-                m_commands.action(QStringLiteral("mnuViewTabbedDocuments"))->isChecked();
+    QAction* tabs = m_commands.add(
+        plainCommand(CommandId::ViewTabbedDocuments, tr("Tabbed Doc&uments"), {}, [this] {
+            const bool on = m_commands.action(CommandId::ViewTabbedDocuments)->isChecked();
             m_state.settings.set(tabbed_documents, SettingText::fromBool(on));
             setTabbedMode(on);
         }));
@@ -205,15 +207,15 @@ void MainWindow::buildMenus() {
 
     // Format menu: the font and date items go before the authoring commands.
     buildFormatMenu(m_formatMenu, *this);
-    DateCommands::addDateAndTime(*this, *m_formatMenu,
-                                 m_commands.action(QStringLiteral("mnuFormatFont")));
+    DateCommands::addDateAndTime(*this, *m_formatMenu, m_commands.action(CommandId::FormatFont));
     m_formatMenu->addSeparator();
     LineEndingCommands::addLineEndingsMenu(*this, *m_formatMenu);
 
     m_helpMenu->addAction(m_commands.add(plainCommand(
-        "mnuHelpAbout", tr("&About..."), QKeySequence(Qt::Key_F1), [this] { showAbout(); })));
+        CommandId::HelpAbout, tr("&About..."), QKeySequence(Qt::Key_F1), [this] { showAbout(); })));
 
     new WindowMenu(*this, *m_windowMenu);
+    writeMenuShortcuts(m_commands);
 
     // Menus with no command in them yet are not shown.
     for (QMenu* m : {m_editMenu, m_windowMenu})
@@ -226,9 +228,9 @@ void MainWindow::buildToolBar() {
     // The "find" button shows or hides the panel as its new pressed state says, wherever the
     // focus is; the menu item moves the focus into a shown panel instead.
     const auto hookFind = [this] {
-        if (!m_commands.contains(QStringLiteral("mnuEditFind"))) return;
+        if (!m_commands.contains(CommandId::EditFind)) return;
         auto* tool = qobject_cast<QToolButton*>(
-            m_toolBar->widgetForAction(m_commands.action(QStringLiteral("mnuEditFind"))));
+            m_toolBar->widgetForAction(m_commands.action(CommandId::EditFind)));
         if (!tool) return;
         connect(tool, &QToolButton::pressed, this, [this] { m_findPanel->setToolbarPress(true); });
         connect(tool, &QToolButton::released, this,
@@ -263,10 +265,10 @@ void MainWindow::buildStatusBar() {
     // The encoding and line-break panels open the menus that change them.
     m_encodingPanel = new StatusPanel;
     m_encodingPanel->setObjectName(QStringLiteral("encodingPanel"));
-    m_encodingPanel->setMenu(m_commands.action(QStringLiteral("mnuFileReopenEncoding"))->menu());
+    m_encodingPanel->setMenu(m_commands.action(CommandId::FileReopenEncoding)->menu());
     m_lineBreakPanel = new StatusPanel;
     m_lineBreakPanel->setObjectName(QStringLiteral("lineBreakPanel"));
-    m_lineBreakPanel->setMenu(m_commands.action(QStringLiteral("mnuFormatLineEndings"))->menu());
+    m_lineBreakPanel->setMenu(m_commands.action(CommandId::FormatLineEndings)->menu());
     statusBar()->addPermanentWidget(m_encodingPanel);
     statusBar()->addPermanentWidget(m_lineBreakPanel);
     updateFormatPanels();
@@ -484,11 +486,11 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::toggleToolbar() {
-    m_toolBar->setVisible(m_commands.action(QStringLiteral("mnuViewToolbar"))->isChecked());
+    m_toolBar->setVisible(m_commands.action(CommandId::ViewToolbar)->isChecked());
 }
 
 void MainWindow::toggleStatusBar() {
-    const bool shown = m_commands.action(QStringLiteral("mnuViewStatusBar"))->isChecked();
+    const bool shown = m_commands.action(CommandId::ViewStatusBar)->isChecked();
     statusBar()->setVisible(shown);
     m_state.settings.set(main_statusbar, SettingText::fromBool(shown));
 }

@@ -4,6 +4,7 @@
 #include "mainwindow/MainToolBar.h"
 #include "mainwindow/ViewOptionCommands.h"
 
+#include "app/CommandIds.h"
 #include "app/DataFileLocation.h"
 #include "app/EditorFontSettings.h"
 #include "app/ProductInfo.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -58,7 +60,7 @@ void MainWindow::start(const QStringList& arguments) {
         }
         m_viewOptions->takeSettings();
         if (SettingText::toBool(m_state.settings[tabbed_documents], false)) {
-            m_commands.action(QStringLiteral("mnuViewTabbedDocuments"))->setChecked(true);
+            m_commands.action(CommandId::ViewTabbedDocuments)->setChecked(true);
             setTabbedMode(true);
         }
 
@@ -81,13 +83,34 @@ void MainWindow::start(const QStringList& arguments) {
 }
 
 // A save in place that never finished (the program was killed, the machine went down) left
-// the old text in the cache folder; the user learns where, once.
+// the old text in the cache folder. The user is asked once what becomes of it, by one
+// instance only; what is not kept goes, so copies do not pile up.
 void MainWindow::tellOfLeftBackups() {
+    if (FileSystem::leftBackups().isEmpty()) return;
+    QLockFile lock(FileSystem::backupFolder() + QStringLiteral("/lock"));
+    if (!lock.tryLock(0)) return; // another instance is asking
+    const QStringList choices{tr("Restore the old text"), tr("Open the old text"),
+                              tr("Delete the old text")};
     for (const auto& [backup, original] : FileSystem::leftBackups()) {
-        m_prompts.information(
-            ProductInfo::kTitle,
-            tr("Saving '%1' did not finish. Its old text is kept in '%2'.").arg(original, backup));
-        FileSystem::dismissBackup(backup);
+        const std::optional<int> chosen = m_prompts.chooseItem(
+            tr("Saving '%1' did not finish. Its old text is kept in '%2'.").arg(original, backup),
+            ProductInfo::kTitle, choices, 0);
+        if (chosen == 0) {
+            const Result<BytesRead> read = fileSystem().readBytes(backup);
+            const Result<FileIdentity> restored =
+                read ? fileSystem().writeBytes(original, read->bytes, QString())
+                     : Result<FileIdentity>(ResultError(read.error()));
+            if (!restored) {
+                // Kept for the next start, as nothing was put back.
+                m_prompts.error(tr("Could not restore '%1': %2").arg(original, restored.error()));
+                continue;
+            }
+        } else if (chosen == 1) {
+            FileSystem::dismissBackup(backup);
+            FileCommands::openFiles(*this, QStringList{backup});
+            continue;
+        }
+        FileSystem::removeBackup(backup);
     }
 }
 
@@ -105,19 +128,19 @@ void MainWindow::takeFirstRunValues(bool onlyEmpty) {
 void MainWindow::applySettings() {
     const Settings& t = m_state.settings;
     if (!SettingText::toBool(t[main_toolbar], true))
-        m_commands.action(QStringLiteral("mnuViewToolbar"))->trigger();
+        m_commands.action(CommandId::ViewToolbar)->trigger();
     bool ok = false;
     if (!SettingText::toBool(t[main_statusbar], true, &ok) && ok)
-        m_commands.action(QStringLiteral("mnuViewStatusBar"))->trigger();
+        m_commands.action(CommandId::ViewStatusBar)->trigger();
     m_fontDialogFont = editorFontFromSettings(t);
     m_findPanel->setTexts(t[find_text], t[replace_text]);
     m_findPanel->setEditorFont(m_fontDialogFont);
     if (SettingText::toBool(t[main_findreplace], false)) m_findPanel->showPanel(true);
     if (SettingText::toBool(t[goto_state], false)) m_goTo->setShown(true);
     if (SettingText::toBool(t[sidebar_visible], false))
-        m_commands.action(QStringLiteral("mnuViewSidebarFiles"))->trigger();
+        m_commands.action(CommandId::ViewSidebarFiles)->trigger();
     if (SettingText::toBool(t[sidebar_mode], false))
-        m_commands.action(QStringLiteral("mnuViewSidebarFit"))->trigger();
+        m_commands.action(CommandId::ViewSidebarFit)->trigger();
     applyFormatOptions(*this);
 
     // The stored rectangle, whole; a missing part gives the first-run placement.

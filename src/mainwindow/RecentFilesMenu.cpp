@@ -1,6 +1,7 @@
 // File > Recent Files: cleaning the stored list and showing its first eight entries.
 #include "mainwindow/RecentFilesMenu.h"
 
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
@@ -15,7 +16,7 @@
 namespace {
 
 QString itemId(int k) {
-    return QStringLiteral("mnuFileRecentItem(%1)").arg(k);
+    return CommandId::item(CommandId::FileRecentItem, k);
 }
 
 } // namespace
@@ -26,7 +27,7 @@ RecentFilesMenu::RecentFilesMenu(Shell& shell, QMenu& fileMenu, QAction* before)
     fileMenu.insertMenu(before, m_menu);
     fileMenu.insertSeparator(m_menu->menuAction());
     CommandTable& commands = shell.commands();
-    commands.addSubmenu(QStringLiteral("mnuFileRecent"), m_menu, Availability::Always);
+    commands.addSubmenu(CommandId::FileRecent, m_menu, Availability::Always);
     Command empty;
     empty.id = itemId(0);
     empty.caption = tr("(Empty)");
@@ -41,9 +42,9 @@ RecentFilesMenu::RecentFilesMenu(Shell& shell, QMenu& fileMenu, QAction* before)
         action->setVisible(false);
         m_menu->addAction(action);
     }
-    m_menu->addSeparator()->setObjectName(QStringLiteral("mnuFileRecentListAllSep"));
+    m_menu->addSeparator()->setObjectName(CommandId::FileRecentListAllSep);
     Command all;
-    all.id = QStringLiteral("mnuFileRecentListAll");
+    all.id = CommandId::FileRecentListAll;
     all.caption = tr("All Recent &Files...");
     all.run = [this] { DialogCommands::showAllRecentFiles(m_shell); };
     m_menu->addAction(commands.add(all));
@@ -70,8 +71,8 @@ void RecentFilesMenu::update() {
             QString(entries[k]).replace(QLatin1Char('&'), QLatin1String("&&"))));
     }
     commands.action(itemId(0))->setVisible(!any);
-    commands.action(QStringLiteral("mnuFileRecentListAll"))->setVisible(any);
-    if (auto* separator = m_menu->findChild<QAction*>(QStringLiteral("mnuFileRecentListAllSep")))
+    commands.action(CommandId::FileRecentListAll)->setVisible(any);
+    if (auto* separator = m_menu->findChild<QAction*>(CommandId::FileRecentListAllSep))
         separator->setVisible(any);
 }
 

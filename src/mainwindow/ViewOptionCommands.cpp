@@ -1,6 +1,7 @@
 // The view option items: each flips its setting and shows every document again.
 #include "mainwindow/ViewOptionCommands.h"
 
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/ProgramState.h"
 #include "app/Shell.h"
@@ -23,10 +24,10 @@ struct ViewItem {
 };
 
 const ViewItem kViewItems[] = {
-    {"mnuViewSyntaxColouring", QT_TRANSLATE_NOOP("ViewOptions", "Syntax &Colouring"),
+    {CommandId::ViewSyntaxColouring, QT_TRANSLATE_NOOP("ViewOptions", "Syntax &Colouring"),
      syntax_colouring},
-    {"mnuViewLineNumbers", QT_TRANSLATE_NOOP("ViewOptions", "Line &Numbers"), line_numbers},
-    {"mnuViewWordWrap", QT_TRANSLATE_NOOP("ViewOptions", "Word Wra&p"), file_wordwrap},
+    {CommandId::ViewLineNumbers, QT_TRANSLATE_NOOP("ViewOptions", "Line &Numbers"), line_numbers},
+    {CommandId::ViewWordWrap, QT_TRANSLATE_NOOP("ViewOptions", "Word Wra&p"), file_wordwrap},
 };
 
 // The box that shows the document: each document has its own while views are not shared.

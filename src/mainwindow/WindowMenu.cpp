@@ -2,6 +2,7 @@
 #include "mainwindow/WindowMenu.h"
 
 #include "app/BusyState.h"
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/DeferredCall.h"
 #include "app/ProgramState.h"
@@ -43,10 +44,10 @@ const Item kStateItems[] = {
 };
 
 QString listId(int k) {
-    return QStringLiteral("mnuWindowList(%1)").arg(k);
+    return CommandId::item(CommandId::WindowList, k);
 }
 QString stateId(int k) {
-    return QStringLiteral("mnuWindowState(%1)").arg(k);
+    return CommandId::item(CommandId::WindowState, k);
 }
 
 // The document frames that take part in an arrangement, in the order they were opened.
@@ -125,26 +126,25 @@ WindowMenu::WindowMenu(Shell& shell, QMenu& menu) : QObject(&menu), m_shell(shel
         m_menu.addAction(commands.add(c));
     };
     for (int k = 0; k < 4; ++k)
-        add(QStringLiteral("mnuWindowArrange(%1)").arg(k), kArrangeItems[k],
+        add(CommandId::item(CommandId::WindowArrange, k), kArrangeItems[k],
             [this, k] { arrange(k); });
     m_menu.addSeparator();
     for (int k = 0; k < 3; ++k)
         add(stateId(k), kStateItems[k], [this, k] { setActiveState(k); });
-    m_menu.addSeparator()->setObjectName(QStringLiteral("mnuWindowListSep"));
+    m_menu.addSeparator()->setObjectName(CommandId::WindowListSep);
     for (int k = 1; k <= kListItems; ++k) {
         Command c;
         c.id = listId(k);
         c.caption = listId(k);
-        c.shortcut = QKeySequence(QStringLiteral("Ctrl+%1").arg(k));
         c.checkable = true;
         c.run = [this, k] { activateListed(k); };
         QAction* action = commands.add(c);
         action->setVisible(false);
         m_menu.addAction(action);
     }
-    m_menu.addSeparator()->setObjectName(QStringLiteral("mnuWindowListAllSep"));
+    m_menu.addSeparator()->setObjectName(CommandId::WindowListAllSep);
     Command all;
-    all.id = QStringLiteral("mnuWindowListAll");
+    all.id = CommandId::WindowListAll;
     all.caption = tr("All &Windows...");
     all.shortcut = QKeySequence(Qt::Key_F9);
     all.availability = Availability::Document;
@@ -187,7 +187,7 @@ void WindowMenu::updateWindowList() {
     }
     for (int k = j + 1; k <= kListItems; ++k)
         commands.action(listId(k))->setVisible(false);
-    if (QAction* separator = m_menu.findChild<QAction*>(QStringLiteral("mnuWindowListSep")))
+    if (QAction* separator = m_menu.findChild<QAction*>(CommandId::WindowListSep))
         separator->setVisible(j > 0);
     markActiveWindow();
 }
@@ -248,7 +248,7 @@ void WindowMenu::setActiveState(int state) {
 // Arranging, restoring and minimising are about windows: the tabs give way to them.
 void WindowMenu::leaveTabbedMode() {
     if (m_shell.isTabbedMode())
-        m_shell.commands().action(QStringLiteral("mnuViewTabbedDocuments"))->trigger();
+        m_shell.commands().action(CommandId::ViewTabbedDocuments)->trigger();
 }
 
 void WindowMenu::activateListed(int item) {

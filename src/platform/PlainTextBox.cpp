@@ -5,6 +5,7 @@
 #include "platform/EditorFontQt.h"
 #include "platform/SystemColor.h"
 
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -210,6 +211,14 @@ void PlainTextBox::checkSelection() {
     if (onSelChange) {
         onSelChange();
     }
+}
+
+bool PlainTextBox::canInsertFromMimeData(const QMimeData* source) const {
+    return source && source->hasText();
+}
+
+void PlainTextBox::insertFromMimeData(const QMimeData* source) {
+    if (source && source->hasText()) insertPlainText(source->text());
 }
 
 void PlainTextBox::focusInEvent(QFocusEvent* event) {

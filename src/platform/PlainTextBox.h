@@ -49,6 +49,10 @@ class PlainTextBox : public QPlainTextEdit, public TextBox {
 
   protected:
     void focusInEvent(QFocusEvent* event) override;
+    // Pastes and drops insert the plain text only. The toolkit's own insertion crashes on a
+    // clipboard that holds no format at all (an empty X clipboard, Qt 6.4).
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
   private:
     // Document position <-> QString index (each earlier line break adds one, its CR).

@@ -2,6 +2,7 @@
 #include "windows/DocumentWindow.h"
 
 #include "app/BusyState.h"
+#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/EditorFontSettings.h"
 #include "app/ProgramState.h"
@@ -60,8 +61,8 @@ DocumentWindow::DocumentWindow(Shell& shell) : m_shell(shell) {
     // The right button shows the main window's Edit menu as the text's context menu.
     m_box->onContextMenu = [this](const QPoint& at) {
         CommandTable& commands = m_shell.commands();
-        if (!commands.contains(QStringLiteral("mnuEdit"))) return false;
-        QMenu* edit = commands.action(QStringLiteral("mnuEdit"))->menu();
+        if (!commands.contains(CommandId::Edit)) return false;
+        QMenu* edit = commands.action(CommandId::Edit)->menu();
         if (!edit || edit->isEmpty()) return false;
         edit->popup(at);
         return true;

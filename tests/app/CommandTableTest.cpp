@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -64,23 +65,72 @@ TEST(CommandTableDeathTest, AnIdThatNamesNoCommandStopsTheProgram) {
     EXPECT_DEATH(table.action(QStringLiteral("mnuFileSaev")), "mnuFileSaev");
 }
 
-// Every id the program's code names in a lookup is a command of the running program.
+namespace {
+
+QString sourceText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// The constants of the id header, by name.
+QHash<QString, QString> commandIdConstants() {
+    const QString header = sourceText(QStringLiteral(INKWRIGHT_SOURCE_DIR "/src/app/CommandIds.h"));
+    const QRegularExpression constant(
+        QStringLiteral(R"re(constexpr char (\w+)\[\] = "([^"]+)";)re"));
+    QHash<QString, QString> ids;
+    for (auto m = constant.globalMatch(header); m.hasNext();) {
+        const auto match = m.next();
+        ids.insert(match.captured(1), match.captured(2));
+    }
+    return ids;
+}
+
+} // namespace
+
+TEST(CommandTable, EachIdConstantHasAnIdOfItsOwn) {
+    const QHash<QString, QString> ids = commandIdConstants();
+    ASSERT_GT(ids.size(), 50);
+    QHash<QString, QString> nameOf;
+    for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
+        EXPECT_FALSE(nameOf.contains(it.value()))
+            << it.key().toStdString() << " and " << nameOf.value(it.value()).toStdString()
+            << " are both " << it.value().toStdString();
+        nameOf.insert(it.value(), it.key());
+    }
+}
+
+// Every id the program's code names in a lookup is a command of the running program: a
+// literal, a constant of the id header, or an item of an array the header names.
 TEST(CommandTable, EveryIdTheCodeLooksUpExists) {
     TestWorkspace ws;
     MainWindow& w = ws.start();
-    const QRegularExpression lookup(
+    const QHash<QString, QString> ids = commandIdConstants();
+    const QRegularExpression literal(
         QStringLiteral(R"(action\((?:QStringLiteral|QLatin1String)?\(?"([^"]+)\")"));
+    const QRegularExpression constant(QStringLiteral(R"(action\(CommandId::(\w+)\))"));
+    const QRegularExpression item(QStringLiteral(R"(action\(CommandId::item\(CommandId::(\w+),)"));
     QStringList looked;
     QDirIterator it(QStringLiteral(INKWRIGHT_SOURCE_DIR "/src"), {"*.cpp", "*.h"}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        QFile file(it.next());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-        const QString text = QString::fromUtf8(file.readAll());
-        for (auto m = lookup.globalMatch(text); m.hasNext();)
+        const QString path = it.next();
+        const QString text = sourceText(path);
+        ASSERT_FALSE(text.isEmpty()) << path.toStdString();
+        for (auto m = literal.globalMatch(text); m.hasNext();)
             looked << m.next().captured(1);
+        for (auto m = constant.globalMatch(text); m.hasNext();) {
+            const QString name = m.next().captured(1);
+            ASSERT_TRUE(ids.contains(name)) << name.toStdString();
+            looked << ids.value(name);
+        }
+        for (auto m = item.globalMatch(text); m.hasNext();) {
+            const QString name = m.next().captured(1);
+            ASSERT_TRUE(ids.contains(name)) << name.toStdString();
+            looked << ids.value(name) + QStringLiteral("(%1)");
+        }
     }
-    ASSERT_FALSE(looked.isEmpty());
+    ASSERT_GE(looked.size(), 20) << "the lookups are found";
     for (const QString& id : looked) {
         // An id with "%1" names an array of items: some item of it must exist.
         bool found = w.commands().contains(id);

@@ -21,8 +21,10 @@
 namespace {
 
 QString idOf(const KeyBinding& b, int code) {
-    const QString id = QString::fromLatin1(b.command);
-    return id.contains("%1") ? id.arg(code - b.firstKey + b.firstItem) : id;
+    const QString name = QString::fromLatin1(b.command);
+    return b.firstItem < 0
+               ? name
+               : QStringLiteral("%1(%2)").arg(name).arg(code - b.firstKey + b.firstItem);
 }
 
 std::string describe(const KeyBinding& b, int code) {
@@ -236,6 +238,19 @@ TEST_F(Keys, WindowKeysActivateBySlot) {
     EXPECT_EQ(pressInActive(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier), 4);
     for (Document* d : ws.documents().all())
         EXPECT_EQ(d->textBox()->text(), QString::number(d->slot())) << "no key reached a box";
+}
+
+// Ctrl+8 is also the window list's last item; Ctrl+9 reaches the ninth document all the same.
+TEST_F(Keys, EighthAndNinthDocumentsByKey) {
+    for (int k = 1; k <= 10; ++k)
+        open(QString::number(k));
+    ws.document(1)->activate();
+    QCoreApplication::processEvents();
+    press(ws.active()->box(), Qt::Key_9, Qt::ControlModifier);
+    EXPECT_EQ(ws.active()->slot(), 9);
+    press(ws.active()->box(), Qt::Key_8, Qt::ControlModifier);
+    EXPECT_EQ(ws.active()->slot(), 8);
+    EXPECT_EQ(ws.active()->textBox()->text(), "8") << "no key reached a box";
 }
 
 TEST_F(Keys, WithOneDocumentWindowKeysChangeNothing) {

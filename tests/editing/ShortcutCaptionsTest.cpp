@@ -1,13 +1,14 @@
 // The menu shortcuts on their items and the shortcut texts in the captions.
 #include "EditingHelpers.h"
 
+#include "editing/KeyBindings.h"
 #include "editing/ShortcutCaptions.h"
 
 TEST_F(EditingTest, EveryCaptionOfTheTableShowsItsShortcutText) {
     int written = 0;
     for (const ShortcutCaption& c : shortcutCaptions()) {
-        SCOPED_TRACE(c.command);
-        const QString id = QString::fromLatin1(c.command);
+        SCOPED_TRACE(c.command.toStdString());
+        const QString& id = c.command;
         if (id.startsWith("mnuListAction")) {
             EXPECT_FALSE(w->commands().contains(id)) << "the list dialogs now declare it";
             continue;
@@ -15,7 +16,7 @@ TEST_F(EditingTest, EveryCaptionOfTheTableShowsItsShortcutText) {
         ASSERT_TRUE(w->commands().contains(id));
         const QString text = w->commands().action(id)->text();
         EXPECT_EQ(text.count('\t'), 1) << "written once";
-        EXPECT_TRUE(text.endsWith("\t" + QString::fromUtf8(c.text))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith("\t" + c.text)) << text.toStdString();
         ++written;
     }
     EXPECT_EQ(written, 40);
@@ -37,7 +38,9 @@ TEST_F(EditingTest, MenuShortcutsOnTheirItems) {
         {"mnuEditDelete", "Del"},        {"mnuEditDeleteLine", "Ctrl+Y"},
         {"mnuEditGoTo", "Ctrl+G"},       {"mnuEditSelectAll", "Ctrl+A"},
         {"mnuViewToolbar", "Ctrl+T"},    {"mnuViewStatusBar", "Ctrl+B"},
-        {"mnuHelpAbout", "F1"},
+        {"mnuHelpAbout", "F1"},          {"mnuFileOpenMany", "Ctrl+M"},
+        {"mnuEditFind", "Ctrl+F"},       {"mnuFileSaveAs", ""},
+        {"mnuFileSaveAll", ""},          {"mnuFileExit", ""},
     };
     for (const auto& item : items)
         EXPECT_EQ(w->commands().action(QLatin1String(item.id))->shortcut(),
@@ -50,4 +53,28 @@ TEST_F(EditingTest, MenuShortcutsOnTheirItems) {
     for (const char* keys :
          {"Shift+F5", "Shift+F7", "Shift+F8", "Shift+F9", "Ctrl+F5", "Ctrl+F7", "Ctrl+F8"})
         EXPECT_TRUE(window.contains(keys)) << keys;
+}
+
+// Each key row shown as a shortcut gives its item exactly that key, and only those rows do.
+TEST_F(EditingTest, KeysShownAsShortcutsAreTheirItemsShortcuts) {
+    int shown = 0;
+    for (const KeyBinding& b : keyBindings()) {
+        if (b.shown != KeyShown::Shortcut) continue;
+        for (int code = b.firstKey; code <= b.lastKey; ++code) {
+            const QString id = commandId(b, code);
+            SCOPED_TRACE(id.toStdString());
+            ASSERT_TRUE(w->commands().contains(id));
+            EXPECT_EQ(
+                w->commands().action(id)->shortcut(),
+                QKeySequence(QKeyCombination(ModifiersFor(b.shift), QtKeyFor(code, b.shift))));
+            ++shown;
+        }
+    }
+    EXPECT_EQ(shown, 19);
+    // No item has a key that the dispatcher shows as a caption text instead.
+    for (const ShortcutCaption& c : shortcutCaptions()) {
+        if (!w->commands().contains(c.command)) continue;
+        EXPECT_TRUE(w->commands().action(c.command)->shortcut().isEmpty())
+            << c.command.toStdString();
+    }
 }

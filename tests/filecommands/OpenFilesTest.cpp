@@ -22,6 +22,7 @@
 #include <climits>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -356,14 +357,21 @@ TEST(OpenFiles, NamesTheSystemCannotTakeSayWhy) {
         {"a path over the system's limit",
          ws.folder() + QString("/folder").repeated(PATH_MAX / 7 + 1) + "/a.txt",
          "File name too long"},
+        {"a folder", ws.folder(), "Is a directory"},
+        {"a pipe", ws.path("pipe"), "pipe is not a regular file"},
     };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ws.path("pipe")).constData(), 0666), 0);
     const QString readable = ws.writeFile("readable.txt", "r");
     MainWindow& w = ws.start();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
         FileCommands::openFiles(w, QStringList{readable, c.path});
+        // A path too long to leave room for the reason loses its middle.
+        const QString shown =
+            c.path.size() <= 80 ? c.path : c.path.left(24) + u"…"_qs + c.path.right(55);
         EXPECT_EQ(w.statusText(),
-                  "1 of 2 files opened. Could not open '" + c.path + "': " + c.reason);
+                  "1 of 2 files opened. Could not open '" + shown + "': " + c.reason);
+        EXPECT_LE(w.statusText().size(), 160);
     }
     // A file that is simply missing is still left out without a word.
     FileCommands::openFiles(w, QStringList{readable, ws.path("missing.txt")});

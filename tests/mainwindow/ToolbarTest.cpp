@@ -67,6 +67,36 @@ TEST(Toolbar, TheRightClickMenuIsTheViewMenu) {
     EXPECT_EQ(w.toolBar()->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
+// Each tip is the button's description and the key its menu item shows, whether that key is
+// the item's own shortcut or only the dispatcher's.
+TEST(Toolbar, EachTipNamesTheButtonAndItsKey) {
+    TestWorkspace ws;
+    MainWindow& w = ws.start();
+    const struct {
+        const char* key;
+        const char* tip;
+    } buttons[] = {
+        {"new", "New (Ctrl+N)"},           {"open", "Open (Ctrl+O)"},
+        {"save", "Save (Ctrl+S)"},         {"save all", "Save All (Shift+Alt+S)"},
+        {"cut", "Cut (Ctrl+X)"},           {"copy", "Copy (Ctrl+C)"},
+        {"paste", "Paste (Ctrl+V)"},       {"delete", "Delete (Del)"},
+        {"find", "Find/Replace (Ctrl+F)"},
+    };
+    for (const auto& b : buttons) {
+        QAction* button = w.toolButton(b.key);
+        ASSERT_NE(button, nullptr) << b.key;
+        EXPECT_EQ(button->toolTip(), b.tip) << b.key;
+    }
+    // Customising lays the buttons out again; the tips stay.
+    ASSERT_TRUE(Click(w, "mnuToolbarCustomise"));
+    auto* dialog = w.findChild<ToolbarCustomiseDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->shown()->setCurrentRow(0);
+    dialog->moveSelected(1);
+    EXPECT_EQ(w.toolButton("new")->toolTip(), "New (Ctrl+N)");
+    dialog->close();
+}
+
 namespace {
 
 // How much ink a button's picture has: the summed darkness of its pixels against the

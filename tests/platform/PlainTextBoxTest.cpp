@@ -1,6 +1,9 @@
 // The find panel's plain box: every line break reads back as CR LF, whatever was put in.
 #include "platform/PlainTextBox.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -61,3 +64,24 @@ TEST(PlainTextBox, KeepsTextExactlyAndUndoesOneEditAtATime) {
 }
 
 } // namespace
+
+// Ctrl+V pastes the clipboard's plain text, line breaks and all; a clipboard that holds no
+// format at all (an empty X clipboard) pastes nothing instead of bringing the program down.
+TEST(PlainTextBox, PastesPlainTextAndSurvivesAnEmptyClipboard) {
+    PlainTextBox box;
+    box.show();
+    box.setText("ab");
+    box.setSelStart(1);
+    QApplication::clipboard()->setText("x\ny");
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "ax\r\nyb");
+    QApplication::clipboard()->setMimeData(new QMimeData);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "ax\r\nyb");
+    auto* html = new QMimeData;
+    html->setHtml("<b>bold</b>");
+    html->setText("bold");
+    QApplication::clipboard()->setMimeData(html);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "ax\r\nyboldb");
+}
