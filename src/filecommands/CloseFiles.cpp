@@ -88,7 +88,7 @@ void FileCommands::close(Shell& shell) {
     Document* active = shell.documents().active();
     if (!active) return;
     WaitCursor wait;
-    shell.setStatusText(tr("Closing file: ") + active->name());
+    shell.setStatusText(tr("Closing file: %1").arg(active->name()));
     // A Cancel in the save question closed nothing, and the message says so.
     shell.setStatusText(closeDocument(shell, active) ? tr("File closed")
                                                      : StatusText::closedAll(1, 1));

@@ -50,12 +50,16 @@ bool reopenAs(Shell& shell, Document& document, TextEncoding encoding) {
     const QString path = document.name();
     const Result<BytesRead> read = shell.fileSystem().readBytes(path);
     if (!read) {
-        shell.setStatusText(tr("File could not be opened: ") + read.error());
+        shell.setStatusText(
+            QCoreApplication::translate("EncodingCommands", "File could not be opened: %1")
+                .arg(read.error()));
         return false;
     }
     if (!EncodingCommands::putBytesInDocument(document, read->bytes, encoding)) {
         shell.setStatusText(
-            tr("Could not reopen as %1: the file is not valid %1").arg(encodingName(encoding)));
+            QCoreApplication::translate("EncodingCommands",
+                                        "Could not reopen as %1: the file is not valid %1")
+                .arg(encodingName(encoding)));
         return false;
     }
     document.markSaved();
@@ -172,7 +176,7 @@ void EncodingCommands::reopenWithEncoding(Shell& shell, int item) {
         reopened = reopenAs(shell, *document, encoding);
     }
     if (reopened) {
-        shell.setStatusText(tr("File reopened as ") + encodingName(encoding));
+        shell.setStatusText(tr("File reopened as %1").arg(encodingName(encoding)));
     }
     showActiveEncoding(shell);
     document->textBox()->setFocus();

@@ -65,16 +65,13 @@ class Descriptor {
     int m_fd;
 };
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("FileSystem", text);
-}
-
 QString notRegularFile(const QString& fileName) {
-    return tr("%1 is not a regular file").arg(fileName);
+    return QCoreApplication::translate("FileSystem", "%1 is not a regular file").arg(fileName);
 }
 
 QString replacedFile(const QString& fileName) {
-    return tr("%1 was replaced by another file").arg(fileName);
+    return QCoreApplication::translate("FileSystem", "%1 was replaced by another file")
+        .arg(fileName);
 }
 
 // A link's text made absolute against the folder that holds it.
@@ -203,11 +200,14 @@ int openBackupFolder(QString& error) {
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     const QString folder = FileSystem::backupFolder();
     const auto failed = [&](int code) {
-        error = tr("%1 in the backup folder '%2'").arg(systemError(code), folder);
+        error = QCoreApplication::translate("FileSystem", "%1 in the backup folder '%2'")
+                    .arg(systemError(code), folder);
         return -1;
     };
     const auto notPrivate = [&] {
-        error = tr("the backup folder '%1' is not a private folder of this user").arg(folder);
+        error = QCoreApplication::translate(
+                    "FileSystem", "the backup folder '%1' is not a private folder of this user")
+                    .arg(folder);
         return -1;
     };
     QDir().mkpath(cache);
@@ -587,7 +587,8 @@ Result<QString> FileSystem::makeBackup(const QString& target, const QByteArray& 
     const auto fail = [&](int code) {
         ::unlinkat(folder.fd(), name.constData(), 0);
         ::unlinkat(folder.fd(), (name + ".path").constData(), 0);
-        return ResultError(tr("%1 in the backup folder '%2'").arg(systemError(code), folderPath));
+        return ResultError(QCoreApplication::translate("FileSystem", "%1 in the backup folder '%2'")
+                               .arg(systemError(code), folderPath));
     };
     {
         Descriptor copy(createUniqueAt(
