@@ -97,6 +97,7 @@ AllWindowsDialog::AllWindowsDialog(Shell& shell, QWidget* owner)
     connect(&documents, &DocumentManager::removed, this, [this](int slot) { forgetSlot(slot); });
     connect(&documents, &DocumentManager::renamed, this, [this](Document* d) { renameSlot(d); });
 
+    DialogParts::watchControlKeys(this);
     guarded("Form_Load", [&] { m_geometry.prepare(*this); });
 }
 
@@ -353,7 +354,8 @@ bool AllWindowsDialog::event(QEvent* event) {
 }
 
 bool AllWindowsDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_list && event->type() == QEvent::KeyPress) {
+    // The keys of any control: the list's keys work after a click on a button too.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         bool handled = false;
         guarded("Form_KeyDown", [&] {
             handled = handleListKey(m_shell, *m_menu, m_list, static_cast<QKeyEvent*>(event),

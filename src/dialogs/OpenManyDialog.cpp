@@ -160,6 +160,7 @@ OpenManyDialog::OpenManyDialog(Shell& shell, QWidget* owner)
         m_subfolders->setChecked(SettingText::toNumber(settings[multiopen_subfolders], 0) != 0);
         updateSourcePaths();
     }
+    DialogParts::watchControlKeys(this);
     m_geometry.prepare(*this);
     updateControls();
     validateFolder();
@@ -352,6 +353,7 @@ bool OpenManyDialog::eventFilter(QObject* watched, QEvent* event) {
         if (watched == m_list) return handleListKey(key);
         if (watched == m_patterns) return handleBoxKey(m_patterns, key);
         if (watched == m_folder->lineEdit()) return handleBoxKey(m_folder->lineEdit(), key);
+        if (watched->isWidgetType()) return handleBoxKey(nullptr, key);
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -368,7 +370,8 @@ bool OpenManyDialog::handleListKey(QKeyEvent* event) {
 }
 
 // In the folder and patterns boxes Ctrl+A, Ctrl+C and Ctrl+X work on the box's text; the
-// Application key and Ctrl+Shift+A still reach the list.
+// Application key and Ctrl+Shift+A still reach the list, from the other controls (box null)
+// too.
 bool OpenManyDialog::handleBoxKey(QLineEdit* box, QKeyEvent* event) {
     const auto mods = modifiersOf(event);
     if (event->key() == Qt::Key_Menu && mods == Qt::NoModifier) {
@@ -380,7 +383,7 @@ bool OpenManyDialog::handleBoxKey(QLineEdit* box, QKeyEvent* event) {
         updateControls();
         return true;
     }
-    if (mods != Qt::ControlModifier) return false;
+    if (!box || mods != Qt::ControlModifier) return false;
     if (event->key() == Qt::Key_A) {
         box->selectAll();
         return true;

@@ -358,3 +358,68 @@ TEST(Startup, ABackupIsOfferedByOneInstanceOnly) {
     QFile::remove(backup);
     QFile::remove(backup + ".path");
 }
+
+// While the window is maximised, the stored normal rectangle stays what it was: a run that
+// starts and ends maximised writes back the numbers it read.
+TEST(Startup, AMaximisedRunKeepsTheNormalRectangle) {
+    TestWorkspace ws;
+    QRect normal;
+    {
+        MainWindow& w = ws.start();
+        w.setGeometry(120, 90, 700, 500);
+        QCoreApplication::processEvents();
+        normal = w.frameGeometry();
+        w.showMaximized();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(ws.exit());
+    }
+    const SettingsTable first = StoredSettings(ws);
+    EXPECT_EQ(first[main_state], "2");
+    EXPECT_EQ(first[main_left], QString::number(Twips::fromPixels(normal.left())));
+    EXPECT_EQ(first[main_width], QString::number(Twips::fromPixels(normal.width())));
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        MainWindow& w = ws.start();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w.isMaximized());
+        if (run == 2) {
+            // A window manager maximising the window may report the normal state for a moment
+            // while the window already has the maximised size.
+            const QRect screen = w.screen()->availableGeometry();
+            w.setWindowState(Qt::WindowNoState);
+            w.setGeometry(screen);
+            w.setWindowState(Qt::WindowMaximized);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(ws.exit());
+        const SettingsTable again = StoredSettings(ws);
+        for (SettingKey k : {main_top, main_left, main_width, main_height})
+            EXPECT_EQ(again[k], first[k]) << k;
+        EXPECT_EQ(again[main_state], "2");
+    }
+}
+
+// An empty custom date pattern is a pattern of its own; only a file without the key gets the
+// first-run one.
+TEST(Startup, AnEmptyCustomDatePatternStaysEmpty) {
+    TestWorkspace ws;
+    ws.start();
+    ASSERT_TRUE(ws.exit());
+    QByteArray bytes = ws.readFile("inkwright.ini");
+    ASSERT_TRUE(bytes.contains("\r\nmain_customstring=YYYY-MM-DD\r\n"));
+    bytes.replace("\r\nmain_customstring=YYYY-MM-DD\r\n", "\r\nmain_customstring=\r\n");
+    ws.writeFile("inkwright.ini", bytes);
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        ws.start();
+        EXPECT_EQ(ws.state().settings[main_customstring], "");
+        ASSERT_TRUE(ws.exit());
+        EXPECT_TRUE(ws.readFile("inkwright.ini").contains("\r\nmain_customstring=\r\n"));
+        EXPECT_FALSE(StoredSettings(ws).incomplete);
+    }
+    bytes.replace("\r\nmain_customstring=\r\n", "\r\n");
+    ws.writeFile("inkwright.ini", bytes);
+    ws.start();
+    EXPECT_EQ(ws.state().settings[main_customstring], "YYYY-MM-DD") << "a missing key";
+    ASSERT_TRUE(ws.exit());
+}
