@@ -19,6 +19,7 @@
 #include "platform/Prompts.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
+#include "recovery/RecoveryJournal.h"
 #include "windows/DocumentWindow.h"
 
 #include <QApplication>
@@ -87,6 +88,7 @@ void MainWindow::unload() {
         for (QDialog* dialog : findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly))
             if (dialog->isVisible()) dialog->close();
         saveSettings();
+        if (m_journal) m_journal->finish();
     }
     m_unloaded = true;
 }
