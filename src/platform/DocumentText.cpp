@@ -71,6 +71,20 @@ void DocumentText::setSelText(const QString& text) {
 QByteArrayView DocumentText::utf8View() const {
     return bound().utf8View();
 }
+std::pair<QByteArrayView, QByteArrayView> DocumentText::utf8Parts() const {
+    DocumentBox& box = bound();
+    using Base = QsciScintillaBase;
+    const long length = box.SendScintilla(Base::SCI_GETLENGTH);
+    const long gap = qBound(0L, box.SendScintilla(Base::SCI_GETGAPPOSITION), length);
+    const auto range = [&](long from, long count) {
+        if (count == 0) return QByteArrayView();
+        return QByteArrayView(
+            reinterpret_cast<const char*>(box.SendScintilla(
+                Base::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), count)),
+            count);
+    };
+    return {range(0, gap), range(gap, length - gap)};
+}
 qsizetype DocumentText::utf8FromIndex(int index) const {
     return bound().utf8FromIndex(index);
 }

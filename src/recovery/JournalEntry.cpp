@@ -2,9 +2,9 @@
 // trailer with the hashes of header and text.
 #include "recovery/JournalEntry.h"
 
-#include <QCryptographicHash>
 #include <QDataStream>
 #include <QIODevice>
+#include <cstring>
 
 namespace {
 
@@ -12,43 +12,52 @@ const QByteArray kMagic("INKWRIGHT RECOVERY\n");
 constexpr quint32 kVersion = 1;
 const QByteArray kEnd("\nEND\n");
 
-// The toolkit's own hash is seeded anew in every process; an entry is read by another one.
-quint64 digest(QByteArrayView bytes) {
-    const QByteArray d = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
-    quint64 value = 0;
-    for (int i = 0; i < 8; ++i)
-        value = value << 8 | quint8(d[i]);
-    return value;
+} // namespace
+
+quint64 textDigest(QByteArrayView bytes, quint64 digest) {
+    // FNV-1a: the same in every process (the toolkit's hash is seeded anew in each one), and
+    // it needs no memory, so a forked writer may take it.
+    for (const char c : bytes) {
+        digest ^= quint8(c);
+        digest *= 0x100000001b3ULL;
+    }
+    return digest;
 }
 
-QByteArray headerBody(const JournalEntry& entry) {
+namespace {
+
+QByteArray headerBody(const JournalEntry& entry, qint64 textSize) {
     QByteArray body;
     QDataStream out(&body, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
     out << entry.name << entry.boundToFile << qint32(entry.encoding) << qint32(entry.lineBreak)
         << entry.identity.device << entry.identity.inode << entry.identity.size
         << entry.identity.hash << entry.identity.linkTarget << entry.identity.statusChangeNs
-        << entry.identity.recordedNs << entry.changed << qint64(entry.text.size());
+        << entry.identity.recordedNs << entry.changed << textSize;
     return body;
 }
 
 } // namespace
 
-QByteArray entryHeader(const JournalEntry& entry) {
-    const QByteArray body = headerBody(entry);
+QByteArray entryHeader(const JournalEntry& entry, qint64 textSize) {
+    const QByteArray body = headerBody(entry, textSize < 0 ? entry.text.size() : textSize);
     QByteArray header = kMagic;
     QDataStream out(&header, QIODevice::WriteOnly | QIODevice::Append);
-    out << kVersion << quint64(digest(body));
+    out << kVersion << quint64(textDigest(body));
     out.writeRawData(body.constData(), int(body.size()));
     return header;
 }
 
 QByteArray entryTrailer(const JournalEntry& entry) {
-    QByteArray trailer;
-    QDataStream out(&trailer, QIODevice::WriteOnly);
-    out << quint64(digest(entry.text));
-    trailer.append(kEnd);
+    QByteArray trailer(kEntryTrailerSize, Qt::Uninitialized);
+    fillEntryTrailer(textDigest(entry.text), trailer.data());
     return trailer;
+}
+
+void fillEntryTrailer(quint64 digest, char* out) {
+    for (int i = 0; i < 8; ++i)
+        out[i] = char(digest >> (56 - 8 * i));
+    std::memcpy(out + 8, "\nEND\n", 5);
 }
 
 EntryRead parseEntry(const QByteArray& bytes) {
@@ -78,7 +87,7 @@ EntryRead parseEntry(const QByteArray& bytes) {
         entry.changed >> textSize;
     if (body.status() != QDataStream::Ok || textSize < 0) return read;
     const qsizetype bodySize = qsizetype(body.device()->pos());
-    if (digest(QByteArrayView(bytes).sliced(bodyStart, bodySize)) != headerHash) return read;
+    if (textDigest(QByteArrayView(bytes).sliced(bodyStart, bodySize)) != headerHash) return read;
     read.name = entry.name;
     read.size = textSize;
     read.changed = entry.changed;
@@ -89,13 +98,13 @@ EntryRead parseEntry(const QByteArray& bytes) {
     entry.lineBreak = LineBreak(lineBreak);
 
     const qsizetype textStart = bodyStart + bodySize;
-    const qsizetype trailerSize = 8 + kEnd.size();
+    const qsizetype trailerSize = kEntryTrailerSize;
     if (bytes.size() != textStart + textSize + trailerSize) return read;
     entry.text = bytes.mid(textStart, textSize);
     QDataStream trailer(bytes.mid(textStart + textSize, 8));
     quint64 textHash = 0;
     trailer >> textHash;
-    if (textHash != digest(entry.text) || !bytes.endsWith(kEnd)) return read;
+    if (textHash != textDigest(entry.text) || !bytes.endsWith(kEnd)) return read;
     read.problem = EntryProblem::None;
     read.entry = std::move(entry);
     return read;

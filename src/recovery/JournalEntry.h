@@ -23,8 +23,15 @@ struct JournalEntry {
 };
 
 // The entry's bytes, in the order they go to disk: everything before the text, and after it.
-QByteArray entryHeader(const JournalEntry& entry);
+// The header needs only the text's size.
+QByteArray entryHeader(const JournalEntry& entry, qint64 textSize = -1);
 QByteArray entryTrailer(const JournalEntry& entry);
+// The trailer from the digest of the text, into kEntryTrailerSize bytes, taking no memory.
+constexpr int kEntryTrailerSize = 13;
+void fillEntryTrailer(quint64 digest, char* out);
+// The digest the trailer holds; parts of a text chain through the second argument.
+constexpr quint64 kDigestStart = 0xcbf29ce484222325ULL;
+quint64 textDigest(QByteArrayView bytes, quint64 digest = kDigestStart);
 
 enum class EntryProblem { None, Damaged, NewerFormat };
 

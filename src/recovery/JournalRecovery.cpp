@@ -85,6 +85,7 @@ int JournalRecovery::offer(Shell& shell, RecoveryJournal& journal) {
         lock->setStaleLockTime(0);
         if (!lock->tryLock(0)) continue;
         locks.push_back(std::move(lock));
+        store.removeLeftovers(session);
         for (const QString& file : files)
             found.push_back({file, store.read(file)});
     }

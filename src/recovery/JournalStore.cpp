@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -117,8 +118,22 @@ Result<> JournalStore::write(const QString& fileName, const JournalEntry& entry)
         return fail(fd, "'%1' cannot be written: %2");
     if (!step(Step::Sync) || ::fsync(fd) != 0) return fail(fd, "'%1' cannot be written: %2");
     if (!step(Step::Close) || ::close(fd) != 0) return fail(-1, "'%1' cannot be written: %2");
-    if (!step(Step::Rename) || ::rename(temporary.constData(), target.constData()) != 0)
-        return fail(-1, "'%1' cannot be written: %2");
+    return commit(temporary, target, fileName);
+}
+
+Result<> JournalStore::commit(const QByteArray& temporary, const QByteArray& target,
+                              const QString& fileName) const {
+    if (!allowStep(Step::Rename) || ::rename(temporary.constData(), target.constData()) != 0) {
+        const int error = errno ? errno : EIO;
+        ::unlink(temporary.constData());
+        return ResultError(
+            tr("'%1' cannot be written: %2").arg(path(fileName), systemError(error)));
+    }
+    const auto step = [this](Step s) {
+        if (allowStep(s)) return true;
+        errno = EIO;
+        return false;
+    };
     const QByteArray folder = QFile::encodeName(m_folder);
     const int dir = step(Step::SyncFolder)
                         ? ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
@@ -132,6 +147,72 @@ Result<> JournalStore::write(const QString& fileName, const JournalEntry& entry)
     if (!synced)
         return ResultError(tr("'%1' cannot be synced: %2").arg(m_folder, systemError(error)));
     return {};
+}
+
+Result<JournalStore::Forked> JournalStore::forkWrite(const QString& fileName,
+                                                     const QByteArray& header, QByteArrayView first,
+                                                     QByteArrayView second) const {
+    Forked forked;
+    forked.target = QFile::encodeName(path(fileName));
+    forked.temporary = forked.target + ".new-" + QByteArray::number(++m_forks);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return ResultError(
+            tr("No process can write the recovery journal: %1").arg(systemError(errno)));
+    if (pid == 0) {
+        // The copy: system calls only, on what the program had prepared.
+        const auto quit = [](int error) { ::_exit(error > 0 && error < 256 ? error : EIO); };
+        const char* temporary = forked.temporary.constData();
+        const int fd = allowStep(Step::Open)
+                           ? ::open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600)
+                           : (errno = EIO, -1);
+        if (fd < 0) quit(errno);
+        char trailer[kEntryTrailerSize];
+        fillEntryTrailer(textDigest(second, textDigest(first)), trailer);
+        const auto all = [fd](const char* at, qint64 left) {
+            while (left > 0) {
+                const ssize_t n = ::write(fd, at, size_t(qMin<qint64>(left, 1 << 24)));
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) return false;
+                at += n;
+                left -= n;
+            }
+            return true;
+        };
+        if (!allowStep(Step::Write)) errno = EIO;
+        if (!allowStep(Step::Write) || !all(header.constData(), header.size()) ||
+            !all(first.data(), first.size()) || !all(second.data(), second.size()) ||
+            !all(trailer, kEntryTrailerSize))
+            quit(errno);
+        if (!allowStep(Step::Sync) || ::fsync(fd) != 0) quit(errno ? errno : EIO);
+        if (!allowStep(Step::Close) || ::close(fd) != 0) quit(errno ? errno : EIO);
+        ::_exit(0);
+    }
+    forked.pid = pid;
+    return forked;
+}
+
+Result<> JournalStore::finishForked(const Forked& forked) const {
+    int status = 0;
+    pid_t waited = -1;
+    do {
+        waited = ::waitpid(forked.pid, &status, 0);
+    } while (waited < 0 && errno == EINTR);
+    const bool whole = waited == forked.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const QString fileName = QFile::decodeName(forked.target).section(QLatin1Char('/'), -1);
+    if (!whole) {
+        ::unlink(forked.temporary.constData());
+        const int error = waited == forked.pid && WIFEXITED(status) ? WEXITSTATUS(status) : EIO;
+        return ResultError(
+            tr("'%1' cannot be written: %2").arg(path(fileName), systemError(error)));
+    }
+    return commit(forked.temporary, forked.target, fileName);
+}
+
+void JournalStore::removeLeftovers(const QString& session) const {
+    for (const QString& name :
+         QDir(m_folder).entryList({session + QStringLiteral("-*.entry.new*")}, QDir::Files))
+        remove(name);
 }
 
 void JournalStore::remove(const QString& fileName) const {

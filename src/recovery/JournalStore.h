@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 
 class JournalStore {
   public:
@@ -28,7 +29,21 @@ class JournalStore {
     // Writes the entry as the file name in the folder, replacing the one there only once the
     // new bytes are on the disk.
     Result<> write(const QString& fileName, const JournalEntry& entry) const;
+    // The same from a forked copy of the program, which shares the text's pages with it until
+    // the program changes them: the calling thread spends only the fork on a text of any size,
+    // and no second copy of it is made. Only system calls run in the copy. finishForked waits
+    // for it and puts the entry under its name.
+    struct Forked {
+        int pid = -1;
+        QByteArray temporary;
+        QByteArray target;
+    };
+    Result<Forked> forkWrite(const QString& fileName, const QByteArray& header,
+                             QByteArrayView first, QByteArrayView second) const;
+    Result<> finishForked(const Forked& forked) const;
     void remove(const QString& fileName) const;
+    // Temporary files that writes of a session which was killed left behind.
+    void removeLeftovers(const QString& session) const;
     // The entry file's bytes, parsed.
     EntryRead read(const QString& fileName) const;
     // The entry files in the folder.
@@ -40,6 +55,9 @@ class JournalStore {
 
   private:
     QString path(const QString& fileName) const;
+    Result<> commit(const QByteArray& temporary, const QByteArray& target,
+                    const QString& fileName) const;
 
     QString m_folder;
+    mutable std::atomic<int> m_forks = 0;
 };

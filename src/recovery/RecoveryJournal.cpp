@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -38,13 +39,26 @@ class JournalWorker {
     void write(const QString& name, JournalEntry entry) {
         {
             std::lock_guard lock(m_mutex);
-            for (Task& task : m_tasks) {
-                if (task.name == name && task.entry) {
-                    task.entry = std::move(entry);
+            // Only the entry's last task may take the newer text, or an older one would land
+            // after it.
+            for (auto it = m_tasks.rbegin(); it != m_tasks.rend(); ++it) {
+                if (it->name != name) continue;
+                if (it->entry) {
+                    it->entry = std::move(entry);
                     return;
                 }
+                break;
             }
-            m_tasks.push_back({name, std::move(entry)});
+            m_tasks.push_back({name, std::move(entry), {}});
+        }
+        m_wake.notify_all();
+    }
+
+    // A forked writer's entry, put under its name in its turn.
+    void forked(const QString& name, const JournalStore::Forked& forked) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_tasks.push_back({name, std::nullopt, forked});
         }
         m_wake.notify_all();
     }
@@ -52,7 +66,7 @@ class JournalWorker {
     void remove(const QString& name) {
         {
             std::lock_guard lock(m_mutex);
-            m_tasks.push_back({name, std::nullopt});
+            m_tasks.push_back({name, std::nullopt, {}});
         }
         m_wake.notify_all();
     }
@@ -67,7 +81,8 @@ class JournalWorker {
   private:
     struct Task {
         QString name;
-        std::optional<JournalEntry> entry; // none: remove
+        std::optional<JournalEntry> entry; // none: remove, or a forked writer's
+        std::optional<JournalStore::Forked> forked;
     };
 
     void run() {
@@ -79,8 +94,9 @@ class JournalWorker {
             m_tasks.pop_front();
             m_working = true;
             lock.unlock();
-            if (task.entry) {
-                const Result<> written = m_store->write(task.name, *task.entry);
+            if (task.entry || task.forked) {
+                const Result<> written = task.forked ? m_store->finishForked(*task.forked)
+                                                     : m_store->write(task.name, *task.entry);
                 if (!written) {
                     m_failed = true;
                     m_onFailure(written.error());
@@ -168,7 +184,10 @@ QString RecoveryJournal::entryName(const Tracked& t) const {
 
 void RecoveryJournal::changed(Document* document) {
     if (!m_on || document->isSaved()) return;
-    tracked(document).timer->start();
+    // Counted from the first change not yet journalled, so that steady typing is journalled
+    // every two seconds too.
+    QTimer* timer = tracked(document).timer;
+    if (!timer->isActive()) timer->start();
 }
 
 void RecoveryJournal::savedChanged(Document* document) {
@@ -212,10 +231,24 @@ void RecoveryJournal::snapshot(Document* document) {
     entry.lineBreak = document->lineBreak();
     entry.identity = document->fileIdentity();
     entry.changed = QDateTime::currentDateTime();
-    // The one copy of the text: the box's own bytes, straight into the entry.
-    entry.text = text.utf8View().toByteArray();
+    // The box's own bytes, read where they lie so that the box moves none of them.
+    const auto [first, second] = text.utf8Parts();
     t.revision = text.revision();
     t.hasEntry = true;
+    const qsizetype size = first.size() + second.size();
+    if (size >= kForkedFrom) {
+        // A large text is written by a forked copy of the program, which shares its pages.
+        const Result<JournalStore::Forked> forked =
+            m_store->forkWrite(entryName(t), entryHeader(entry, size), first, second);
+        if (forked) {
+            m_worker->forked(entryName(t), *forked);
+            return;
+        }
+    }
+    // One copy of a small text, straight into the entry.
+    entry.text = QByteArray(first.size() + second.size(), Qt::Uninitialized);
+    std::memcpy(entry.text.data(), first.data(), size_t(first.size()));
+    std::memcpy(entry.text.data() + first.size(), second.data(), size_t(second.size()));
     m_worker->write(entryName(t), std::move(entry));
 }
 

@@ -1,9 +1,10 @@
 // Keeps what every unsaved document holds in the recovery journal, so that a crash, a kill or
 // a power cut loses at most the last two seconds of typing. It follows the documents' signals:
-// a change restarts the document's two-second timer; when it runs out the text is copied once
-// on the UI thread and written on the journal's own thread. Saving, undoing back to the saved
-// text or closing removes the entry. Each program instance writes under a session name of its
-// own and holds that session's lock while it runs.
+// a change starts the document's two-second timer unless it runs already; when it runs out the
+// text is copied once on the UI thread and written on the journal's own thread (a large text
+// is written by a forked copy of the program instead, which shares its memory). Saving, undoing
+// back to the saved text or closing removes the entry. Each program instance writes under a session
+// name of its own and holds that session's lock while it runs.
 #pragma once
 
 #include "recovery/JournalStore.h"
@@ -23,6 +24,8 @@ class RecoveryJournal : public QObject {
     Q_OBJECT
   public:
     static constexpr int kDelayMs = 2000;
+    // Texts from this size on are written by a forked copy of the program instead of copied.
+    static constexpr qsizetype kForkedFrom = 4 * 1024 * 1024;
 
     RecoveryJournal(DocumentManager& documents, std::unique_ptr<JournalStore> store);
     ~RecoveryJournal() override;

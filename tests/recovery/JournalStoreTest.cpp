@@ -119,6 +119,25 @@ TEST(JournalStore, AnEntryReadsBackWithEveryField) {
     EXPECT_EQ(read.size, text.size());
 }
 
+TEST(JournalStore, AForkedWriterWritesTheSameEntryFromTheTextsTwoParts) {
+    QTemporaryDir dir;
+    const JournalStore store(dir.path());
+    const QByteArray text = QByteArray("before the gap\r\n") + QByteArray(300000, 'x') + "after";
+    const JournalEntry meta = sampleEntry({});
+    for (const qsizetype gap : {qsizetype(0), qsizetype(17), text.size()}) {
+        const Result<JournalStore::Forked> forked =
+            store.forkWrite(QStringLiteral("s-2.entry"), entryHeader(meta, text.size()),
+                            QByteArrayView(text).first(gap), QByteArrayView(text).sliced(gap));
+        ASSERT_TRUE(forked);
+        ASSERT_TRUE(store.finishForked(*forked));
+        const EntryRead read = store.read(QStringLiteral("s-2.entry"));
+        ASSERT_TRUE(read.entry) << gap;
+        EXPECT_EQ(read.entry->text, text);
+        EXPECT_EQ(read.entry->name, meta.name);
+        EXPECT_EQ(modeOf(dir.filePath(QStringLiteral("s-2.entry"))), 0600u);
+    }
+}
+
 TEST(JournalStore, AnEntryCutShortOrChangedAnywhereIsDamaged) {
     const JournalEntry written = sampleEntry("<p>the unsaved text</p>\n");
     const QByteArray whole = entryHeader(written) + written.text + entryTrailer(written);
@@ -158,6 +177,25 @@ TEST(JournalStore, AWriteCutAtAnyStepLeavesThePreviousEntryWhole) {
         ASSERT_TRUE(read.entry);
         EXPECT_EQ(read.entry->text, QByteArray("the previous text"));
         // Nothing half-written stays beside it.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
+    // The same through a forked writer.
+    for (Step step : {Step::Open, Step::Write, Step::Sync, Step::Close, Step::Rename}) {
+        SCOPED_TRACE(int(step) + 100);
+        QTemporaryDir dir;
+        CutStore store(dir.path());
+        const QString name = QStringLiteral("s-1.entry");
+        ASSERT_TRUE(store.write(name, sampleEntry("the previous text")));
+        store.cut = step;
+        const QByteArray text(100000, 'n');
+        const Result<JournalStore::Forked> forked =
+            store.forkWrite(name, entryHeader(sampleEntry({}), text.size()),
+                            QByteArrayView(text).first(10), QByteArrayView(text).sliced(10));
+        ASSERT_TRUE(forked);
+        EXPECT_FALSE(store.finishForked(*forked));
+        const EntryRead read = store.read(name);
+        ASSERT_TRUE(read.entry);
+        EXPECT_EQ(read.entry->text, QByteArray("the previous text"));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
     // Past the rename the new entry is whole; only its durability is reported as in doubt.

@@ -78,6 +78,20 @@ TEST_F(JournalFixture, AnUnsavedChangeReachesTheDiskWithinTwoSecondsOfTheLastEdi
             QFileDevice::WriteUser);
 }
 
+TEST_F(JournalFixture, SteadyTypingIsJournalledEveryTwoSecondsNotOnlyWhenItStops) {
+    Document* document = savedDocument("");
+    QElapsedTimer clock;
+    clock.start();
+    int typed = 0;
+    while (entries().isEmpty() && clock.elapsed() < 4000) {
+        type(document, QStringLiteral("k"));
+        ++typed;
+        QTest::qWait(100);
+    }
+    ASSERT_FALSE(entries().isEmpty()) << "nothing journalled during " << typed << " keys";
+    EXPECT_LT(clock.elapsed(), RecoveryJournal::kDelayMs + 500);
+}
+
 TEST_F(JournalFixture, SavingUndoingToTheSavedTextAndClosingEachTakeTheEntryAway) {
     for (const char* how : {"save", "undo", "close"}) {
         SCOPED_TRACE(how);
