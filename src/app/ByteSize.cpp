@@ -7,10 +7,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ByteSize", text);
-}
-
 // Shortest decimal form with up to 15 significant digits.
 QString numberText(double x) {
     return QString::number(x, 'g', 15);
@@ -25,29 +21,27 @@ double roundTo(double x, int places) {
 } // namespace
 
 QString formatByteSize(double x) {
-    QString unit;
+    // A byte count is whole; the larger units take a number with up to three digits.
+    if (x < 1024.0) return QCoreApplication::translate("ByteSize", "%n bytes", nullptr, int(x));
+    const char* unit = nullptr;
     double number = x;
-    if (x < 1024.0) {
-        unit = tr(" bytes");
-    } else if (x < 1048576.0) {
-        unit = tr(" kB");
+    if (x < 1048576.0) {
+        unit = QT_TRANSLATE_NOOP("ByteSize", "%1 kB");
         number = roundTo(x / 1024.0, 2);
     } else if (x < 1073741824.0) {
-        unit = tr(" MB");
+        unit = QT_TRANSLATE_NOOP("ByteSize", "%1 MB");
         number = x / 1048576.0;
     } else {
-        unit = tr(" GB");
+        unit = QT_TRANSLATE_NOOP("ByteSize", "%1 GB");
         number = x / 1073741824.0;
     }
     QString text = numberText(number);
     const qsizetype point = text.indexOf(QChar('.')) + 1; // 1-based, 0 when there is none
     if (point == 0) {
-        if (unit != tr(" bytes")) {
-            if (text.size() == 1)
-                text += QStringLiteral(".00");
-            else if (text.size() == 2)
-                text += QStringLiteral(".0");
-        }
+        if (text.size() == 1)
+            text += QStringLiteral(".00");
+        else if (text.size() == 2)
+            text += QStringLiteral(".0");
     } else if (point == 2) {
         text = numberText(roundTo(number, 2));
     } else if (point == 3) {
@@ -55,11 +49,11 @@ QString formatByteSize(double x) {
     } else {
         text = numberText(roundTo(number, 0));
     }
-    return text + unit;
+    return QCoreApplication::translate("ByteSize", unit).arg(text);
 }
 
 QString sizePanelText(bool anyDocumentOpen, qsizetype length) {
-    if (!anyDocumentOpen) return tr("(No file)");
-    if (length == 1) return tr("1 byte");
+    if (!anyDocumentOpen) return QCoreApplication::translate("ByteSize", "(No file)");
+    if (length == 1) return QCoreApplication::translate("ByteSize", "1 byte");
     return formatByteSize(double(length));
 }

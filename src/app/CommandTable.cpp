@@ -2,6 +2,7 @@
 #include "app/CommandTable.h"
 
 #include <QAction>
+#include <QFile>
 #include <QIcon>
 #include <QIconEngine>
 #include <QMenu>
@@ -11,6 +12,19 @@
 #include <algorithm>
 
 namespace {
+
+// Qt's drive picture lists only its 16-pixel image, though Qt ships it at 32 and 128 pixels
+// too: without those its button is blurred at a scale of 2.
+QIcon styleIcon(const QStyle& style, QStyle::StandardPixmap which) {
+    QIcon icon = style.standardIcon(which);
+    if (which != QStyle::SP_DriveHDIcon || icon.availableSizes().size() != 1) return icon;
+    for (int size : {32, 128}) {
+        const QString file =
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/harddrive-%1.png").arg(size);
+        if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
+    }
+    return icon;
+}
 
 // The style's pictures keep most of their contrast in the style's own disabled look (a dark
 // picture stays dark), so a button that cannot run looked as if it could: the disabled look is
@@ -63,7 +77,7 @@ QAction* CommandTable::add(const Command& command) {
     if (!command.icon.isEmpty() || command.fallbackIcon != QStyle::SP_CustomBase) {
         const QIcon fallback =
             command.fallbackIcon != QStyle::SP_CustomBase
-                ? fadedWhenDisabled(m_window->style()->standardIcon(command.fallbackIcon))
+                ? fadedWhenDisabled(styleIcon(*m_window->style(), command.fallbackIcon))
                 : QIcon();
         // Without an icon theme a theme lookup only searches the icon folders in vain, at a
         // cost the start-up time notices; the style's picture is what would show anyway.

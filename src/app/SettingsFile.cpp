@@ -49,7 +49,8 @@ void parseSettings(SettingsTable& table, const QString& text) {
                             : text.indexOf(kRule, start, Qt::CaseInsensitive);
         QString value = end >= 0 ? valueBefore(text, start, end) : valueToLineEnd(text, start);
         const auto key = static_cast<SettingKey>(i);
-        if (!isReadableSetting(key, value)) value.clear();
+        e[i].found = isReadableSetting(key, value);
+        if (!e[i].found) value.clear();
         e[i].value = value;
         if (value.isEmpty() && isRequiredSetting(key)) table.incomplete = true;
     }

@@ -237,7 +237,10 @@ void applyFirstRunValues(SettingsTable& table, bool onlyEmpty) {
     for (int i = 0; i < SettingCount; ++i) {
         const auto key = static_cast<SettingKey>(i);
         const QString value = valueOf(kRows[i].firstRun, key, designFont, false);
-        if (!value.isEmpty() && (!onlyEmpty || table[key].isEmpty())) table[key] = value;
+        if (value.isEmpty()) continue;
+        // An empty optional entry is a value of its own (an empty custom date pattern).
+        const bool heldEmpty = table.entries[i].found && !kRows[i].required;
+        if (!onlyEmpty || (table[key].isEmpty() && !heldEmpty)) table[key] = value;
     }
 }
 

@@ -25,7 +25,8 @@ bool isRequiredSetting(SettingKey key);
 bool isReadableSetting(SettingKey key, const QString& value);
 
 // The first-run values; with onlyEmpty, only where the table holds no value yet (a loaded file
-// that lacks one, or held a value its owner could not read).
+// that lacks the key, held a value its owner could not read, or left a required one empty).
+// An optional entry the file held empty stays empty.
 void applyFirstRunValues(SettingsTable& table, bool onlyEmpty);
 
 // On exit from an incomplete file: its empty entries get their fill values, so that the file

@@ -9,6 +9,7 @@ void SettingsTable::fillKeys() {
     for (int i = 0; i < SettingCount; ++i) {
         entries[i].key = settingKeyText(static_cast<SettingKey>(i));
         entries[i].value.clear();
+        entries[i].found = false;
     }
 }
 

@@ -122,6 +122,8 @@ static_assert(sidebar_mode == kFirstSettingCount - 1);
 struct SettingsEntry {
     QString key; // "main_top="
     QString value;
+    // The loaded file held the key with a value its owner can read, an empty one included.
+    bool found = false;
 };
 
 struct SettingsTable {

@@ -7,42 +7,65 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("StatusText", text);
+QString tr(const char* text, const char* disambiguation = nullptr, int n = -1) {
+    return QCoreApplication::translate("StatusText", text, disambiguation, n);
 }
 
-QString countResult(int count, const QString& verb) {
+// The result of a bulk command: none, one, both or all of its files, each a sentence of its own.
+struct CountResult {
+    const char* none;
+    const char* one;
+    const char* both;
+    const char* all;
+};
+
+QString countResult(int count, const CountResult& texts) {
     switch (count) {
     case 0:
-        return tr("No files %1.").arg(verb);
+        return tr(texts.none);
     case 1:
-        return tr("File %1.").arg(verb);
+        return tr(texts.one);
     case 2:
-        return tr("Both files %1.").arg(verb);
+        return tr(texts.both);
     default:
-        return tr("All %1 files %2.").arg(count).arg(verb);
+        return tr(texts.all, nullptr, count);
     }
 }
 
 } // namespace
 
 QString StatusText::opened(int count) {
-    return countResult(count, tr("opened"));
+    static const CountResult texts = {
+        QT_TRANSLATE_NOOP("StatusText", "No files opened."),
+        QT_TRANSLATE_NOOP("StatusText", "File opened."),
+        QT_TRANSLATE_NOOP("StatusText", "Both files opened."),
+        QT_TRANSLATE_N_NOOP("StatusText", "All %n files opened."),
+    };
+    return countResult(count, texts);
 }
 
 QString StatusText::saved(int count) {
-    return countResult(count, tr("saved"));
+    static const CountResult texts = {
+        QT_TRANSLATE_NOOP("StatusText", "No files saved."),
+        QT_TRANSLATE_NOOP("StatusText", "File saved."),
+        QT_TRANSLATE_NOOP("StatusText", "Both files saved."),
+        QT_TRANSLATE_N_NOOP("StatusText", "All %n files saved."),
+    };
+    return countResult(count, texts);
 }
 
 QString StatusText::closedAll(int before, int after) {
     if (after == 0) return tr("All files closed");
     if (after == before) return tr("No files closed");
     if (before - after == 1) return tr("1 file closed");
-    return tr("%1 files closed").arg(before - after);
+    return tr("%n files closed", nullptr, before - after);
 }
 
 QString StatusText::progress(const char* verb, int k, int n) {
-    return tr("%1 file %2 of %3").arg(QLatin1String(verb)).arg(k).arg(n);
+    // The verb names the command; each command's line is a text of its own.
+    Q_ASSERT(qstrcmp(verb, "Opening") == 0 || qstrcmp(verb, "Saving") == 0);
+    const bool saving = qstrcmp(verb, "Saving") == 0;
+    return (saving ? tr("Saving file %1 of %2") : tr("Opening file %1 of %2")).arg(k).arg(n);
 }
 
 QString StatusText::closingProgress(int k, int n) {
@@ -51,28 +74,37 @@ QString StatusText::closingProgress(int k, int n) {
 
 QString StatusText::selection(int length) {
     if (length == 1) return tr("1 byte selected");
-    return tr("%1 bytes selected").arg(length);
+    return tr("%n bytes selected", nullptr, length);
 }
 
 QString StatusText::saveStopped(int saved, int total, const QString& fileName,
                                 const QString& error) {
-    return tr("%1 of %2 files saved. ").arg(saved).arg(total) + couldNotSave(fileName, error);
+    return tr("%1 of %n files saved. Could not save '%2': %3", nullptr, total)
+        .arg(QString::number(saved), fileName, error);
 }
 
 QString StatusText::couldNotSave(const QString& fileName, const QString& error) {
-    return tr("Could not save '") + fileName + tr("': ") + error;
+    return tr("Could not save '%1': %2").arg(fileName, error);
 }
 
 QString StatusText::openedWithFailure(int opened, int total, const QString& failure) {
-    return tr("%1 of %2 files opened. ").arg(opened).arg(total) + failure;
+    return tr("%1 of %n files opened. %2", nullptr, total).arg(QString::number(opened), failure);
 }
 
 QString StatusText::couldNotOpen(const QString& fileName, const QString& error) {
-    return tr("Could not open '") + fileName + tr("': ") + error;
+    return tr("Could not open '%1': %2").arg(shownPath(fileName), error);
+}
+
+QString StatusText::shownPath(const QString& path) {
+    // The start says where, the end which file; the reason after it stays on show.
+    constexpr qsizetype kMost = 80;
+    constexpr qsizetype kStart = 24;
+    if (path.size() <= kMost) return path;
+    return path.left(kStart) + QChar(0x2026) + path.right(kMost - kStart - 1);
 }
 
 QString StatusText::notEnoughMemoryToOpen(const QString& fileName) {
-    return tr("Not enough memory to open '") + fileName + QLatin1Char('\'');
+    return tr("Not enough memory to open '%1'").arg(fileName);
 }
 
 QString StatusText::largeFileQuestion(const QString& fileName, qint64 size) {
@@ -85,9 +117,9 @@ QString StatusText::untitledName(int number) {
 }
 
 QString StatusText::saveChangesQuestion(const QString& fileName) {
-    return tr("Save changes to ") + fileName + QChar('?');
+    return tr("Save changes to %1?").arg(fileName);
 }
 
 QString StatusText::unsavedFilesQuestion(int count) {
-    return tr("There are %1 unsaved files. Would you like to save them?").arg(count);
+    return tr("There are %n unsaved files. Would you like to save them?", nullptr, count);
 }

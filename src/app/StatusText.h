@@ -15,6 +15,9 @@ QString couldNotSave(const QString& fileName, const QString& error);
 // "1 of 2 files opened. " and why the first file that failed did.
 QString openedWithFailure(int opened, int total, const QString& failure);
 QString couldNotOpen(const QString& fileName, const QString& error);
+// A path as the message panel shows it: one too long to leave room for the reason loses its
+// middle to "…".
+QString shownPath(const QString& path);
 QString notEnoughMemoryToOpen(const QString& fileName);
 QString largeFileQuestion(const QString& fileName, qint64 size);
 QString untitledName(int number); // "Untitled(1).txt"

@@ -61,6 +61,7 @@ AllRecentFilesDialog::AllRecentFilesDialog(Shell& shell, QWidget* owner)
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] {
         if (m_list->selectionModel()->hasSelection()) openSelection();
     });
+    DialogParts::watchControlKeys(this);
     m_geometry.prepare(*this);
 }
 
@@ -110,7 +111,7 @@ void AllRecentFilesDialog::updateControls() {
         for (QPushButton* b : m_buttons)
             b->setEnabled(false);
     }
-    m_label->setText(tr("Recent &Files: ") + QString::number(n));
+    m_label->setText(tr("Recent &Files: %1").arg(n));
     m_label->adjustSize();
     ListBox::showSelectionStatus(m_shell, *m_list);
 }
@@ -150,7 +151,8 @@ bool AllRecentFilesDialog::event(QEvent* event) {
 }
 
 bool AllRecentFilesDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_list && event->type() == QEvent::KeyPress) {
+    // The keys of any control: the list's keys work after a click on a button too.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* key = static_cast<QKeyEvent*>(event);
         const auto mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
                                               Qt::AltModifier | Qt::MetaModifier);

@@ -30,7 +30,7 @@ const char* const kForm = "frmMultiSave";
 QString counted(int n, const char* none, const char* one, const char* many) {
     if (n == 0) return QCoreApplication::translate("AllWindowsDialog", none);
     if (n == 1) return QCoreApplication::translate("AllWindowsDialog", one);
-    return QString::number(n) + QCoreApplication::translate("AllWindowsDialog", many);
+    return QCoreApplication::translate("AllWindowsDialog", many, nullptr, n);
 }
 
 // A failure inside PopulateList names the step it failed at.
@@ -97,6 +97,7 @@ AllWindowsDialog::AllWindowsDialog(Shell& shell, QWidget* owner)
     connect(&documents, &DocumentManager::removed, this, [this](int slot) { forgetSlot(slot); });
     connect(&documents, &DocumentManager::renamed, this, [this](Document* d) { renameSlot(d); });
 
+    DialogParts::watchControlKeys(this);
     guarded("Form_Load", [&] { m_geometry.prepare(*this); });
 }
 
@@ -123,8 +124,8 @@ void AllWindowsDialog::runModal(Shell& shell) {
 
 QString AllWindowsDialog::errorReport(int number, const QString& description,
                                       const QString& procedure) {
-    return tr("Error ") + QString::number(number) + QStringLiteral(" (") + description +
-           tr(") in procedure ") + procedure + tr(" of Form ") + QLatin1String(kForm);
+    return tr("Error %1 (%2) in procedure %3 of Form %4")
+        .arg(QString::number(number), description, procedure, QLatin1String(kForm));
 }
 
 void AllWindowsDialog::guarded(const char* procedure, const std::function<void()>& work) {
@@ -134,9 +135,10 @@ void AllWindowsDialog::guarded(const char* procedure, const std::function<void()
     try {
         work();
     } catch (const PopulateFailure& f) {
-        m_shell.prompts().error(
-            errorReport(f.number, f.description, QStringLiteral("PopulateList")) + tr(", line ") +
-            QString::number(f.line));
+        m_shell.prompts().error(tr("Error %1 (%2) in procedure %3 of Form %4, line %5")
+                                    .arg(QString::number(f.number), f.description,
+                                         QStringLiteral("PopulateList"), QLatin1String(kForm),
+                                         QString::number(f.line)));
     } catch (const std::bad_alloc&) {
         report(7, tr("Out of memory"));
     } catch (const std::exception& e) {
@@ -200,10 +202,12 @@ void AllWindowsDialog::updateControls() {
         m_buttons[SelectAll]->setText(selected == n ? tr("Deselect &All") : tr("Select &All"));
         ListBox::showSelectionStatus(m_shell, *m_list);
     }
-    m_label->setText(counted(n, "No files open.", "1 file open.", " files open.") +
+    m_label->setText(counted(n, "No files open.", "1 file open.",
+                             QT_TRANSLATE_N_NOOP("AllWindowsDialog", "%n files open.")) +
                      QLatin1Char(' ') +
                      counted(m_shell.documents().countUnsaved(), "All files are saved.",
-                             "1 file is not saved.", " files are not saved."));
+                             "1 file is not saved.",
+                             QT_TRANSLATE_N_NOOP("AllWindowsDialog", "%n files are not saved.")));
     m_label->adjustSize();
 }
 
@@ -257,8 +261,8 @@ void AllWindowsDialog::reloadFiles() {
         if (!d) continue;
         ++count;
         QString path = d->name();
-        m_shell.setStatusText(tr("Reloading file ") + QString::number(count) + tr(" of ") +
-                              QString::number(total) + QStringLiteral(": ") + path);
+        m_shell.setStatusText(tr("Reloading file %1 of %2: %3")
+                                  .arg(QString::number(count), QString::number(total), path));
         bool reloaded = false;
         {
             ChangingTextGuard changing(m_shell.busy());
@@ -277,7 +281,7 @@ void AllWindowsDialog::reloadFiles() {
     if (cancelled) {
         m_shell.setStatusText(tr("Cancelled reloading of files"));
     } else {
-        m_shell.setStatusText(QString::number(count) + tr(" files reloaded"));
+        m_shell.setStatusText(tr("%n files reloaded", nullptr, count));
     }
 }
 
@@ -290,15 +294,15 @@ void AllWindowsDialog::closeFiles() {
         ChangingTextGuard changing(m_shell.busy());
         int k = 0;
         for (const QPointer<Document>& d : chosen) {
-            m_shell.setStatusText(tr("Closing: ") + QString::number(++k) + tr(" of ") +
-                                  QString::number(total));
+            m_shell.setStatusText(
+                tr("Closing: %1 of %2").arg(QString::number(++k), QString::number(total)));
             // Only a window that really went counts: a Cancel in its save question keeps it.
             if (d && closeDocument(m_shell, d)) ++closed;
         }
     }
     QCoreApplication::processEvents();
     populateList();
-    const QString message = QString::number(closed) + tr(" files closed");
+    const QString message = tr("%n files closed", nullptr, closed);
     m_shell.setStatusText(message);
     // The focus comes back to the dialog, whose activation rebuilds the list; the message
     // outlives that.
@@ -350,7 +354,8 @@ bool AllWindowsDialog::event(QEvent* event) {
 }
 
 bool AllWindowsDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_list && event->type() == QEvent::KeyPress) {
+    // The keys of any control: the list's keys work after a click on a button too.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         bool handled = false;
         guarded("Form_KeyDown", [&] {
             handled = handleListKey(m_shell, *m_menu, m_list, static_cast<QKeyEvent*>(event),

@@ -35,6 +35,11 @@ QListWidget* DialogParts::labelledList(QWidget* dialog, QLabel* label, const cha
     return list;
 }
 
+void DialogParts::watchControlKeys(QWidget* dialog) {
+    for (QWidget* control : dialog->findChildren<QWidget*>())
+        if (control->focusPolicy() != Qt::NoFocus) control->installEventFilter(dialog);
+}
+
 int DialogParts::buttonWidth(const QPushButton* button) {
     return std::max(Twips::toPixels(1125), button->sizeHint().width());
 }

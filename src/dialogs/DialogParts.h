@@ -20,6 +20,9 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption);
 // The list of a list dialog, many items selectable, with its label as buddy; the dialog
 // watches the list's events.
 QListWidget* labelledList(QWidget* dialog, QLabel* label, const char* listName);
+// The dialog sees the keys of each of its controls before the control does, as it sees the
+// list's: its shortcut keys work wherever the focus is. Call once every control exists.
+void watchControlKeys(QWidget* dialog);
 // The width a button needs: its designed 1125 twips, or more for a longer caption.
 int buttonWidth(const QPushButton* button);
 int buttonHeight(const QPushButton* button);

@@ -46,7 +46,7 @@ class HiddenWhileChanging {
 };
 
 QString counted(int n, const char* one, const char* many) {
-    return n == 1 ? tr(one) : QString::number(n) + tr(many);
+    return n == 1 ? tr(one) : QCoreApplication::translate("ListBox", many, nullptr, n);
 }
 
 class ListMouse : public QObject {
@@ -82,7 +82,8 @@ void ListBox::copyItems(Shell& shell, QListWidget* list) {
     Clipboard clipboard;
     clipboard.clear();
     clipboard.setText(ListOperations::selectedText(*list->selectionModel()));
-    shell.setStatusText(counted(n, "1 item copied", " items copied"));
+    shell.setStatusText(
+        counted(n, "1 item copied", QT_TRANSLATE_N_NOOP("ListBox", "%n items copied")));
 }
 
 void ListBox::removeItems(Shell& shell, QListWidget* list) {
@@ -92,8 +93,9 @@ void ListBox::removeItems(Shell& shell, QListWidget* list) {
         HiddenWhileChanging hidden(list);
         n = ListOperations::removeSelected(*list->selectionModel());
     }
-    shell.setStatusText(n == 0 ? tr("No items removed")
-                               : counted(n, "1 item removed", " items removed"));
+    shell.setStatusText(
+        n == 0 ? tr("No items removed")
+               : counted(n, "1 item removed", QT_TRANSLATE_N_NOOP("ListBox", "%n items removed")));
 }
 
 void ListBox::moveUp(QListWidget* list) {
@@ -128,7 +130,8 @@ void ListBox::showSelectionStatus(Shell& shell, const QListWidget& list) {
 }
 
 ListContextMenu::ListContextMenu(Shell& shell, QWidget* parent)
-    : QObject(parent), m_shell(shell), m_menu(new QMenu(tr("ListBox Context Menu"), parent)) {
+    : QObject(parent), m_shell(shell),
+      m_menu(new QMenu(QCoreApplication::translate("ListBox", "ListBox Context Menu"), parent)) {
     m_menu->setObjectName(CommandId::List);
     struct Item {
         const char* caption;
@@ -152,7 +155,7 @@ ListContextMenu::ListContextMenu(Shell& shell, QWidget* parent)
     for (const Item& i : items) {
         QAction* a = QString::fromLatin1(i.caption) == QLatin1String("-")
                          ? m_menu->addSeparator()
-                         : m_menu->addAction(tr(i.caption));
+                         : m_menu->addAction(QCoreApplication::translate("ListBox", i.caption));
         a->setObjectName(CommandId::item(CommandId::ListAction, index++));
         if (!i.run) continue;
         const auto run = i.run;
@@ -179,7 +182,9 @@ void ListContextMenu::prepare(QListWidget* list) {
     item(3)->setEnabled(any && rows.front() != 0);
     item(4)->setEnabled(any && rows.back() != n - 1);
     item(6)->setEnabled(n > 0);
-    item(6)->setText(rows.size() == n ? tr("Deselect &All\tCtrl+A") : tr("Select &All\tCtrl+A"));
+    item(6)->setText(rows.size() == n
+                         ? QCoreApplication::translate("ListBox", "Deselect &All\tCtrl+A")
+                         : QCoreApplication::translate("ListBox", "Select &All\tCtrl+A"));
     item(7)->setEnabled(n > 0);
     item(8)->setEnabled(true);
 }

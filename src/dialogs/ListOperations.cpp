@@ -69,10 +69,9 @@ void ListOperations::moveUp(QItemSelectionModel& s) {
     if (n < 2 || !s.hasSelection()) return;
     for (int i = 1; i < n; ++i) {
         if (!s.isSelected(rowIndex(s, i))) continue;
-        const bool above = s.isSelected(rowIndex(s, i - 1));
         exchange(s, i - 1, i);
         setSelected(s, i - 1, true);
-        setSelected(s, i, above);
+        setSelected(s, i, false);
     }
 }
 
@@ -81,10 +80,9 @@ void ListOperations::moveDown(QItemSelectionModel& s) {
     if (n < 2 || !s.hasSelection()) return;
     for (int i = n - 2; i >= 0; --i) {
         if (!s.isSelected(rowIndex(s, i))) continue;
-        const bool below = s.isSelected(rowIndex(s, i + 1));
         exchange(s, i, i + 1);
         setSelected(s, i + 1, true);
-        setSelected(s, i, below);
+        setSelected(s, i, false);
     }
 }
 

@@ -160,6 +160,7 @@ OpenManyDialog::OpenManyDialog(Shell& shell, QWidget* owner)
         m_subfolders->setChecked(SettingText::toNumber(settings[multiopen_subfolders], 0) != 0);
         updateSourcePaths();
     }
+    DialogParts::watchControlKeys(this);
     m_geometry.prepare(*this);
     updateControls();
     validateFolder();
@@ -284,8 +285,8 @@ void OpenManyDialog::finishSearch() {
     }
     updateControls();
     if (!m_rootError.isEmpty())
-        m_shell.setStatusText(tr("Folder could not be read: ") + m_searchedFolder +
-                              QStringLiteral(": ") + m_rootError);
+        m_shell.setStatusText(
+            tr("Folder could not be read: %1: %2").arg(m_searchedFolder, m_rootError));
     else if (m_stopped)
         m_shell.setStatusText(tr("Search stopped"));
     else if (!m_shell.busy().isBusy())
@@ -293,15 +294,17 @@ void OpenManyDialog::finishSearch() {
 }
 
 void OpenManyDialog::showResultsLabel() {
-    QString text = tr("&Results of search: ") + QString::number(m_list->count());
+    QString text = tr("&Results of search: %1").arg(m_list->count());
     if (m_searching) {
         // The folder being searched, shortened in its middle to the list's width.
-        const QString prefix = text + QStringLiteral("    ") + tr("Searching: ");
+        const QString searching =
+            tr("&Results of search: %1    Searching: %2").arg(m_list->count());
+        const QString prefix = searching.left(searching.indexOf(QLatin1String("%2")));
         const QFontMetrics metrics(m_resultsLabel->font());
         const int room = std::max(m_list->width() - metrics.horizontalAdvance(prefix), 40);
         const QString folder =
             metrics.elidedText(m_currentFolder + QLatin1Char('/'), Qt::ElideMiddle, room);
-        text = prefix + QString(folder).replace(QLatin1Char('&'), QLatin1String("&&"));
+        text = searching.arg(QString(folder).replace(QLatin1Char('&'), QLatin1String("&&")));
     }
     m_resultsLabel->setText(text);
     m_resultsLabel->adjustSize();
@@ -350,6 +353,7 @@ bool OpenManyDialog::eventFilter(QObject* watched, QEvent* event) {
         if (watched == m_list) return handleListKey(key);
         if (watched == m_patterns) return handleBoxKey(m_patterns, key);
         if (watched == m_folder->lineEdit()) return handleBoxKey(m_folder->lineEdit(), key);
+        if (watched->isWidgetType()) return handleBoxKey(nullptr, key);
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -366,7 +370,8 @@ bool OpenManyDialog::handleListKey(QKeyEvent* event) {
 }
 
 // In the folder and patterns boxes Ctrl+A, Ctrl+C and Ctrl+X work on the box's text; the
-// Application key and Ctrl+Shift+A still reach the list.
+// Application key and Ctrl+Shift+A still reach the list, from the other controls (box null)
+// too.
 bool OpenManyDialog::handleBoxKey(QLineEdit* box, QKeyEvent* event) {
     const auto mods = modifiersOf(event);
     if (event->key() == Qt::Key_Menu && mods == Qt::NoModifier) {
@@ -378,7 +383,7 @@ bool OpenManyDialog::handleBoxKey(QLineEdit* box, QKeyEvent* event) {
         updateControls();
         return true;
     }
-    if (mods != Qt::ControlModifier) return false;
+    if (!box || mods != Qt::ControlModifier) return false;
     if (event->key() == Qt::Key_A) {
         box->selectAll();
         return true;
@@ -412,7 +417,7 @@ void OpenManyDialog::layoutControls() {
     const int frameHeight = std::max(px(1575), m_frame->sizeHint().height());
     const int labelTop = gap + frameHeight + px(105);
     const int listTop = labelTop + m_resultsLabel->sizeHint().height() + px(60);
-    const QString count = tr("&Results of search: ") + QString::number(m_list->count());
+    const QString count = tr("&Results of search: %1").arg(m_list->count());
     const int labelWidth = m_resultsLabel->fontMetrics().horizontalAdvance(count);
     if (labelWidth + gap + px(1020) + buttonWidth + gap > w ||
         listTop + px(480) + buttonHeight + gap > h)

@@ -6,5 +6,5 @@
 QString selectionStatus(int selected) {
     if (selected == 0) return QCoreApplication::translate("ListBox", "Ready");
     if (selected == 1) return QCoreApplication::translate("ListBox", "1 item selected");
-    return QString::number(selected) + QCoreApplication::translate("ListBox", " items selected");
+    return QCoreApplication::translate("ListBox", "%n items selected", nullptr, selected);
 }

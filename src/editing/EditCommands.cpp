@@ -10,6 +10,7 @@
 #include "app/ProgramState.h"
 #include "app/Shell.h"
 #include "platform/Clipboard.h"
+#include "platform/LineBreaks.h"
 #include "platform/PlainTextBox.h"
 #include "platform/TextBox.h"
 
@@ -130,7 +131,8 @@ void EditCommands::paste(Shell& shell, Clipboard& clipboard) {
         if (shell.state().swallowKeyPress) box->paste();
         shell.state().swallowKeyPress = false;
     } else {
-        target->setSelText(text);
+        // Pasted text takes the document's line-break style, as typed text does.
+        target->setSelText(withLineBreaks(text, target->lineBreak()));
     }
     report(shell, Verb::Pasted, text.size());
 }

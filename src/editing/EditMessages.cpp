@@ -11,13 +11,14 @@ QString EditMessages::moved(Verb verb, qint64 count) {
         QT_TRANSLATE_NOOP("EditMessages", "1 byte deleted"),
     };
     static const char* const kMany[] = {
-        QT_TRANSLATE_NOOP("EditMessages", "%1 bytes cut"),
-        QT_TRANSLATE_NOOP("EditMessages", "%1 bytes copied"),
-        QT_TRANSLATE_NOOP("EditMessages", "%1 bytes pasted"),
-        QT_TRANSLATE_NOOP("EditMessages", "%1 bytes deleted"),
+        QT_TRANSLATE_N_NOOP("EditMessages", "%n bytes cut"),
+        QT_TRANSLATE_N_NOOP("EditMessages", "%n bytes copied"),
+        QT_TRANSLATE_N_NOOP("EditMessages", "%n bytes pasted"),
+        QT_TRANSLATE_N_NOOP("EditMessages", "%n bytes deleted"),
     };
     const auto i = static_cast<size_t>(verb);
     if (count == 0) return QCoreApplication::translate("EditMessages", "Ready");
     if (count == 1) return QCoreApplication::translate("EditMessages", kOne[i]);
-    return QCoreApplication::translate("EditMessages", kMany[i]).arg(count);
+    // QScintilla's positions are ints, so a count fits.
+    return QCoreApplication::translate("EditMessages", kMany[i], nullptr, int(count));
 }

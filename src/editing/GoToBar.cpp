@@ -3,6 +3,7 @@
 
 #include "editing/GoToLine.h"
 
+#include "app/BusyState.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/ProgramState.h"
@@ -44,7 +45,9 @@ GoToBar::GoToBar(Shell& shell, QMenu& edit, QWidget* parent) : QDockWidget(paren
     hide();
     // The controls are made when the bar first shows: a hidden bar costs start-up nothing.
     connect(&shell.documents(), &DocumentManager::added, this, [this] { validate(); });
-    connect(&shell.documents(), &DocumentManager::removed, this, [this] { validate(); });
+    connect(&shell.documents(), &DocumentManager::removed, this, [this] { documentsChanged(); });
+    connect(&shell.documents(), &DocumentManager::batchFinished, this,
+            [this] { documentsChanged(); });
 
     Command item = command(CommandId::EditGoTo, tr("&Go to line..."), [this] { toggle(); });
     item.checkable = true;
@@ -123,6 +126,16 @@ void GoToBar::validate() {
     for (QLineEdit* box : {m_line, m_column})
         if (!GoToLine::boxValue(box->text())) box->setText(QStringLiteral("1"));
     m_button->setEnabled(m_shell.documents().any());
+}
+
+// With the last document closed, the user was working in the bar unless the find panel shows:
+// its Line box takes the keys.
+void GoToBar::documentsChanged() {
+    validate();
+    if (!m_line || m_shell.busy().isBusy() || m_shell.documents().any() || isHidden() ||
+        m_shell.isFindPanelShown())
+        return;
+    m_line->setFocus(Qt::OtherFocusReason);
 }
 
 void GoToBar::goToLine() {

@@ -44,6 +44,7 @@ class GoToBar : public QDockWidget {
 
   private:
     void build();
+    void documentsChanged();
 
     Shell& m_shell;
     QLineEdit* m_line = nullptr;

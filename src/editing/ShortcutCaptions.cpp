@@ -8,6 +8,7 @@
 #include "app/Shell.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace {
 
@@ -33,13 +34,28 @@ const struct {
     {{Id::ListAction, 7}, "Ctrl+Shift+A"},
 };
 
+// A key text such as "Ctrl+Shift+T" in the user's language, named as the toolkit names keys in
+// its own shortcuts ("Strg+Umschalt+T"); unchanged where no translation is loaded.
+QString localKeyText(const QString& text) {
+    QStringList parts = text.split(QLatin1Char('+'));
+    // "Ctrl++" is the plus key: the empty parts at the end are one "+".
+    if (text.endsWith(QLatin1String("++"))) {
+        parts.removeLast();
+        parts.last() = QStringLiteral("+");
+    }
+    for (QString& part : parts)
+        if (part.size() > 1 && part.front().isLetter())
+            part = QCoreApplication::translate("QShortcut", part.toLatin1().constData());
+    return parts.join(QLatin1Char('+'));
+}
+
 } // namespace
 
 QList<ShortcutCaption> shortcutCaptions() {
     QList<ShortcutCaption> result;
     for (const KeyBinding& b : keyBindings()) {
         if (b.shown != KeyShown::Caption) continue;
-        const QString text = QString::fromUtf8(b.caption);
+        const QString text = localKeyText(QString::fromUtf8(b.caption));
         for (int code = b.firstKey; code <= b.lastKey; ++code)
             result.append({commandId(b, code),
                            text.contains(QLatin1String("%1")) ? text.arg(QChar(code)) : text});
@@ -53,7 +69,7 @@ QList<ShortcutCaption> shortcutCaptions() {
             }
     }
     for (const auto& c : kListCaptions)
-        result.append({c.item.id(), QString::fromUtf8(c.text)});
+        result.append({c.item.id(), localKeyText(QString::fromUtf8(c.text))});
     return result;
 }
 

@@ -23,8 +23,8 @@ QString tr(const char* text) {
 }
 
 // Asks whether to save the document; false when the user cancelled, or when a save the user
-// asked for did not happen, so that no change is lost on the way.
-bool askToSave(Shell& shell, Document& document) {
+// asked for did not happen (saveFailed then says so), so that no change is lost on the way.
+bool askToSave(Shell& shell, Document& document, bool* saveFailed = nullptr) {
     Answer answer;
     {
         WaitCursor arrow(Qt::ArrowCursor);
@@ -40,7 +40,9 @@ bool askToSave(Shell& shell, Document& document) {
     }
     const int slot = document.slot();
     FileCommands::saveDocuments(shell, {&document});
-    return shell.documents().bySlot(slot) == &document && document.isSaved();
+    const bool saved = shell.documents().bySlot(slot) == &document && document.isSaved();
+    if (saveFailed) *saveFailed = !saved;
+    return saved;
 }
 
 } // namespace
@@ -48,8 +50,10 @@ bool askToSave(Shell& shell, Document& document) {
 bool FileCommands::queryUnload(Shell& shell, Document& document) {
     if (shell.busy().isBusy()) return true;
     bool close = true;
-    if (!document.isSaved()) close = askToSave(shell, document);
-    shell.setStatusText(tr("Closing file..."));
+    bool saveFailed = false;
+    if (!document.isSaved()) close = askToSave(shell, document, &saveFailed);
+    // The reason a save failed stays on show while the document stays open.
+    if (!saveFailed) shell.setStatusText(tr("Closing file..."));
     return close;
 }
 
@@ -84,7 +88,7 @@ void FileCommands::close(Shell& shell) {
     Document* active = shell.documents().active();
     if (!active) return;
     WaitCursor wait;
-    shell.setStatusText(tr("Closing file: ") + active->name());
+    shell.setStatusText(tr("Closing file: %1").arg(active->name()));
     // A Cancel in the save question closed nothing, and the message says so.
     shell.setStatusText(closeDocument(shell, active) ? tr("File closed")
                                                      : StatusText::closedAll(1, 1));

@@ -45,21 +45,21 @@ bool putText(Document& document, const QString& text, TextEncoding encoding) {
     return true;
 }
 
-bool isUtf16(TextEncoding encoding) {
-    return encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be;
-}
-
 // The reopened file replaces the text as a reload does; false when nothing was reopened.
 bool reopenAs(Shell& shell, Document& document, TextEncoding encoding) {
     const QString path = document.name();
     const Result<BytesRead> read = shell.fileSystem().readBytes(path);
     if (!read) {
-        shell.setStatusText(tr("File could not be opened: ") + read.error());
+        shell.setStatusText(
+            QCoreApplication::translate("EncodingCommands", "File could not be opened: %1")
+                .arg(read.error()));
         return false;
     }
     if (!EncodingCommands::putBytesInDocument(document, read->bytes, encoding)) {
         shell.setStatusText(
-            tr("Could not reopen as %1: the file is not valid %1").arg(encodingName(encoding)));
+            QCoreApplication::translate("EncodingCommands",
+                                        "Could not reopen as %1: the file is not valid %1")
+                .arg(encodingName(encoding)));
         return false;
     }
     document.markSaved();
@@ -71,11 +71,15 @@ bool reopenAs(Shell& shell, Document& document, TextEncoding encoding) {
 } // namespace
 
 bool EncodingCommands::putBytesInDocument(Document& document, const QByteArray& bytes) {
-    // UTF-8 goes into the box as it is; anything else through its decoding.
+    // UTF-8 goes into the box as it is, less its byte-order mark; anything else through its
+    // decoding.
     if (isExactUtf8(bytes)) {
-        if (!document.text()->loadUtf8(bytes)) return false;
-        document.setEncoding(TextEncoding::Utf8);
-        document.setLineBreak(firstLineBreak(QByteArrayView(bytes)));
+        const QByteArray mark = byteOrderMark(TextEncoding::Utf8Bom);
+        const bool marked = bytes.startsWith(mark);
+        const QByteArray text = marked ? bytes.mid(mark.size()) : bytes;
+        if (!document.text()->loadUtf8(text)) return false;
+        document.setEncoding(marked ? TextEncoding::Utf8Bom : TextEncoding::Utf8);
+        document.setLineBreak(firstLineBreak(QByteArrayView(text)));
         return true;
     }
     const DecodedText decoded = decodeBytes(bytes);
@@ -97,6 +101,11 @@ bool EncodingCommands::writeDocumentFile(Shell& shell, Document& document, const
                                          QString& error, QString& note, FileIdentity& written) {
     const DocumentText* box = document.text();
     TextEncoding used = document.encoding();
+    // A link at the name is followed only if the document was read or last written through
+    // that very link; a name it never had follows none.
+    const FileIdentity& recorded = document.fileIdentity();
+    const QString followedLink =
+        path == document.name() && recorded.isKnown() ? recorded.linkTarget : QString();
     try {
         const Result<FileIdentity> done = [&] {
             // A UTF-8 document's bytes are written from where the text keeps them: no round
@@ -105,11 +114,14 @@ bool EncodingCommands::writeDocumentFile(Shell& shell, Document& document, const
             if (used == TextEncoding::Utf8) {
                 const QByteArrayView bytes = box->utf8View();
                 return shell.fileSystem().writeBytes(
-                    path, QByteArray::fromRawData(bytes.data(), bytes.size()));
+                    path, QByteArray::fromRawData(bytes.data(), bytes.size()), followedLink);
             }
+            if (used == TextEncoding::Utf8Bom)
+                return shell.fileSystem().writeBytes(
+                    path, byteOrderMark(used) + box->utf8View().toByteArray(), followedLink);
             const EncodedText encoded = encodeText(box->text(), used);
             used = encoded.encoding;
-            return shell.fileSystem().writeBytes(path, encoded.bytes);
+            return shell.fileSystem().writeBytes(path, encoded.bytes, followedLink);
         }();
         if (!done) {
             error = done.error();
@@ -164,7 +176,7 @@ void EncodingCommands::reopenWithEncoding(Shell& shell, int item) {
         reopened = reopenAs(shell, *document, encoding);
     }
     if (reopened) {
-        shell.setStatusText(tr("File reopened as ") + encodingName(encoding));
+        shell.setStatusText(tr("File reopened as %1").arg(encodingName(encoding)));
     }
     showActiveEncoding(shell);
     document->textBox()->setFocus();
@@ -188,26 +200,14 @@ void EncodingCommands::saveWithEncoding(Shell& shell) {
     if (!chosen || *chosen < 0 || *chosen >= kMenuItems) return;
     const TextEncoding previous = document->encoding();
     const TextEncoding encoding = kMenuEncodings[*chosen];
-    DocumentText* box = document->text();
-    // A UTF-16 file is only known as one by its byte-order mark, so it gets one.
-    const bool addMark = isUtf16(encoding) && box->textRange(0, 1) != QChar(0xFEFF);
     const QDateTime before = document->lastAction();
     document->setEncoding(encoding);
-    if (addMark) {
-        const int start = box->selStart();
-        const int length = box->selLength();
-        box->setSelStart(0);
-        box->setSelText(QString(QChar(0xFEFF)));
-        box->setSelStart(start + 1);
-        box->setSelLength(length);
-    }
     FileCommands::saveDocuments(shell, {document});
     const int slot = document->slot();
     if (shell.documents().bySlot(slot) != document) return;
     if (document->lastAction() == before && document->encoding() == encoding) {
         // Nothing was written: the document stays as it was.
         document->setEncoding(previous);
-        if (addMark) box->undoEdit();
     }
     showActiveEncoding(shell);
 }

@@ -16,9 +16,9 @@ class Shell;
 namespace EncodingCommands {
 
 // The encodings the menus offer, in their order.
-constexpr TextEncoding kMenuEncodings[] = {TextEncoding::Utf8, TextEncoding::Windows1252,
+constexpr TextEncoding kMenuEncodings[] = {TextEncoding::Utf8,       TextEncoding::Windows1252,
                                            TextEncoding::Iso8859_15, TextEncoding::Utf16Le,
-                                           TextEncoding::Utf16Be};
+                                           TextEncoding::Utf16Be,    TextEncoding::Utf8Bom};
 
 // Loads the bytes as read from a file: the encoding found in them, the line-break style of the
 // first break. The document is left unmodified with an empty undo history.

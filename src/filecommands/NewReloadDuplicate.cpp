@@ -54,7 +54,7 @@ bool FileCommands::reloadDocument(Shell& shell, QString& path, Document& documen
                 return false;
             }
             path = document.name();
-            shell.setStatusText(tr("Reloading file: ") + path);
+            shell.setStatusText(tr("Reloading file: %1").arg(path));
         }
     }
     const bool reloaded = documentFileExists(shell, path) &&
@@ -69,7 +69,7 @@ void FileCommands::reload(Shell& shell) {
     if (!document) return;
     WaitCursor wait;
     QString path = document->name();
-    shell.setStatusText(tr("Reloading file: ") + path);
+    shell.setStatusText(tr("Reloading file: %1").arg(path));
     bool reloaded = false;
     {
         ChangingTextGuard changing(shell.busy());
@@ -94,7 +94,7 @@ void FileCommands::duplicate(Shell& shell) {
     {
         BusyGuard busy(shell.busy());
         const QString name = original->name();
-        shell.setStatusText(tr("Duplicating file: ") + name);
+        shell.setStatusText(tr("Duplicating file: %1").arg(name));
         QStringList openNames;
         for (const Document* d : documents.all())
             openNames.append(d->name());

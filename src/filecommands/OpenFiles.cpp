@@ -127,7 +127,13 @@ QList<QPair<QString, QString>> unusablePaths(Shell& shell, const QStringList& li
         if (token.isEmpty()) continue;
         const QString path = fs.absolutePath(token);
         if (fs.fileExists(path)) continue;
-        if (const QString why = fs.pathProblem(path); !why.isEmpty()) unusable.append({path, why});
+        if (const QString why = fs.pathProblem(path); !why.isEmpty()) {
+            unusable.append({path, why});
+        } else if (fs.folderExists(path) || fs.lastModified(path).isValid()) {
+            // There, but a folder, a pipe or a device: the read says which.
+            const Result<BytesRead> read = fs.readBytes(path);
+            if (!read) unusable.append({path, read.error()});
+        }
     }
     return unusable;
 }

@@ -5,14 +5,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("SaveConflict", text);
-}
-
-} // namespace
-
 bool isConflicted(const QDateTime& modified, const QDateTime& lastAction) {
     if (!lastAction.isValid() || !modified.isValid()) return false;
     return modified.addSecs(-kConflictToleranceSeconds) > lastAction;
@@ -26,10 +18,15 @@ QString generalDateTime(const QDateTime& when) {
 
 QString conflictQuestionText(const QString& fileName, const QDateTime& lastAction,
                              const QDateTime& modified, const QDateTime& now, bool replaced) {
-    const QString crlf = QStringLiteral("\r\n");
-    const QString why =
-        replaced ? fileName + tr(" was replaced by another file.") + crlf : QString();
-    return tr("Overwrite the conflicted file, ") + fileName + QChar('?') + crlf + crlf + why +
-           tr("Previous action: ") + generalDateTime(lastAction) + crlf + tr("File modified: ") +
-           generalDateTime(modified) + crlf + tr("Current action: ") + generalDateTime(now);
+    const QString text =
+        replaced
+            ? QCoreApplication::translate(
+                  "SaveConflict", "Overwrite the conflicted file, %1?\r\n\r\n%1 was replaced by "
+                                  "another file.\r\nPrevious action: %2\r\nFile modified: "
+                                  "%3\r\nCurrent action: %4")
+            : QCoreApplication::translate(
+                  "SaveConflict", "Overwrite the conflicted file, %1?\r\n\r\nPrevious action: "
+                                  "%2\r\nFile modified: %3\r\nCurrent action: %4");
+    return text.arg(fileName, generalDateTime(lastAction), generalDateTime(modified),
+                    generalDateTime(now));
 }

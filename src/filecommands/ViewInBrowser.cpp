@@ -44,8 +44,9 @@ void FileCommands::viewInBrowser(Shell& shell) {
         Answer a;
         {
             WaitCursor arrow(Qt::ArrowCursor);
-            a = shell.prompts().question(tr("Save the changes to ") + document->fileName() +
-                                         tr(" before viewing it in the browser?"));
+            a = shell.prompts().question(
+                tr("Save the changes to %1 before viewing it in the browser?")
+                    .arg(document->fileName()));
         }
         if (a == Answer::Cancel) return;
         if (a == Answer::Yes) {
@@ -60,7 +61,7 @@ void FileCommands::viewInBrowser(Shell& shell) {
         return;
     }
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        shell.setStatusText(tr("Opened in the browser: ") + path);
+        shell.setStatusText(tr("Opened in the browser: %1").arg(path));
     else
         shell.setStatusText(tr("The browser could not be started."));
 }

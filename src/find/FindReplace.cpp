@@ -15,8 +15,8 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("FindReplace", text);
+QString tr(const char* text, const char* disambiguation = nullptr, int n = -1) {
+    return QCoreApplication::translate("FindReplace", text, disambiguation, n);
 }
 
 TextBox* boxOf(const DocumentManager& documents, int slot) {
@@ -215,7 +215,7 @@ int FindReplace::replaceAll(const FindRequest& request) {
         const int n = int(changed.size());
         m_shell.setStatusText(n == 0   ? tr("No files changed")
                               : n == 1 ? tr("1 file changed")
-                                       : QString::number(n) + tr(" files changed"));
+                                       : tr("%n files changed", nullptr, n));
     }
     m_lastReplaceAll.clear();
     if (changed.size() >= 2) {
@@ -247,7 +247,7 @@ int FindReplace::undoReplaceAll() {
             c.document->textBox()->undoLastStep();
     }
     const int n = int(changed.size());
-    m_shell.setStatusText(QString::number(n) + tr(" files restored"));
+    m_shell.setStatusText(tr("%n files restored", nullptr, n));
     if (undoStateChanged) undoStateChanged();
     return n;
 }

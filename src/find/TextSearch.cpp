@@ -110,7 +110,8 @@ qsizetype TextSearch::findForwardUtf8(QByteArrayView text, qsizetype from, qsize
 }
 
 QString TextSearch::errorText() const {
-    return QCoreApplication::translate("TextSearch", "Invalid pattern: ") + m_pattern.errorString();
+    return QCoreApplication::translate("TextSearch", "Invalid pattern: %1")
+        .arg(m_pattern.errorString());
 }
 
 // The length of the literal find text at a position, its line breaks matching CR LF, LF or

@@ -3,6 +3,7 @@
 
 #include "app/DataFileLocation.h"
 #include "app/Shell.h"
+#include "platform/ProfileFile.h"
 #include "platform/Prompts.h"
 #include "platform/TextBox.h"
 
@@ -49,11 +50,14 @@ void ExpansionDictionary::fillExpansions(Expansions& expansions, const QStringLi
     }
 }
 
-void ExpansionDictionary::saveExpansion(const QString& abbreviation,
-                                        const QString& expansion) const {
+Result<> ExpansionDictionary::saveExpansion(const QString& abbreviation,
+                                            const QString& expansion) const {
     // The per-user folder may not exist before the first answer.
     QDir().mkpath(QFileInfo(m_file.fileName()).absolutePath());
-    m_file.writeString(kSection, abbreviation, expansion);
+    const Result<bool> stored =
+        ProfileFile::storeString(kSection, abbreviation, expansion, m_file.fileName());
+    if (!stored) return ResultError(stored.error());
+    return {};
 }
 
 QString ExpansionDictionary::lookupExpansion(Shell& shell, const QString& abbreviation) const {
@@ -68,6 +72,10 @@ QString ExpansionDictionary::lookupExpansion(Shell& shell, const QString& abbrev
         QCoreApplication::translate("ExpansionDictionary", "Expansion"), QString());
     if (TextBox* box = shell.activeTextBox()) box->setFocus();
     if (!answer || answer->isEmpty()) return QString();
-    saveExpansion(key, *answer);
+    // The answer serves this time; the user learns that it will be asked for again.
+    if (const Result<> saved = saveExpansion(key, *answer); !saved)
+        shell.setStatusText(
+            QCoreApplication::translate("ExpansionDictionary", "Could not store '%1' in '%2': %3")
+                .arg(key, m_file.fileName(), saved.error()));
     return *answer;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/IniFile.h"
+#include "platform/Result.h"
 
 #include <QHash>
 #include <QString>
@@ -26,7 +27,8 @@ class ExpansionDictionary {
     Expansions loadExpansions() const;
     // Adds key=value lines in order; a later line for the same abbreviation wins.
     static void fillExpansions(Expansions& expansions, const QStringList& lines);
-    void saveExpansion(const QString& abbreviation, const QString& expansion) const;
+    // Fails with the system's words when the file could not be written.
+    Result<> saveExpansion(const QString& abbreviation, const QString& expansion) const;
 
     // The full form of an abbreviation; asks for it (and stores the answer) when it is not
     // known. Empty when the user gives none.

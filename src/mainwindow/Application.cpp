@@ -5,6 +5,7 @@
 #include "mainwindow/CommandLine.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SingleInstance.h"
+#include "mainwindow/Translations.h"
 #include "platform/QtPrompts.h"
 
 #include <QApplication>
@@ -47,6 +48,8 @@ int runInkwright(int argc, char** argv) {
     int qtArgc = endOfOptions < 0 ? argc : int(endOfOptions) + 1;
     QApplication app(qtArgc, argv);
     setApplicationInfo();
+    installTranslations(app, QLocale::system(),
+                        translationFolders(QApplication::applicationDirPath()));
     QStringList arguments = QApplication::arguments().mid(1);
     if (endOfOptions >= 0) arguments += given.mid(endOfOptions);
     const CommandLine line = CommandLine::parse(arguments);

@@ -120,8 +120,11 @@ MainWindow::MainWindow(const QString& programFolder, Prompts& prompts,
     // Paste follows the clipboard as other programs fill it.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             [this] { m_views->need(ViewRefresh::EditCommands); });
+    // The find panel and the sidebar take drops on their labels, buttons and background;
+    // their boxes and list keep their own.
     for (QWidget* target : {static_cast<QWidget*>(m_area->viewport()),
-                            static_cast<QWidget*>(m_toolBar), static_cast<QWidget*>(statusBar())})
+                            static_cast<QWidget*>(m_toolBar), static_cast<QWidget*>(statusBar()),
+                            static_cast<QWidget*>(m_findPanel), static_cast<QWidget*>(m_sidebar)})
         FileDropTarget::install(*this, target);
 }
 

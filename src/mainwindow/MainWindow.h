@@ -128,6 +128,7 @@ class MainWindow : public QMainWindow, public Shell {
     void applySettings();
     void restoreWindowPlacement();
     void rememberNormalGeometry();
+    void rememberNormalGeometrySoon();
     bool queryUnload();
     void unload();
     void saveSettings();
@@ -150,6 +151,7 @@ class MainWindow : public QMainWindow, public Shell {
     bool m_applyingCaption = false; // the caption rule's own title change
     QRect m_placement;              // stored outer rectangle, pixels
     int m_storedState = 0;
+    bool m_normalGeometryPending = false;
 
     std::unique_ptr<FindReplace> m_findEngine;
     QMdiArea* m_area = nullptr;

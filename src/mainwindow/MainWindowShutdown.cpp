@@ -28,6 +28,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <optional>
 
@@ -106,14 +107,25 @@ void MainWindow::rememberNormalGeometry() {
     t[main_height] = SettingText::fromNumber(Twips::fromPixels(r.height()));
 }
 
+// A window manager that maximises the window may report the normal state for a moment while
+// the window already has its maximised size; the rectangle is taken once the state has settled.
+void MainWindow::rememberNormalGeometrySoon() {
+    if (m_normalGeometryPending) return;
+    m_normalGeometryPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_normalGeometryPending = false;
+        rememberNormalGeometry();
+    });
+}
+
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    rememberNormalGeometry();
+    rememberNormalGeometrySoon();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    rememberNormalGeometry();
+    rememberNormalGeometrySoon();
 }
 
 void MainWindow::saveSettings() {

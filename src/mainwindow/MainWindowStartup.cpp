@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -85,13 +86,34 @@ void MainWindow::start(const QStringList& arguments) {
 }
 
 // A save in place that never finished (the program was killed, the machine went down) left
-// the old text in the cache folder; the user learns where, once.
+// the old text in the cache folder. The user is asked once what becomes of it, by one
+// instance only; what is not kept goes, so copies do not pile up.
 void MainWindow::tellOfLeftBackups() {
+    if (FileSystem::leftBackups().isEmpty()) return;
+    QLockFile lock(FileSystem::backupFolder() + QStringLiteral("/lock"));
+    if (!lock.tryLock(0)) return; // another instance is asking
+    const QStringList choices{tr("Restore the old text"), tr("Open the old text"),
+                              tr("Delete the old text")};
     for (const auto& [backup, original] : FileSystem::leftBackups()) {
-        m_prompts.information(
-            ProductInfo::kTitle,
-            tr("Saving '%1' did not finish. Its old text is kept in '%2'.").arg(original, backup));
-        FileSystem::dismissBackup(backup);
+        const std::optional<int> chosen = m_prompts.chooseItem(
+            tr("Saving '%1' did not finish. Its old text is kept in '%2'.").arg(original, backup),
+            ProductInfo::kTitle, choices, 0);
+        if (chosen == 0) {
+            const Result<BytesRead> read = fileSystem().readBytes(backup);
+            const Result<FileIdentity> restored =
+                read ? fileSystem().writeBytes(original, read->bytes, QString())
+                     : Result<FileIdentity>(ResultError(read.error()));
+            if (!restored) {
+                // Kept for the next start, as nothing was put back.
+                m_prompts.error(tr("Could not restore '%1': %2").arg(original, restored.error()));
+                continue;
+            }
+        } else if (chosen == 1) {
+            FileSystem::dismissBackup(backup);
+            FileCommands::openFiles(*this, QStringList{backup});
+            continue;
+        }
+        FileSystem::removeBackup(backup);
     }
 }
 

@@ -66,10 +66,22 @@ QStringList decodeBody(const QByteArray& body) {
     return paths;
 }
 
+// "socket", with the display it belongs to when there is one, in characters a file name takes.
+QString socketName() {
+    QByteArray display = qgetenv("WAYLAND_DISPLAY");
+    if (display.isEmpty()) display = qgetenv("DISPLAY");
+    if (display.isEmpty()) return QStringLiteral("socket");
+    for (char& c : display)
+        if (!(QChar::isLetterOrNumber(uchar(c)) && uchar(c) < 0x80) && c != ':' && c != '.' &&
+            c != '-')
+            c = '_';
+    return QStringLiteral("socket-") + QString::fromLatin1(display);
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString& folder, QObject* parent)
-    : QObject(parent), m_folder(folder) {
+    : QObject(parent), m_folder(folder), m_socketName(socketName()) {
     m_retry.setSingleShot(true);
     m_retry.setInterval(200);
     connect(&m_retry, &QTimer::timeout, this, &SingleInstance::deliver);
@@ -81,15 +93,22 @@ SingleInstance::~SingleInstance() {
 }
 
 QString SingleInstance::defaultFolder() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
-        .filePath(QStringLiteral("inkwright"));
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    struct stat info {};
+    if (runtime.isEmpty() || !QDir::isAbsolutePath(runtime) ||
+        ::stat(QFile::encodeName(runtime).constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::geteuid() || (info.st_mode & 077) != 0)
+        return QString();
+    return QDir(runtime).filePath(QStringLiteral("inkwright"));
 }
 
 QString SingleInstance::socketPath() const {
-    return QDir(m_folder).filePath(QStringLiteral("socket"));
+    return QDir(m_folder).filePath(m_socketName);
 }
 
 bool SingleInstance::folderIsSafe() {
+    // A relative folder would be made wherever the program was started.
+    if (!QDir::isAbsolutePath(m_folder)) return false;
     const QByteArray path = QFile::encodeName(m_folder);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return false;
     struct stat info {};
@@ -98,6 +117,10 @@ bool SingleInstance::folderIsSafe() {
 }
 
 SingleInstance::Start SingleInstance::start(const QStringList& paths, bool newWindow) {
+    if (m_folder.isEmpty()) {
+        qWarning("inkwright: no private runtime folder; files will not be handed over");
+        return Start::Alone;
+    }
     if (!folderIsSafe()) {
         qWarning("inkwright: %s is not a private folder; files will not be handed over",
                  qPrintable(m_folder));

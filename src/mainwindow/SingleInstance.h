@@ -27,7 +27,8 @@ class SingleInstance : public QObject {
     explicit SingleInstance(const QString& folder, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // The runtime folder's "inkwright" folder.
+    // The runtime folder's "inkwright" folder; empty when there is no runtime folder private
+    // to the user, as anywhere else another user could make the folder first.
     static QString defaultFolder();
 
     // Hands the paths to the running instance, unless newWindow; otherwise listens when no
@@ -41,6 +42,7 @@ class SingleInstance : public QObject {
     // false while the window is busy, shows a modal dialog or has not started.
     static bool openInWindow(Shell& shell, const QStringList& paths);
 
+    // One socket for each display, so files never open on another screen's window.
     QString socketPath() const;
 
     // Limits that keep a flood of requests or a stray client from holding the window up.
@@ -58,6 +60,7 @@ class SingleInstance : public QObject {
     void deliver();
 
     QString m_folder;
+    QString m_socketName;
     QLocalServer* m_server = nullptr;
     int m_connections = 0;
     std::function<bool(const QStringList&)> m_opener;

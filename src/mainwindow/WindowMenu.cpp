@@ -93,6 +93,9 @@ void cascade(QMdiArea* area) {
         list[i]->setGeometry(QRect(QPoint(k * step, k * step), size));
         list[i]->raise();
     }
+    // The window that takes the typing is the one in front.
+    if (QMdiSubWindow* active = area->activeSubWindow(); active && list.contains(active))
+        active->raise();
 }
 
 // The minimised windows in rows along the bottom of the document area, from the left.

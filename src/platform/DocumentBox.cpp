@@ -69,6 +69,9 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
     attach(nullptr);
     setEolVisibility(false);
     setWrapMode(WrapNone);
+    // Tab and Backspace type and delete one character, in the indentation too.
+    setTabIndents(false);
+    setBackspaceUnindents(false);
     for (int margin = 0; margin < 5; ++margin) {
         setMarginWidth(margin, 0);
     }

@@ -5,10 +5,12 @@
 #include "platform/PathNames.h"
 #include "platform/Wildcard.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -42,6 +44,16 @@ class Descriptor {
     Descriptor& operator=(const Descriptor&) = delete;
     int fd() const { return m_fd; }
     bool isOpen() const { return m_fd >= 0; }
+    void reset(int fd) {
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = fd;
+    }
+    // Hands the descriptor over to the caller, who closes it.
+    int release() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
     // Closes now; false with errno set when the system reports an error.
     bool close() {
         const int fd = m_fd;
@@ -53,11 +65,79 @@ class Descriptor {
     int m_fd;
 };
 
-// The link's target as it stands in the link, or empty for a path that is not a link.
+QString notRegularFile(const QString& fileName) {
+    return QCoreApplication::translate("FileSystem", "%1 is not a regular file").arg(fileName);
+}
+
+QString replacedFile(const QString& fileName) {
+    return QCoreApplication::translate("FileSystem", "%1 was replaced by another file")
+        .arg(fileName);
+}
+
+// A link's text made absolute against the folder that holds it.
+QString absoluteLinkTarget(const QByteArray& text, const QString& folder) {
+    const QString target = QFile::decodeName(text);
+    return QDir::cleanPath(
+        target.startsWith(QLatin1Char('/')) ? target : folder + QLatin1Char('/') + target);
+}
+
+// What the link name in the folder says, or an empty text when it is no link.
+QByteArray readLinkAt(int folder, const char* name) {
+    QByteArray text(PATH_MAX, '\0');
+    const ssize_t n = ::readlinkat(folder, name, text.data(), size_t(text.size()));
+    return n > 0 ? text.left(n) : QByteArray();
+}
+
+// The link's target as it stands in the link, made absolute, or empty for a path that is not
+// a link.
 QString linkTargetOf(const QString& path) {
-    struct stat st {};
-    if (::lstat(nativeName(path).constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
-    return QFile::symLinkTarget(path);
+    const QFileInfo info(path);
+    const QByteArray text = readLinkAt(AT_FDCWD, nativeName(path).constData());
+    return text.isEmpty() ? QString() : absoluteLinkTarget(text, info.absolutePath());
+}
+
+// Reads to the end: the size the file had, then whatever it grew by since.
+bool readWhole(int fd, qint64 size, QByteArray& bytes) {
+    bytes.resize(qMax<qint64>(size, 0));
+    qint64 got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        got += n;
+    }
+    bytes.resize(got);
+    char more[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, more, sizeof more);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        bytes.append(more, n);
+    }
+}
+
+// A name not yet used in the folder, made from base and a random tail.
+QByteArray randomName(const QByteArray& base) {
+    return base + QByteArray::number(QRandomGenerator::global()->generate64(), 36).right(6);
+}
+
+// Creates a new file under a fresh name in the folder, never following a link; the name is
+// left in name.
+int createUniqueAt(int folder, const QByteArray& base, QByteArray& name) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = randomName(base);
+        const int fd = ::openat(folder, name.constData(),
+                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool isSameObject(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 qint64 nanoseconds(const struct timespec& t) {
@@ -73,9 +153,10 @@ void recordStat(FileIdentity& identity, const struct stat& st) {
     identity.recordedNs = nanoseconds(now);
 }
 
-// Copies the extended attributes, which hold the ACL, where the system lets us set them.
-void copyExtendedAttributes(const QString& from, int to) {
-    const QByteArray source = nativeName(from);
+// Copies the extended attributes, which hold the ACL, where the system lets us set them. The
+// source is a descriptor of the very file checked, never a name a link could be put at.
+void copyExtendedAttributes(int from, int to) {
+    const QByteArray source = "/proc/self/fd/" + QByteArray::number(from);
     const ssize_t length = ::listxattr(source.constData(), nullptr, 0);
     if (length <= 0) return;
     QByteArray names(length, '\0');
@@ -105,10 +186,45 @@ mode_t keptMode(mode_t mode) {
 }
 
 // No more bytes than the file system has free; false when it says so.
-bool roomFor(const QString& path, qint64 more) {
+bool roomFor(int folder, qint64 more) {
     struct statvfs fs {};
-    if (more <= 0 || ::statvfs(nativeName(path).constData(), &fs) != 0) return true;
+    if (more <= 0 || ::fstatvfs(folder, &fs) != 0) return true;
     return qint64(fs.f_bavail) * qint64(fs.f_frsize) >= more;
+}
+
+// Opens the backup folder, making what is missing of it below the cache folder. Each part is
+// made with mkdir and opened without following a link, and must be a real folder of the
+// effective user's, so a link or a folder planted there by someone else is never written to
+// or chmod-ed; -1 with the reason in error when it is not so.
+int openBackupFolder(QString& error) {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const QString folder = FileSystem::backupFolder();
+    const auto failed = [&](int code) {
+        error = QCoreApplication::translate("FileSystem", "%1 in the backup folder '%2'")
+                    .arg(systemError(code), folder);
+        return -1;
+    };
+    const auto notPrivate = [&] {
+        error = QCoreApplication::translate(
+                    "FileSystem", "the backup folder '%1' is not a private folder of this user")
+                    .arg(folder);
+        return -1;
+    };
+    QDir().mkpath(cache);
+    Descriptor at(::open(nativeName(cache).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!at.isOpen()) return failed(errno);
+    struct stat st {};
+    for (const char* part : {"inkwright", "backup"}) {
+        if (::mkdirat(at.fd(), part, 0700) != 0 && errno != EEXIST) return failed(errno);
+        const int next = ::openat(at.fd(), part, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) return errno == ELOOP || errno == ENOTDIR ? notPrivate() : failed(errno);
+        at.reset(next);
+        if (::fstat(at.fd(), &st) != 0) return failed(errno);
+        if (st.st_uid != ::geteuid()) return notPrivate();
+    }
+    // The folder is the user's own, reached by no link: only they may read the copies.
+    if ((st.st_mode & 07777) != 0700 && ::fchmod(at.fd(), 0700) != 0) return failed(errno);
+    return at.release();
 }
 
 } // namespace
@@ -180,16 +296,19 @@ Result<DecodedText> FileSystem::readFile(const QString& path) const {
 }
 
 Result<BytesRead> FileSystem::readBytes(const QString& path) const {
-    if (QFileInfo(path).isDir()) return ResultError(systemError(EISDIR));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return ResultError(file.errorString());
-    BytesRead read;
-    read.bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return ResultError(file.errorString());
-    // The file that was read, not whatever the name points at by now.
+    // Never blocks on a pipe with no writer: only a regular file is read.
+    Descriptor file(::open(nativeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file.isOpen()) return ResultError(systemError(errno));
     struct stat st {};
+    if (::fstat(file.fd(), &st) != 0) return ResultError(systemError(errno));
+    if (S_ISDIR(st.st_mode)) return ResultError(systemError(EISDIR));
+    if (!S_ISREG(st.st_mode)) return ResultError(notRegularFile(fileName(path)));
+    BytesRead read;
+    if (!readWhole(file.fd(), qint64(st.st_size), read.bytes))
+        return ResultError(systemError(errno));
+    // The file that was read, not whatever the name points at by now.
     FileIdentity& identity = read.identity;
-    if (::fstat(file.handle(), &st) == 0) recordStat(identity, st);
+    recordStat(identity, st);
     identity.size = read.bytes.size();
     identity.hash = contentsHash(read.bytes);
     identity.linkTarget = linkTargetOf(path);
@@ -197,11 +316,22 @@ Result<BytesRead> FileSystem::readBytes(const QString& path) const {
 }
 
 FileIdentity FileSystem::identity(const QString& path, const FileIdentity& recorded) const {
+    // A link put at the name since the recording names another file, which is not read.
+    struct stat st {};
+    if (recorded.isKnown() && ::lstat(nativeName(path).constData(), &st) == 0 &&
+        S_ISLNK(st.st_mode)) {
+        if (const QString link = linkTargetOf(path); link != recorded.linkTarget) {
+            FileIdentity planted;
+            recordStat(planted, st);
+            planted.size = 0;
+            planted.linkTarget = link;
+            return planted;
+        }
+    }
     // Every write moves the status-change time on, and no one can set it back. Once it is well
     // before the recording, so that no write can have shared its clock tick, an unchanged
     // time says the bytes are those recorded, without reading them again.
     constexpr qint64 kClockTickNs = 1000000000;
-    struct stat st {};
     if (recorded.isKnown() && ::stat(nativeName(path).constData(), &st) == 0 &&
         quint64(st.st_dev) == recorded.device && quint64(st.st_ino) == recorded.inode &&
         qint64(st.st_size) == recorded.size && nanoseconds(st.st_ctim) == recorded.statusChangeNs &&
@@ -225,33 +355,73 @@ Result<> FileSystem::writeFile(const QString& path, const QString& text,
     return {};
 }
 
-Result<FileIdentity> FileSystem::writeBytes(const QString& path, const QByteArray& bytes) const {
-    // A link stays a link: the file it names is the one replaced.
-    QString target = path;
-    if (const QString link = linkTargetOf(path); !link.isEmpty()) {
-        const QString resolved = QFileInfo(path).canonicalFilePath();
-        target = resolved.isEmpty() ? QFileInfo(path).symLinkTarget() : resolved;
+// A name in a folder held open: every check and every write on the name acts on that folder,
+// whatever is renamed or linked along the path meanwhile.
+struct FileSystem::Place {
+    explicit Place(const QString& path) {
+        const QFileInfo info(path);
+        folderPath = info.absolutePath();
+        name = nativeName(info.fileName());
+        fileName = info.fileName();
+        folder = ::open(nativeName(folderPath).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     }
-    struct stat old {};
-    const bool exists = ::stat(nativeName(target).constData(), &old) == 0;
-    if (!exists && errno != ENOENT) return ResultError(systemError(errno));
-    if (exists && S_ISDIR(old.st_mode)) return ResultError(systemError(EISDIR));
-    // Replacing the file through a rename would get round its read-only mode.
-    if (exists && ::access(nativeName(target).constData(), W_OK) != 0)
-        return ResultError(systemError(errno));
+    ~Place() {
+        if (folder >= 0) ::close(folder);
+    }
+    Place(const Place&) = delete;
+    Place& operator=(const Place&) = delete;
+    QString path() const { return folderPath + QLatin1Char('/') + fileName; }
+
+    int folder = -1;
+    QString folderPath;
+    QByteArray name;
+    QString fileName;
+};
+
+Result<FileIdentity> FileSystem::writeBytes(const QString& path, const QByteArray& bytes,
+                                            const std::optional<QString>& followedLink) const {
+    QString target = absolutePath(path);
+    // A link stays a link: the file it names is the one replaced, when it may be followed.
+    // The kernel's own limit on links in a row.
+    constexpr int kMostLinks = 40;
     Result<FileIdentity> written = [&]() -> Result<FileIdentity> {
-        // A device or a pipe takes the bytes itself; there is nothing to rename over it.
-        if (exists && !S_ISREG(old.st_mode)) return writeInPlace(target, bytes, old, false);
-        const QString folder = QFileInfo(target).absolutePath();
-        const bool folderWritable = ::access(nativeName(folder).constData(), W_OK | X_OK) == 0;
-        // Every name of a hard-linked file sees the new text only if the file itself changes.
-        const bool inPlace = exists && (!folderWritable || old.st_nlink > 1);
-        if (inPlace) return writeInPlace(target, bytes, old, true);
-        if (std::optional<Result<FileIdentity>> replaced =
-                replaceFile(target, bytes, exists ? &old : nullptr))
-            return std::move(*replaced);
-        // A file whose owner or group we may not give a new file keeps them in place.
-        return writeInPlace(target, bytes, old, true);
+        for (int links = 0;; ++links) {
+            const Place place(target);
+            if (place.folder < 0) return ResultError(systemError(errno));
+            struct stat old {};
+            const bool exists =
+                ::fstatat(place.folder, place.name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+            if (!exists && errno != ENOENT) return ResultError(systemError(errno));
+            if (exists && S_ISLNK(old.st_mode)) {
+                const QByteArray text = readLinkAt(place.folder, place.name.constData());
+                const QString link = absoluteLinkTarget(text, place.folderPath);
+                // One link was recorded; a chain behind it is not followed blindly.
+                const bool follow =
+                    !text.isEmpty() && (!followedLink || (links == 0 && *followedLink == link));
+                if (follow && links < kMostLinks) {
+                    target = link;
+                    continue;
+                }
+                if (follow || (followedLink && links > 0)) return ResultError(systemError(ELOOP));
+                // Not the link the document was read through: the name itself is replaced.
+                return *replaceFile(place, bytes, nullptr);
+            }
+            if (exists && S_ISDIR(old.st_mode)) return ResultError(systemError(EISDIR));
+            if (exists && !S_ISREG(old.st_mode)) return ResultError(notRegularFile(place.fileName));
+            // Replacing the file through a rename would get round its read-only mode.
+            if (exists && ::faccessat(place.folder, place.name.constData(), W_OK, 0) != 0)
+                return ResultError(systemError(errno));
+            const bool folderWritable = ::faccessat(place.folder, ".", W_OK | X_OK, 0) == 0;
+            // Every name of a hard-linked file sees the new text only if the file itself
+            // changes.
+            const bool inPlace = exists && (!folderWritable || old.st_nlink > 1);
+            if (inPlace) return writeInPlace(place, bytes, old);
+            if (std::optional<Result<FileIdentity>> replaced =
+                    replaceFile(place, bytes, exists ? &old : nullptr))
+                return std::move(*replaced);
+            // A file whose owner or group we may not give a new file keeps them in place.
+            return writeInPlace(place, bytes, old);
+        }
     }();
     if (written) written->linkTarget = linkTargetOf(path);
     return written;
@@ -278,28 +448,40 @@ bool FileSystem::writeWhole(int fd, const QByteArray& bytes) const {
     return true;
 }
 
-std::optional<Result<FileIdentity>> FileSystem::replaceFile(const QString& target,
-                                                            const QByteArray& bytes,
-                                                            const struct stat* old) const {
-    const QFileInfo info(target);
+std::optional<Result<FileIdentity>>
+FileSystem::replaceFile(const Place& place, const QByteArray& bytes, const struct stat* old) const {
     // Hidden beside the file; cut so that a name near the system's limit still leaves room.
-    QByteArray temporary =
-        nativeName(info.absolutePath()) + "/." + nativeName(info.fileName()).left(200) + ".XXXXXX";
-    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    const QByteArray base = '.' + place.name.left(200) + '.';
+    // Unnamed while it is written, where the file system allows, so that a crash leaves
+    // nothing behind; it gets a name just before the rename.
+    Descriptor file(::openat(place.folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    const bool unnamed = file.isOpen();
+    QByteArray temporary;
+    if (!unnamed) file.reset(createUniqueAt(place.folder, base, temporary));
     if (!file.isOpen()) return ResultError(systemError(errno));
+    const auto removeTemporary = [&] {
+        if (!temporary.isEmpty()) ::unlinkat(place.folder, temporary.constData(), 0);
+    };
     const auto fail = [&](int code) {
-        ::unlink(temporary.constData());
+        removeTemporary();
         return ResultError(systemError(code));
     };
     if (old) {
         if (::fchown(file.fd(), old->st_uid, old->st_gid) != 0) {
-            ::unlink(temporary.constData());
+            removeTemporary();
             return std::nullopt;
         }
     }
     const mode_t mode = old ? keptMode(old->st_mode) : mode_t(0666 & ~currentUmask());
     if (::fchmod(file.fd(), mode) != 0) return fail(errno);
-    if (old) copyExtendedAttributes(target, file.fd());
+    if (old) {
+        // The attributes of the file that was checked, not of whatever the name holds now.
+        Descriptor source(
+            ::openat(place.folder, place.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat now {};
+        if (source.isOpen() && ::fstat(source.fd(), &now) == 0 && isSameObject(now, *old))
+            copyExtendedAttributes(source.fd(), file.fd());
+    }
     if (!writeWhole(file.fd(), bytes)) return fail(errno);
     // The bytes and the size are on the disk before the name moves over the old file. The
     // folder is not synced: a rename lost to a power cut leaves the old file, whole.
@@ -307,8 +489,24 @@ std::optional<Result<FileIdentity>> FileSystem::replaceFile(const QString& targe
     struct stat st {};
     if (::fstat(file.fd(), &st) != 0) return fail(errno);
     if (qint64(st.st_size) != bytes.size()) return fail(EIO);
+    if (unnamed) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.fd());
+        int code = EEXIST;
+        for (int attempt = 0; attempt < 100 && code == EEXIST; ++attempt) {
+            temporary = randomName(base);
+            code = ::linkat(AT_FDCWD, self.constData(), place.folder, temporary.constData(),
+                            AT_SYMLINK_FOLLOW) == 0
+                       ? 0
+                       : errno;
+        }
+        if (code != 0) {
+            temporary.clear();
+            return ResultError(systemError(code));
+        }
+    }
     if (!file.close()) return fail(errno);
-    if (::rename(temporary.constData(), nativeName(target).constData()) != 0) return fail(errno);
+    if (::renameat(place.folder, temporary.constData(), place.folder, place.name.constData()) != 0)
+        return fail(errno);
     FileIdentity written;
     recordStat(written, st);
     written.size = bytes.size();
@@ -316,59 +514,61 @@ std::optional<Result<FileIdentity>> FileSystem::replaceFile(const QString& targe
     return written;
 }
 
-Result<FileIdentity> FileSystem::writeInPlace(const QString& target, const QByteArray& bytes,
-                                              const struct stat& old, bool withBackup) const {
-    const bool regular = S_ISREG(old.st_mode);
-    if (regular && !roomFor(target, bytes.size() - qint64(old.st_size)))
+Result<FileIdentity> FileSystem::writeInPlace(const Place& place, const QByteArray& bytes,
+                                              const struct stat& old) const {
+    if (!roomFor(place.folder, bytes.size() - qint64(old.st_size)))
         return ResultError(systemError(ENOSPC));
+    // Opened without following a link, and only if it is still the file that was checked.
+    const auto openChecked = [&](int flags, Descriptor& file) -> std::optional<ResultError> {
+        file.reset(::openat(place.folder, place.name.constData(),
+                            flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat now {};
+        if (!file.isOpen() && errno != ELOOP) return ResultError(systemError(errno));
+        if (!file.isOpen() || ::fstat(file.fd(), &now) != 0 || !isSameObject(now, old))
+            return ResultError(replacedFile(place.fileName));
+        return std::nullopt;
+    };
     // The old bytes, to put back if the new ones do not fit, and a copy of them on the disk
     // in case the program dies before the new ones are all there.
     QByteArray oldBytes;
-    if (regular) {
-        Result<BytesRead> read = readBytes(target);
-        if (!read) return ResultError(read.error());
-        oldBytes = std::move(read->bytes);
+    {
+        Descriptor reader;
+        if (std::optional<ResultError> error = openChecked(O_RDONLY, reader)) return *error;
+        if (!readWhole(reader.fd(), qint64(old.st_size), oldBytes))
+            return ResultError(systemError(errno));
     }
-    QString backup;
-    if (regular && withBackup) {
-        const Result<QString> made = makeBackup(target, oldBytes);
-        if (!made) return ResultError(made.error());
-        backup = *made;
-    }
+    const Result<QString> made = makeBackup(place.path(), oldBytes);
+    if (!made) return ResultError(made.error());
+    const QString backup = *made;
     const auto dropBackup = [&] {
-        if (backup.isEmpty()) return;
         QFile::remove(backup + QStringLiteral(".path"));
         QFile::remove(backup);
     };
-    Descriptor file(::open(nativeName(target).constData(), O_WRONLY | O_CLOEXEC));
-    if (!file.isOpen()) {
-        const QString error = systemError(errno);
+    Descriptor file;
+    if (std::optional<ResultError> error = openChecked(O_WRONLY, file)) {
         dropBackup();
-        return ResultError(error);
+        return *error;
     }
     // Overwriting the old bytes needs no new room, so they go back even on a full disk; when
     // they cannot, the backup stays and the error says where it is.
     const auto fail = [&](int code) {
         QString error = systemError(code);
-        if (!regular) return ResultError(error);
         const bool restored =
             ::lseek(file.fd(), 0, SEEK_SET) == 0 && writeWhole(file.fd(), oldBytes) &&
             ::ftruncate(file.fd(), oldBytes.size()) == 0 && ::fsync(file.fd()) == 0;
         if (restored)
             dropBackup();
-        else if (!backup.isEmpty())
+        else
             error += QStringLiteral("; the old text is kept in '%1'").arg(backup);
         return ResultError(error);
     };
     if (!writeWhole(file.fd(), bytes)) return fail(errno);
-    if (regular) {
-        if (::ftruncate(file.fd(), bytes.size()) != 0) return fail(errno);
-        if (old.st_mode & (S_ISUID | S_ISGID)) ::fchmod(file.fd(), keptMode(old.st_mode));
-        if (::fsync(file.fd()) != 0) return fail(errno);
-    }
+    if (::ftruncate(file.fd(), bytes.size()) != 0) return fail(errno);
+    if (old.st_mode & (S_ISUID | S_ISGID)) ::fchmod(file.fd(), keptMode(old.st_mode));
+    if (::fsync(file.fd()) != 0) return fail(errno);
     struct stat st {};
     if (::fstat(file.fd(), &st) != 0) return fail(errno);
-    if (regular && qint64(st.st_size) != bytes.size()) return fail(EIO);
+    if (qint64(st.st_size) != bytes.size()) return fail(EIO);
     if (!file.close()) return ResultError(systemError(errno));
     dropBackup();
     FileIdentity written;
@@ -379,33 +579,38 @@ Result<FileIdentity> FileSystem::writeInPlace(const QString& target, const QByte
 }
 
 Result<QString> FileSystem::makeBackup(const QString& target, const QByteArray& bytes) const {
-    const QString folder = backupFolder();
-    if (!QDir().mkpath(folder)) return ResultError(systemError(errno ? errno : EACCES));
-    ::chmod(nativeName(folder).constData(), 0700);
-    QByteArray name =
-        nativeName(folder) + '/' + nativeName(QFileInfo(target).fileName()).left(200) + ".XXXXXX";
+    QString error;
+    Descriptor folder(openBackupFolder(error));
+    if (!folder.isOpen()) return ResultError(error);
+    const QString folderPath = backupFolder();
+    QByteArray name;
     const auto fail = [&](int code) {
-        ResultError error(systemError(code));
-        ::unlink(name.constData());
-        ::unlink((name + ".path").constData());
-        return error;
+        ::unlinkat(folder.fd(), name.constData(), 0);
+        ::unlinkat(folder.fd(), (name + ".path").constData(), 0);
+        return ResultError(QCoreApplication::translate("FileSystem", "%1 in the backup folder '%2'")
+                               .arg(systemError(code), folderPath));
     };
     {
-        Descriptor copy(::mkostemp(name.data(), O_CLOEXEC));
-        if (!copy.isOpen()) return ResultError(systemError(errno));
+        Descriptor copy(createUniqueAt(
+            folder.fd(), nativeName(QFileInfo(target).fileName()).left(200) + '.', name));
+        if (!copy.isOpen()) {
+            const int code = errno;
+            name.clear();
+            return fail(code);
+        }
         if (!writeWhole(copy.fd(), bytes) || ::fsync(copy.fd()) != 0 || !copy.close())
             return fail(errno);
     }
     // Which file the copy belongs to, for the next start to tell after a crash.
-    Descriptor where(
-        ::open((name + ".path").constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    Descriptor where(::openat(folder.fd(), (name + ".path").constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!where.isOpen()) return fail(errno);
     // The writer's process id first: a save still running in another instance left nothing.
     const QByteArray note = QByteArray::number(qint64(::getpid())) + '\n' +
                             QFileInfo(target).absoluteFilePath().toUtf8();
     if (!writeWhole(where.fd(), note) || ::fsync(where.fd()) != 0 || !where.close())
         return fail(errno);
-    return QFile::decodeName(name);
+    return folderPath + QLatin1Char('/') + QFile::decodeName(name);
 }
 
 qint64 FileSystem::availableMemory() const {
@@ -443,6 +648,11 @@ QList<QPair<QString, QString>> FileSystem::leftBackups() {
 
 void FileSystem::dismissBackup(const QString& backup) {
     QFile::remove(backup + QStringLiteral(".path"));
+}
+
+void FileSystem::removeBackup(const QString& backup) {
+    QFile::remove(backup);
+    dismissBackup(backup);
 }
 
 QStringList FileSystem::subfolders(const QString& folder) const {

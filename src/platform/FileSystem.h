@@ -49,13 +49,19 @@ class FileSystem {
     // Replaces the file through a temporary file and a rename, keeping its permissions, owner,
     // group, ACL and extended attributes (setuid and setgid are dropped). Every byte is known
     // to be on the disk before the rename; on failure the old file is whole and the error is
-    // the system's text. A read-only file is refused; a link's target is replaced. Where the
-    // folder is not writable, the owner cannot be kept or the file has several names, it is
-    // written in place after its old bytes are copied to a backup in the user's cache folder.
+    // the system's text. A read-only file, a folder, a pipe or a device is refused; a link's
+    // target is replaced. Where the folder is not writable, the owner cannot be kept or the
+    // file has several names, it is written in place after its old bytes are copied to a
+    // backup in the user's cache folder.
     virtual Result<> writeFile(const QString& path, const QString& text,
                                TextEncoding encoding) const;
-    // The same for bytes already encoded, giving the identity of the file written.
-    virtual Result<FileIdentity> writeBytes(const QString& path, const QByteArray& bytes) const;
+    // The same for bytes already encoded, giving the identity of the file written. With
+    // followedLink, a link at the name is followed only when it points there (the absolute
+    // target FileIdentity records; empty for none): any other link is replaced itself, so a
+    // link planted since the file was read never steers the write elsewhere.
+    virtual Result<FileIdentity>
+    writeBytes(const QString& path, const QByteArray& bytes,
+               const std::optional<QString>& followedLink = std::nullopt) const;
 
     // Paths of the non-hidden subfolders, in directory order.
     virtual QStringList subfolders(const QString& folder) const;
@@ -74,19 +80,22 @@ class FileSystem {
     static QList<QPair<QString, QString>> leftBackups();
     // Forgets where a left backup came from, once the user has been told; the copy stays.
     static void dismissBackup(const QString& backup);
+    // Deletes a left backup and its note.
+    static void removeBackup(const QString& backup);
 
   protected:
     // Every byte of a user's file goes through here: ::write, so a test can fill the disk.
     virtual qint64 writeToDescriptor(int fd, const char* data, qint64 size) const;
 
   private:
+    struct Place;
     // Writes all of bytes from the descriptor's offset; false with errno set when it cannot.
     bool writeWhole(int fd, const QByteArray& bytes) const;
     // Nothing when the new file cannot be given the old one's owner and group.
-    std::optional<Result<FileIdentity>> replaceFile(const QString& target, const QByteArray& bytes,
+    std::optional<Result<FileIdentity>> replaceFile(const Place& place, const QByteArray& bytes,
                                                     const struct stat* old) const;
-    Result<FileIdentity> writeInPlace(const QString& target, const QByteArray& bytes,
-                                      const struct stat& old, bool withBackup) const;
+    Result<FileIdentity> writeInPlace(const Place& place, const QByteArray& bytes,
+                                      const struct stat& old) const;
     // Copies bytes to a new file in backupFolder() with a note of target's path beside it;
     // the copy's path.
     Result<QString> makeBackup(const QString& target, const QByteArray& bytes) const;

@@ -35,6 +35,12 @@ int getString(const QString& section, const QString& key, const QString& default
 
 bool writeString(const QString& section, const std::optional<QString>& key,
                  const std::optional<QString>& value, const QString& path) {
+    const Result<bool> stored = storeString(section, key, value, path);
+    return stored && *stored;
+}
+
+Result<bool> storeString(const QString& section, const std::optional<QString>& key,
+                         const std::optional<QString>& value, const QString& path) {
     ProfileLines file;
     const auto loaded = file.load(path);
     if (loaded == ProfileLines::LoadResult::Failed) return false;
@@ -45,7 +51,10 @@ bool writeString(const QString& section, const std::optional<QString>& key,
         changed = file.removeKey(section, *key);
     else
         changed = file.setValue(section, *key, *value);
-    return changed && file.save(path);
+    if (!changed) return false;
+    const Result<> saved = file.save(path);
+    if (!saved) return ResultError(saved.error());
+    return true;
 }
 
 int getSection(const QString& section, QString& buffer, int bufferSize, const QString& path) {
@@ -65,7 +74,7 @@ bool writeSection(const QString& section, const QString& lines, const QString& p
         if (item.isEmpty()) break;
         items.append(item);
     }
-    return file.replaceSection(section, items) && file.save(path);
+    return file.replaceSection(section, items) && file.save(path).ok();
 }
 
 int getSectionNames(QString& buffer, int bufferSize, const QString& path) {

@@ -3,6 +3,8 @@
 // Writes create the file as needed and are atomic; a failed call leaves the file as it was.
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QString>
 #include <optional>
 
@@ -16,6 +18,10 @@ int getString(const QString& section, const QString& key, const QString& default
 // Sets key to value; no value removes the key; no key removes the whole section.
 bool writeString(const QString& section, const std::optional<QString>& key,
                  const std::optional<QString>& value, const QString& path);
+// The same, saying why the file could not be written; false when there was nothing it could
+// change (an unreadable file, a key that cannot be one, the value it already had).
+Result<bool> storeString(const QString& section, const std::optional<QString>& key,
+                         const std::optional<QString>& value, const QString& path);
 
 // The section's lines, each followed by NUL, the whole ended by a second NUL. Only whole lines
 // that fit the buffer are copied. Returns the count without the final NUL (0: missing or empty).

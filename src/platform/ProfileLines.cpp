@@ -64,12 +64,14 @@ ProfileLines::LoadResult ProfileLines::load(const QString& path) {
     return LoadResult::Loaded;
 }
 
-bool ProfileLines::save(const QString& path) const {
+Result<> ProfileLines::save(const QString& path) const {
     QByteArray bytes;
     for (const Line& line : m_lines)
         bytes += line.bytes;
     // The same checked write as a user's file: all bytes on the disk, or the old file whole.
-    return FileSystem().writeBytes(path, bytes).ok();
+    const Result<FileIdentity> written = FileSystem().writeBytes(path, bytes);
+    if (!written) return ResultError(written.error());
+    return {};
 }
 
 int ProfileLines::findSection(const QString& section) const {

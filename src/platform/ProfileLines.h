@@ -3,6 +3,8 @@
 // byte for byte, so a file with garbage in it loses nothing when one key is written.
 #pragma once
 
+#include "platform/Result.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -18,7 +20,7 @@ class ProfileLines {
 
     LoadResult load(const QString& path);
     // Atomic replace; on failure the old file is whole.
-    bool save(const QString& path) const;
+    Result<> save(const QString& path) const;
 
     std::optional<QString> value(const QString& section, const QString& key) const;
     // The section's non-blank lines as they stand; nullopt when there is no such section.

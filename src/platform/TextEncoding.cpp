@@ -29,6 +29,12 @@ int iso8859_15Code(QChar c) {
     return u <= 0xFF ? u : -1;
 }
 
+// A second mark after the first is text, and stays.
+QString decodeUtf8(QByteArrayView bytes) {
+    return QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom)
+        .decode(bytes);
+}
+
 bool isSingleByte(TextEncoding encoding) {
     return encoding == TextEncoding::Windows1252 || encoding == TextEncoding::Iso8859_15;
 }
@@ -95,8 +101,26 @@ QString encodingName(TextEncoding encoding) {
         return QStringLiteral("UTF-16 LE");
     case TextEncoding::Utf16Be:
         return QStringLiteral("UTF-16 BE");
+    case TextEncoding::Utf8Bom:
+        return QStringLiteral("UTF-8 with BOM");
     }
     return QString();
+}
+
+QByteArray byteOrderMark(TextEncoding encoding) {
+    switch (encoding) {
+    case TextEncoding::Utf8Bom:
+        return QByteArrayLiteral("\xEF\xBB\xBF");
+    case TextEncoding::Utf16Le:
+        return QByteArrayLiteral("\xFF\xFE");
+    case TextEncoding::Utf16Be:
+        return QByteArrayLiteral("\xFE\xFF");
+    case TextEncoding::Utf8:
+    case TextEncoding::Windows1252:
+    case TextEncoding::Iso8859_15:
+        break;
+    }
+    return QByteArray();
 }
 
 // Qt's validator refuses overlong forms, surrogates and code points past U+10FFFF, so what it
@@ -107,26 +131,31 @@ bool isExactUtf8(const QByteArray& bytes) {
 
 DecodedText decodeBytes(const QByteArray& bytes) {
     if (isExactUtf8(bytes)) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
-        return {utf8.decode(bytes), TextEncoding::Utf8};
+        const TextEncoding utf8 = bytes.startsWith(byteOrderMark(TextEncoding::Utf8Bom))
+                                      ? TextEncoding::Utf8Bom
+                                      : TextEncoding::Utf8;
+        return {decodeUtf8(QByteArrayView(bytes).sliced(byteOrderMark(utf8).size())), utf8};
     }
     for (const TextEncoding utf16 : {TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
-        const bool big = utf16 == TextEncoding::Utf16Be;
-        if (!bytes.startsWith(big ? "\xFE\xFF" : "\xFF\xFE")) continue;
-        if (std::optional<QString> text = decodeUtf16(bytes, big)) return {std::move(*text), utf16};
+        if (!bytes.startsWith(byteOrderMark(utf16))) continue;
+        if (std::optional<QString> text = decodeUtf16(bytes.mid(2), utf16 == TextEncoding::Utf16Be))
+            return {std::move(*text), utf16};
     }
     return {decodeSingleByte(bytes, TextEncoding::Windows1252), TextEncoding::Windows1252};
 }
 
 std::optional<QString> decodeBytesAs(const QByteArray& bytes, TextEncoding encoding) {
+    const QByteArray mark = byteOrderMark(encoding);
+    const QByteArray body =
+        !mark.isEmpty() && bytes.startsWith(mark) ? bytes.mid(mark.size()) : bytes;
     switch (encoding) {
     case TextEncoding::Utf8:
-        if (!isExactUtf8(bytes)) return std::nullopt;
-        return QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom)
-            .decode(bytes);
+    case TextEncoding::Utf8Bom:
+        if (!isExactUtf8(body)) return std::nullopt;
+        return decodeUtf8(body);
     case TextEncoding::Utf16Le:
     case TextEncoding::Utf16Be:
-        return decodeUtf16(bytes, encoding == TextEncoding::Utf16Be);
+        return decodeUtf16(body, encoding == TextEncoding::Utf16Be);
     case TextEncoding::Windows1252:
     case TextEncoding::Iso8859_15:
         break;
@@ -155,6 +184,7 @@ EncodedText encodeText(const QString& text, TextEncoding encoding) {
         return {std::move(bytes), encoding};
     }
     if (encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be)
-        return {encodeUtf16(text, encoding == TextEncoding::Utf16Be), encoding};
-    return {text.toUtf8(), encoding};
+        return {byteOrderMark(encoding) + encodeUtf16(text, encoding == TextEncoding::Utf16Be),
+                encoding};
+    return {byteOrderMark(encoding) + text.toUtf8(), encoding};
 }

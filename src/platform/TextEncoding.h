@@ -6,12 +6,15 @@
 
 #include <optional>
 
+// The byte-order mark belongs to the encoding, never to the text: it is read off, written
+// back, and no edit can move it.
 enum class TextEncoding {
-    Utf8,        // valid UTF-8, a BOM stays as U+FEFF in the text
+    Utf8,        // valid UTF-8 without a byte-order mark
     Windows1252, // anything else, one character per byte (five undefined bytes map to C1 controls)
     Iso8859_15,  // only when the user asks for it; one character per byte
-    Utf16Le,     // read when the file starts with its byte-order mark, which stays as U+FEFF
+    Utf16Le,     // read when the file starts with its byte-order mark, written with it
     Utf16Be,
+    Utf8Bom, // valid UTF-8 that starts with the byte-order mark
 };
 
 // Text and the encoding its bytes were read in.
@@ -26,16 +29,19 @@ struct EncodedText {
     TextEncoding encoding = TextEncoding::Utf8;
 };
 
-// "UTF-8", "Windows-1252", "ISO-8859-15", "UTF-16 LE", "UTF-16 BE".
+// "UTF-8", "Windows-1252", "ISO-8859-15", "UTF-16 LE", "UTF-16 BE", "UTF-8 with BOM".
 QString encodingName(TextEncoding encoding);
 
 // Whether the bytes are UTF-8 that decodes and encodes back to the very same bytes.
 bool isExactUtf8(const QByteArray& bytes);
+// The byte-order mark the encoding writes before the text; empty for none.
+QByteArray byteOrderMark(TextEncoding encoding);
 // Valid UTF-8 decodes as UTF-8; UTF-16 with a byte-order mark, an even size and every
 // surrogate paired as UTF-16; anything else byte for byte as Windows-1252.
 DecodedText decodeBytes(const QByteArray& bytes);
-// The bytes read in the given encoding; nullopt when they are not valid in it (UTF-8 that does
-// not round-trip, UTF-16 of an odd size or with an unpaired surrogate).
+// The bytes read in the given encoding, less the byte-order mark they start with where the
+// encoding has one; nullopt when they are not valid in it (UTF-8 that does not round-trip,
+// UTF-16 of an odd size or with an unpaired surrogate).
 std::optional<QString> decodeBytesAs(const QByteArray& bytes, TextEncoding encoding);
 // Whether the encoding holds every character of the text.
 bool canEncode(const QString& text, TextEncoding encoding);

@@ -16,10 +16,12 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -275,31 +277,149 @@ TEST(Startup, TheSelectionReportFollowsTheMouseAndTypingMarksTheDocumentUnsaved)
     EXPECT_TRUE(w.toolButton("save all")->isEnabled());
 }
 
-TEST(Startup, ABackupLeftByAnUnfinishedSaveIsToldOnce) {
+TEST(Startup, ABackupLeftByAnUnfinishedSaveIsOfferedOnceAndGoesUnlessKept) {
+    const struct {
+        const char* picture;
+        std::optional<int> chosen;
+        bool restored; // the old text is back in the file
+        bool opened;   // the copy is open as a document, and kept
+    } cases[] = {
+        {"dismissed", std::nullopt, false, false},
+        {"deleted", 2, false, false},
+        {"restored", 0, true, false},
+        {"opened", 1, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        QTemporaryDir site;
+        const QString original = site.filePath("page.html");
+        {
+            QFile file(original);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("half of the new text");
+        }
+        const QString folder = FileSystem::backupFolder();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString backup = folder + "/page.html.Ab12Cd";
+        {
+            QFile copy(backup), note(backup + ".path");
+            ASSERT_TRUE(copy.open(QIODevice::WriteOnly) && note.open(QIODevice::WriteOnly));
+            copy.write("the old text");
+            note.write("0\n" + original.toUtf8()); // no writer still running
+        }
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run);
+            TestWorkspace ws;
+            if (run == 1) ws.prompts.items.push_back(c.chosen);
+            ws.start();
+            const QStringList asked = ws.prompts.texts(ScriptedPrompts::Kind::Item);
+            if (run == 1) {
+                EXPECT_EQ(asked, QStringList{"Saving '" + original +
+                                             "' did not finish. Its old text is kept in '" +
+                                             backup + "'."});
+                EXPECT_EQ(ws.prompts.calls.back().request.filters,
+                          (QStringList{"Restore the old text", "Open the old text",
+                                       "Delete the old text"}));
+                EXPECT_EQ(ws.documents().count(), c.opened ? 1 : 0);
+            } else {
+                EXPECT_TRUE(asked.isEmpty());
+            }
+            EXPECT_TRUE(ws.exit());
+        }
+        QFile file(original);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.restored ? "the old text" : "half of the new text");
+        EXPECT_EQ(QFile::exists(backup), c.opened);
+        EXPECT_FALSE(QFile::exists(backup + ".path"));
+        QFile::remove(backup);
+    }
+}
+
+TEST(Startup, ABackupIsOfferedByOneInstanceOnly) {
     const QString folder = FileSystem::backupFolder();
     ASSERT_TRUE(QDir().mkpath(folder));
-    const QString backup = folder + "/page.html.Ab12Cd";
+    const QString backup = folder + "/page.html.Ef34Gh";
     {
         QFile copy(backup), note(backup + ".path");
         ASSERT_TRUE(copy.open(QIODevice::WriteOnly) && note.open(QIODevice::WriteOnly));
         copy.write("the old text");
-        note.write("0\n/home/ann/site/page.html"); // no writer still running
+        note.write("0\n/home/ann/site/page.html");
     }
-    for (int run = 1; run <= 2; ++run) {
-        SCOPED_TRACE(run);
+    // Another instance is asking about it now.
+    QLockFile asking(folder + "/lock");
+    ASSERT_TRUE(asking.lock());
+    {
         TestWorkspace ws;
         ws.start();
-        const QStringList told = ws.prompts.texts(ScriptedPrompts::Kind::Information);
-        if (run == 1)
-            EXPECT_EQ(told, QStringList{"Saving '/home/ann/site/page.html' did not finish. Its old "
-                                        "text is kept in '" +
-                                        backup + "'."});
-        else
-            EXPECT_TRUE(told.isEmpty());
+        EXPECT_TRUE(ws.prompts.texts(ScriptedPrompts::Kind::Item).isEmpty());
         EXPECT_TRUE(ws.exit());
     }
-    QFile copy(backup);
-    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
-    EXPECT_EQ(copy.readAll(), "the old text");
-    copy.remove();
+    EXPECT_TRUE(QFile::exists(backup + ".path"));
+    QFile::remove(backup);
+    QFile::remove(backup + ".path");
+}
+
+// While the window is maximised, the stored normal rectangle stays what it was: a run that
+// starts and ends maximised writes back the numbers it read.
+TEST(Startup, AMaximisedRunKeepsTheNormalRectangle) {
+    TestWorkspace ws;
+    QRect normal;
+    {
+        MainWindow& w = ws.start();
+        w.setGeometry(120, 90, 700, 500);
+        QCoreApplication::processEvents();
+        normal = w.frameGeometry();
+        w.showMaximized();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(ws.exit());
+    }
+    const SettingsTable first = StoredSettings(ws);
+    EXPECT_EQ(first[main_state], "2");
+    EXPECT_EQ(first[main_left], QString::number(Twips::fromPixels(normal.left())));
+    EXPECT_EQ(first[main_width], QString::number(Twips::fromPixels(normal.width())));
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        MainWindow& w = ws.start();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w.isMaximized());
+        if (run == 2) {
+            // A window manager maximising the window may report the normal state for a moment
+            // while the window already has the maximised size.
+            const QRect screen = w.screen()->availableGeometry();
+            w.setWindowState(Qt::WindowNoState);
+            w.setGeometry(screen);
+            w.setWindowState(Qt::WindowMaximized);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(ws.exit());
+        const SettingsTable again = StoredSettings(ws);
+        for (SettingKey k : {main_top, main_left, main_width, main_height})
+            EXPECT_EQ(again[k], first[k]) << k;
+        EXPECT_EQ(again[main_state], "2");
+    }
+}
+
+// An empty custom date pattern is a pattern of its own; only a file without the key gets the
+// first-run one.
+TEST(Startup, AnEmptyCustomDatePatternStaysEmpty) {
+    TestWorkspace ws;
+    ws.start();
+    ASSERT_TRUE(ws.exit());
+    QByteArray bytes = ws.readFile("inkwright.ini");
+    ASSERT_TRUE(bytes.contains("\r\nmain_customstring=YYYY-MM-DD\r\n"));
+    bytes.replace("\r\nmain_customstring=YYYY-MM-DD\r\n", "\r\nmain_customstring=\r\n");
+    ws.writeFile("inkwright.ini", bytes);
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        ws.start();
+        EXPECT_EQ(ws.state().settings[main_customstring], "");
+        ASSERT_TRUE(ws.exit());
+        EXPECT_TRUE(ws.readFile("inkwright.ini").contains("\r\nmain_customstring=\r\n"));
+        EXPECT_FALSE(StoredSettings(ws).incomplete);
+    }
+    bytes.replace("\r\nmain_customstring=\r\n", "\r\n");
+    ws.writeFile("inkwright.ini", bytes);
+    ws.start();
+    EXPECT_EQ(ws.state().settings[main_customstring], "YYYY-MM-DD") << "a missing key";
+    ASSERT_TRUE(ws.exit());
 }

@@ -221,3 +221,25 @@ TEST(AllRecentFilesDialog, KeyboardNavigationRefreshesTheButtons) {
         EXPECT_EQ(r.status(), c.status);
     }
 }
+
+// The dialog sees the keys before its controls: after a click on a button, the list's keys
+// still work.
+TEST(AllRecentFilesDialog, ListKeysWorkWhileAButtonHasTheFocus) {
+    Recent r;
+    r.stored() = "/1;/2;/3;/4;/5";
+    r.show();
+    QApplication::setActiveWindow(r.dialog);
+    r.select({1});
+    QPushButton* moveDown = r.dialog->button(B::MoveDown);
+    moveDown->setFocus();
+    QTest::mouseClick(moveDown, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), moveDown);
+    EXPECT_EQ(Picture(r.list()), "/1|/3|[/2]|/4|/5");
+    QTest::keyClick(moveDown, Qt::Key_Delete);
+    EXPECT_EQ(Picture(r.list()), "/1|/3|[/4]|/5");
+    QTest::keyClick(moveDown, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(r.list()->selectedItems().size(), 4);
+    QTest::keyClick(moveDown, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(r.list()->selectedItems().size(), 0);
+}

@@ -299,3 +299,19 @@ TEST(AllWindowsDialog, KeepsItsPlacement) {
     EXPECT_EQ(s[multisave_width],
               QString::number(int(Twips::fromPixels(Twips::toPixels(8000) + 30))));
 }
+
+// The dialog sees the keys before its controls: Ctrl+A after Select Unsaved works on the list.
+TEST(AllWindowsDialog, ListKeysWorkWhileAButtonHasTheFocus) {
+    AllWindows a;
+    a.openFiles(3, {2});
+    a.show();
+    QApplication::setActiveWindow(a.dialog);
+    QPushButton* unsaved = a.dialog->button(B::SelectUnsaved);
+    unsaved->setFocus();
+    QTest::mouseClick(unsaved, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(a.list()->selectedItems().size(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(a.list()->selectedItems().size(), 3);
+    EXPECT_EQ(a.caption(B::SelectAll), "Deselect &All");
+}

@@ -59,6 +59,11 @@ TEST(ListBox, MovesCarryTheItemData) {
         {"down", {1, 2}, ListBox::moveDown, "AD[B][C]E", "03124"},
         {"swap", {0}, ListBox::swapAround, "B[A]CDE", "10234"},
         {"up, nothing selected", {}, ListBox::moveUp, "ABCDE", "01234"},
+        // A block at the end: the item moved keeps the selection and the one it passed loses
+        // it, as for any move.
+        {"swap, last two", {3, 4}, ListBox::swapAround, "ABCE[D]", "01243"},
+        {"down, last two", {3, 4}, ListBox::moveDown, "ABCE[D]", "01243"},
+        {"up, first two", {0, 1}, ListBox::moveUp, "[B]ACDE", "10234"},
     };
     for (const Case& c : cases) {
         List l("ABCDE", c.selected);

@@ -412,3 +412,22 @@ TEST(OpenManyDialog, AnIncompleteSettingsFileTakesTheFolderBoxText) {
     EXPECT_TRUE(stored.contains("\r\nmultiopen_sourcepath=" + m.path() + "\r\n"))
         << stored.toStdString();
 }
+
+// Ctrl+Shift+A reaches the list from any control; Ctrl+A from a control that is no text box
+// leaves the list alone.
+TEST(OpenManyDialog, CtrlShiftAInvertsTheListFromTheCheckBox) {
+    OpenMany m;
+    m.file("a.txt");
+    m.file("b.txt");
+    m.show();
+    QApplication::setActiveWindow(m.dialog);
+    m.search(m.path(), "*.txt", false);
+    m.results->clearSelection();
+    m.results->item(0)->setSelected(true);
+    m.subfolders->setFocus();
+    QTest::keyClick(m.subfolders, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(m.results->item(0)->isSelected());
+    EXPECT_TRUE(m.results->item(1)->isSelected());
+    QTest::keyClick(m.subfolders, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(m.results->selectedItems().size(), 1) << "Ctrl+A acts on the list only there";
+}

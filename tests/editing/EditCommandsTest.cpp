@@ -23,6 +23,7 @@ class EditCommands : public EditingTest {
 
 TEST_F(EditCommands, CutCopyPasteOnADocument) {
     DocumentBox* box = open("xabcx", 1, 3);
+    box->setLineBreak(LineBreak::CrLf); // the pasted line break lands as it is
     ASSERT_TRUE(run("mnuEditCut"));
     EXPECT_EQ(box->text(), "xx");
     EXPECT_EQ(QApplication::clipboard()->text(), "abc");
@@ -47,6 +48,32 @@ TEST_F(EditCommands, CutCopyPasteOnADocument) {
     EXPECT_EQ(box->text(), "x\r\nx");
 }
 
+// Pasted text takes the document's line-break style, from the menu and from Ctrl+V alike.
+TEST_F(EditCommands, PasteTakesTheDocumentsLineBreaks) {
+    const struct {
+        LineBreak style;
+        const char* result;
+    } cases[] = {
+        {LineBreak::Lf, "aP\nQ\nR\nSb"},
+        {LineBreak::Cr, "aP\rQ\rR\rSb"},
+        {LineBreak::CrLf, "aP\r\nQ\r\nR\r\nSb"},
+    };
+    for (const auto& c : cases) {
+        for (const bool key : {false, true}) {
+            SCOPED_TRACE(lineBreakName(c.style).toStdString() + (key ? " Ctrl+V" : " menu"));
+            setClipboard("P\r\nQ\nR\rS");
+            DocumentBox* box = open("ab", 1);
+            box->setLineBreak(c.style);
+            if (key)
+                press(box, Qt::Key_V, Qt::ControlModifier);
+            else
+                ASSERT_TRUE(run("mnuEditPaste"));
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.result));
+            EXPECT_EQ(box->selStart(), box->length() - 1);
+        }
+    }
+}
+
 TEST_F(EditCommands, PasteWithoutTextOnTheClipboardDoesNothing) {
     DocumentBox* box = open("ab", 1);
     auto* picture = new QMimeData;
@@ -64,6 +91,7 @@ TEST_F(EditCommands, PasteWithoutTextOnTheClipboardDoesNothing) {
 
 TEST_F(EditCommands, PasteOfFiftyMegabytes) {
     DocumentBox* box = open("ab", 1);
+    box->setLineBreak(LineBreak::CrLf);
     // Lines of text, as a clipboard holds them.
     const QString line = QString(98, u'x') + "\r\n";
     const QString big = line.repeated(50 * 1024 * 1024 / 100);

@@ -2,6 +2,8 @@
 #include "EditingHelpers.h"
 
 #include "editing/GoToBar.h"
+#include "find/FindPanel.h"
+#include "platform/PlainTextBox.h"
 
 #include "app/ProgramState.h"
 
@@ -83,4 +85,34 @@ TEST_F(GoToBarTest, KeysFromTheBarWithNoDocument) {
     press(bar->lineBox(), Qt::Key_Return); // nothing to move
     press(bar->button(), Qt::Key_W, Qt::ControlModifier);
     EXPECT_FALSE(w->isVisible()) << "Ctrl+W closes the program";
+}
+
+// Closing the last document leaves the keys with the bar the user works in: the Line box when
+// only the go-to bar shows, the find box when the find panel shows too.
+TEST_F(GoToBarTest, ClosingTheLastDocumentFocusesTheLineBox) {
+    GoToBar* bar = w->goToBar();
+    bar->setShown(true);
+    DocumentBox* box = open("one\r\ntwo\r\nthree", 0);
+    press(box, Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ws.documents().count(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), bar->lineBox());
+    bar->lineBox()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    EXPECT_EQ(bar->lineBox()->text(), "7");
+    press(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(w->isVisible()) << "Ctrl+W with nothing open closes the program";
+}
+
+TEST_F(GoToBarTest, WithTheFindPanelShownTheFindBoxTakesTheFocus) {
+    GoToBar* bar = w->goToBar();
+    bar->setShown(true);
+    w->findPanel()->showPanel(true);
+    DocumentBox* box = open("text", 0);
+    box->setFocus();
+    QCoreApplication::processEvents();
+    press(box, Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ws.documents().count(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), w->findPanel()->findBox()->widget());
 }

@@ -4,6 +4,9 @@
 #include "editing/KeyBindings.h"
 #include "editing/ShortcutCaptions.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 TEST_F(EditingTest, EveryCaptionOfTheTableShowsItsShortcutText) {
     int written = 0;
     for (const ShortcutCaption& c : shortcutCaptions()) {
@@ -77,4 +80,25 @@ TEST_F(EditingTest, KeysShownAsShortcutsAreTheirItemsShortcuts) {
         EXPECT_TRUE(w->commands().action(c.command)->shortcut().isEmpty())
             << c.command.toStdString();
     }
+}
+
+// Under another language the caption texts name their keys as the toolkit's own shortcuts do
+// there; without a translation they are the English texts above.
+TEST(ShortcutCaptions, NameTheirKeysInTheUsersLanguage) {
+    QTranslator qtGerman;
+    if (!qtGerman.load(QStringLiteral("qtbase_de"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        GTEST_SKIP() << "Qt's German catalogue is not installed";
+    const auto captionOf = [](const char* id) {
+        for (const ShortcutCaption& c : shortcutCaptions())
+            if (c.command == QLatin1String(id)) return c.text;
+        return QString();
+    };
+    const QString english = captionOf("mnuListAction(7)");
+    EXPECT_EQ(english, "Ctrl+Shift+A");
+    QCoreApplication::installTranslator(&qtGerman);
+    EXPECT_EQ(captionOf("mnuListAction(7)"), "Strg+Umschalt+A");
+    EXPECT_EQ(captionOf("mnuListAction(1)"), "Entf");
+    QCoreApplication::removeTranslator(&qtGerman);
+    EXPECT_EQ(captionOf("mnuListAction(7)"), english);
 }

@@ -3,6 +3,7 @@
 #include "filecommands/FileCommands.h"
 #include "platform/OrdinaryUser.h"
 #include "support/FileCommandsHelpers.h"
+#include "support/FillingDisk.h"
 
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -165,6 +166,21 @@ TEST(CloseFiles, ExitWithOneUnsavedDocumentAsksItsOwnQuestion) {
     ws.prompts.answers.push_back(Answer::Yes);
     EXPECT_TRUE(ws.exit());
     EXPECT_EQ(Bytes(paths[1]), "new b");
+}
+
+TEST(CloseFiles, ExitWhoseSaveFailsStaysOpenWithTheReasonShown) {
+    TestWorkspace ws;
+    ws.fileSystem = std::make_unique<FillingDisk>(0);
+    const QString path = ws.writeFile("page.html", "old");
+    MainWindow& w = ws.start({path});
+    Type(Active(ws)->box(), "new ");
+    ws.prompts.answers.push_back(Answer::Yes);
+    EXPECT_FALSE(ws.exit());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(ws.document(1)->isSaved());
+    EXPECT_EQ(w.statusText(),
+              "0 of 1 files saved. Could not save '" + path + "': No space left on device");
+    EXPECT_EQ(Bytes(path), "old");
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "mainwindow/StatusPanel.h"
 #include "support/FileCommandsHelpers.h"
 
+#include <QHash>
 #include <QMdiArea>
 #include <QMenu>
 #include <QStatusBar>
@@ -46,7 +47,7 @@ TEST(LineBreaksAndEncodings, UnchangedFilesComeBackByteForByte) {
         {"no break", "abc", "UTF-8", "LF"},
         {"lone CR at the end", "abc\r", "UTF-8", "CR"},
         {"NUL bytes", QByteArray("a\0b\r\n\0", 6), "UTF-8", "CR LF"},
-        {"UTF-8 BOM", "\xEF\xBB\xBFhi\n", "UTF-8", "LF"},
+        {"UTF-8 BOM", "\xEF\xBB\xBFhi\n", "UTF-8 with BOM", "LF"},
         {"UTF-8 BOM and invalid bytes", "\xEF\xBB\xBF\xE9\r\n", "Windows-1252", "CR LF"},
         {"UTF-16 LE BOM", QByteArray("\xFF\xFEh\0\r\0\n\0i\0", 10), "UTF-16 LE", "CR LF"},
         {"UTF-16 BE BOM", QByteArray("\xFE\xFF\0h\0\r\x21\x92", 8), "UTF-16 BE", "CR"},
@@ -64,6 +65,79 @@ TEST(LineBreaksAndEncodings, UnchangedFilesComeBackByteForByte) {
         EXPECT_EQ(w.lineBreakPanelText(), c.lineBreak);
         SaveActive(ws);
         EXPECT_EQ(Bytes(path), c.bytes);
+        FileCommands::close(w);
+    }
+}
+
+TEST(LineBreaksAndEncodings, OneKeyAtTheStartChangesOnlyThatInTheFile) {
+    QByteArray everyByte;
+    for (int b = 0; b < 256; ++b)
+        everyByte += char(b);
+    const struct {
+        const char* picture;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"LF", "a\nb\n"},
+        {"CR", "a\rb\r"},
+        {"CR LF", "a\r\nb\r\n"},
+        {"mixed, LF first", "a\nb\r\nc\rd"},
+        {"mixed, CR LF first", "a\r\nb\nc\r"},
+        {"mixed, CR first", "a\rb\nc\r\nd\n\r"},
+        {"no break", "abc"},
+        {"lone CR at the end", "abc\r"},
+        {"NUL bytes", QByteArray("a\0b\r\n\0", 6)},
+        {"UTF-8 BOM", "\xEF\xBB\xBFhi\n"},
+        {"UTF-8 BOM alone", "\xEF\xBB\xBF"},
+        {"UTF-8 BOM twice", "\xEF\xBB\xBF\xEF\xBB\xBFx"},
+        {"UTF-8 BOM and invalid bytes", "\xEF\xBB\xBF\xE9\r\n"},
+        {"UTF-8 outside the BMP", "\xF0\x9F\x98\x80"},
+        {"invalid UTF-8", "caf\xE9 \xC3"},
+        {"overlong UTF-8", "\xC0\xAF"},
+        {"encoded surrogate", "\xED\xA0\x80"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80"},
+        {"undefined 1252 bytes", "\x81\x8D\x8F\x90\x9D"},
+        {"all 256 byte values", everyByte},
+        {"UTF-16 LE BOM", QByteArray("\xFF\xFEh\0\r\0\n\0i\0", 10)},
+        {"UTF-16 LE BOM alone", QByteArray("\xFF\xFE", 2)},
+        {"UTF-16 LE with NUL and lone CR", QByteArray("\xFF\xFE\0\0\r\0", 6)},
+        {"UTF-16 BE BOM", QByteArray("\xFE\xFF\0h\0\r\x21\x92", 8)},
+        {"UTF-16 BE outside the BMP", QByteArray("\xFE\xFF\0h\x21\x92\xD8\x3D\xDE\x00", 10)},
+        {"UTF-32 LE BOM, read as UTF-16 LE", QByteArray("\xFF\xFE\0\0h\0\0\0", 8)},
+        {"UTF-16 LE, odd size", QByteArray("\xFF\xFEh\0\n", 5)},
+        {"UTF-16 BE, unpaired surrogate", QByteArray("\xFE\xFF\xD8\x3D\0\n", 6)},
+        {"UTF-16 BE with a lone low surrogate", QByteArray("\xFE\xFF\xDE\x00", 4)},
+        {"UTF-16 BE ending in a high surrogate", QByteArray("\xFE\xFF\0h\xD8\x3D", 6)},
+        {"UTF-16 without a BOM", QByteArray("h\0i\0\xE9\0", 6)},
+    };
+    // Where the key's character goes and how it is written, by the encoding the panel shows.
+    const QHash<QString, QPair<int, QByteArray>> typed = {
+        {"UTF-8", {0, "Q"}},
+        {"Windows-1252", {0, "Q"}},
+        {"UTF-8 with BOM", {3, "Q"}},
+        {"UTF-16 LE", {2, QByteArray("Q\0", 2)}},
+        {"UTF-16 BE", {2, QByteArray("\0Q", 2)}},
+    };
+    TestWorkspace ws;
+    MainWindow& w = ws.start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const QString path = ws.writeFile("file.txt", c.bytes);
+        ASSERT_EQ(FileCommands::openFiles(w, QStringList{path}), 1);
+        const QString encoding = w.encodingPanelText();
+        ASSERT_TRUE(typed.contains(encoding)) << encoding.toStdString();
+        SaveActive(ws);
+        EXPECT_EQ(Bytes(path), c.bytes);
+        QTest::keyClick(ActiveBox(ws)->widget(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(ActiveBox(ws)->widget(), Qt::Key_Home, Qt::ControlModifier);
+        Type(ActiveBox(ws), "Q");
+        SaveActive(ws);
+        const auto& [at, key] = typed[encoding];
+        EXPECT_EQ(Bytes(path), c.bytes.left(at) + key + c.bytes.mid(at));
+        EXPECT_EQ(w.encodingPanelText(), encoding);
+        FileCommands::close(w);
+        ASSERT_EQ(FileCommands::openFiles(w, QStringList{path}), 1);
+        EXPECT_EQ(w.encodingPanelText(), encoding);
         FileCommands::close(w);
     }
 }
@@ -103,8 +177,8 @@ TEST(LineBreaksAndEncodings, Utf16DocumentsAreEditedAndSavedAsUtf16) {
     FileCommands::openFiles(w, QStringList{le, be});
     for (int slot : {1, 2}) {
         DocumentText* box = ws.document(slot)->text();
-        EXPECT_EQ(box->length(), 3); // the mark stays a character, as in UTF-8
-        box->setSelStart(3);
+        EXPECT_EQ(box->length(), 2); // the mark is no character of the text
+        box->setSelStart(2);
         box->setSelText(u"→"_qs);
     }
     ASSERT_TRUE(Click(w, "mnuFileSaveAll"));
@@ -235,16 +309,25 @@ TEST(LineBreaksAndEncodings, SaveWithEncodingWritesTheChosenEncoding) {
     EXPECT_EQ(w.encodingPanelText(), "UTF-16 LE");
     EXPECT_TRUE(Active(ws)->isSaved());
     const auto& asked = ws.prompts.calls.back();
-    EXPECT_EQ(asked.request.filters,
-              (QStringList{"UTF-8", "Windows-1252", "ISO-8859-15", "UTF-16 LE", "UTF-16 BE"}));
+    EXPECT_EQ(asked.request.filters, (QStringList{"UTF-8", "Windows-1252", "ISO-8859-15",
+                                                  "UTF-16 LE", "UTF-16 BE", "UTF-8 with BOM"}));
     EXPECT_EQ(asked.request.filterIndex, 0); // the encoding it had
 
+    // The mark goes with the encoding that had it, and comes with the one that has it.
     ws.prompts.items.push_back(1); // Windows-1252
     ASSERT_TRUE(Click(w, "mnuFileSaveEncoding"));
+    EXPECT_EQ(Bytes(path), "a\xE9\n");
+    EXPECT_EQ(w.statusText(), "File saved.");
+    ws.prompts.items.push_back(5);
+    ASSERT_TRUE(Click(w, "mnuFileSaveEncoding"));
     EXPECT_EQ(Bytes(path), "\xEF\xBB\xBF"
-                           "a\xC3\xA9\n"); // the mark cannot go: it is text
-    EXPECT_EQ(w.statusText(),
-              "Saved as UTF-8: notes.txt has characters that Windows-1252 cannot hold");
+                           "a\xC3\xA9\n");
+    EXPECT_EQ(w.encodingPanelText(), "UTF-8 with BOM");
+    EXPECT_EQ(ActiveBox(ws)->length(), 3);
+    ws.prompts.items.push_back(0);
+    ASSERT_TRUE(Click(w, "mnuFileSaveEncoding"));
+    EXPECT_EQ(Bytes(path), "a\xC3\xA9\n");
+    EXPECT_EQ(w.encodingPanelText(), "UTF-8");
     EXPECT_FALSE(ws.prompts.anyUnexpected());
 }
 

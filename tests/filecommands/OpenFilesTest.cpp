@@ -1,5 +1,7 @@
 // Opening files by every road: command line, path lists, the Open dialog and dropped files.
 #include "filecommands/FileCommands.h"
+#include "find/FindPanel.h"
+#include "mainwindow/FilesSidebar.h"
 #include "platform/FileSystem.h"
 #include "platform/OrdinaryUser.h"
 #include "support/FileCommandsHelpers.h"
@@ -7,15 +9,20 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QUrl>
+#include <QWindow>
 #include <climits>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -196,6 +203,71 @@ TEST(OpenFiles, DroppedFilesOpenOnEveryTarget) {
     EXPECT_EQ(ws.documents().count(), opened);
 }
 
+// Files dropped where a user lets go of them: the window hands the drop to the widget under
+// the pointer or the nearest one around it that takes drops.
+TEST(OpenFiles, TheFindPanelAndTheSidebarTakeDroppedFiles) {
+    TestWorkspace ws;
+    const QString a = ws.writeFile("a.txt", "A");
+    MainWindow& w = ws.start();
+    w.resize(900, 700);
+    w.findPanel()->showPanel(true);
+    w.commands().action("mnuViewSidebarFiles")->trigger();
+    QCoreApplication::processEvents();
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(a)});
+    auto dropOn = [&](QWidget* widget, QPoint at) {
+        QWindow* window = w.windowHandle();
+        const QPoint point = widget->mapTo(&w, at);
+        QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        if (!enter.isAccepted() || enter.dropAction() != Qt::CopyAction) {
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(window, &leave);
+            return false;
+        }
+        QDropEvent drop(QPointF(point), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &drop);
+        return true;
+    };
+    auto middle = [](QWidget* widget) { return widget->rect().center(); };
+    FindPanel* panel = w.findPanel();
+    // A point of the panel that no control covers.
+    QPoint background(-1, -1);
+    for (int y = panel->height() - 1; y >= 0 && background.x() < 0; --y)
+        for (int x = 0; x < panel->width(); ++x)
+            if (!panel->childAt(x, y)) {
+                background = QPoint(x, y);
+                break;
+            }
+    ASSERT_GE(background.x(), 0);
+    struct Target {
+        const char* name;
+        QWidget* widget;
+        QPoint at;
+    };
+    QList<Target> targets = {{"panel background", panel, background}};
+    for (const char* label : {"findLabel", "replaceLabel"}) {
+        auto* widget = panel->findChild<QLabel*>(label);
+        ASSERT_TRUE(widget) << label;
+        targets.append({label, widget, middle(widget)});
+    }
+    for (int i = 0; i < 6; ++i)
+        targets.append({"button", panel->button(i), middle(panel->button(i))});
+    targets.append({"splitter", panel, QPoint(panel->width() / 2, 1)});
+    auto* sidebar = w.findChild<FilesSidebar*>();
+    ASSERT_TRUE(sidebar);
+    targets.append({"sidebar panel", sidebar, QPoint(1, 1)});
+    targets.append({"sidebar list", sidebar->list()->viewport(),
+                    QPoint(5, sidebar->list()->viewport()->height() - 5)});
+    int opened = 0;
+    for (const Target& t : targets) {
+        SCOPED_TRACE(t.name);
+        EXPECT_TRUE(dropOn(t.widget, t.at));
+        EXPECT_EQ(ws.documents().count(), ++opened);
+    }
+}
+
 namespace {
 
 // Reports little free memory, and runs out of it when reading one file.
@@ -285,14 +357,21 @@ TEST(OpenFiles, NamesTheSystemCannotTakeSayWhy) {
         {"a path over the system's limit",
          ws.folder() + QString("/folder").repeated(PATH_MAX / 7 + 1) + "/a.txt",
          "File name too long"},
+        {"a folder", ws.folder(), "Is a directory"},
+        {"a pipe", ws.path("pipe"), "pipe is not a regular file"},
     };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ws.path("pipe")).constData(), 0666), 0);
     const QString readable = ws.writeFile("readable.txt", "r");
     MainWindow& w = ws.start();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
         FileCommands::openFiles(w, QStringList{readable, c.path});
+        // A path too long to leave room for the reason loses its middle.
+        const QString shown =
+            c.path.size() <= 80 ? c.path : c.path.left(24) + u"…"_qs + c.path.right(55);
         EXPECT_EQ(w.statusText(),
-                  "1 of 2 files opened. Could not open '" + c.path + "': " + c.reason);
+                  "1 of 2 files opened. Could not open '" + shown + "': " + c.reason);
+        EXPECT_LE(w.statusText().size(), 160);
     }
     // A file that is simply missing is still left out without a word.
     FileCommands::openFiles(w, QStringList{readable, ws.path("missing.txt")});

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using Kind = ScriptedPrompts::Kind;
 
 namespace {
@@ -432,7 +434,8 @@ TEST(SaveFiles, OtherContentsAreAConflictWhateverTheTime) {
 
 TEST(SaveFiles, RunningOutOfMemoryFailsTheSaveAndKeepsEverything) {
     struct NoMemory : FileSystem {
-        Result<FileIdentity> writeBytes(const QString&, const QByteArray&) const override {
+        Result<FileIdentity> writeBytes(const QString&, const QByteArray&,
+                                        const std::optional<QString>&) const override {
             throw std::bad_alloc();
         }
     };
@@ -447,4 +450,60 @@ TEST(SaveFiles, RunningOutOfMemoryFailsTheSaveAndKeepsEverything) {
     EXPECT_EQ(Bytes(path), "old");
     EXPECT_FALSE(ws.document(1)->isSaved());
     EXPECT_EQ(ws.document(1)->textBox()->text(), "xold");
+}
+
+TEST(SaveFiles, YesToAReplacedFileReplacesTheNameNeverWhatALinkThereNames) {
+    const struct {
+        const char* picture;
+        bool whileAsked; // the link is put there while the question is on screen
+    } cases[] = {
+        {"a link put at the name before the save", false},
+        {"a link put at the name while the question is asked", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        TestWorkspace ws;
+        QDir(ws.folder()).mkdir("private");
+        const QString victim = ws.writeFile("private/victim", "secret");
+        const QString path = ws.writeFile("notes.txt", "old");
+        MainWindow& w = ws.start({path});
+        Type(Active(ws)->box(), "X");
+        const auto plant = [&] {
+            ASSERT_TRUE(QFile::remove(path));
+            ASSERT_TRUE(QFile::link(victim, path));
+        };
+        if (c.whileAsked) {
+            TouchFile(path, 60); // changed by someone else: the question comes
+            ws.prompts.whileAsking = plant;
+        } else {
+            plant();
+        }
+        ws.prompts.answers.push_back(Answer::Yes);
+        ASSERT_TRUE(Click(w, "mnuFileSave"));
+        ASSERT_EQ(ws.prompts.texts(Kind::Question).size(), 1);
+        EXPECT_EQ(Bytes(victim), "secret");
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(Bytes(path), "Xold");
+        EXPECT_EQ(w.statusText(), "File saved.");
+        EXPECT_TRUE(ws.document(1)->isSaved());
+    }
+}
+
+TEST(SaveFiles, SaveAsOntoAPipeOrADeviceWritesNothingAndSaysSo) {
+    TestWorkspace ws;
+    const QString pipe = ws.path("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
+    const QString path = ws.writeFile("notes.txt", "old");
+    MainWindow& w = ws.start({path});
+    for (const QString& target : {pipe, QStringLiteral("/dev/null")}) {
+        SCOPED_TRACE(target.toStdString());
+        Type(Active(ws)->box(), "X");
+        ws.prompts.saveNames.push_back(target);
+        ASSERT_TRUE(Click(w, "mnuFileSaveAs"));
+        EXPECT_EQ(w.statusText(), "Could not save '" + target + "': " +
+                                      QFileInfo(target).fileName() + " is not a regular file");
+        EXPECT_FALSE(ws.document(1)->isSaved());
+        EXPECT_EQ(ws.document(1)->name(), path);
+    }
+    EXPECT_EQ(Bytes(path), "old");
 }

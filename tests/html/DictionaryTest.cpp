@@ -148,3 +148,14 @@ TEST_F(DictionaryTest, PromptGivesTheFocusBackToTheDocument) {
     EXPECT_EQ(lookup("W3C"), QString());
     EXPECT_TRUE(box->hasFocus());
 }
+
+TEST_F(DictionaryTest, AnAnswerThatCannotBeStoredSaysSoAndWhy) {
+    QFile plain(ws.path("plain.txt"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString unwritable = ws.path("plain.txt/dictionary.ini");
+    ws.prompts.inputs = {QString("World Wide Web")};
+    EXPECT_EQ(ExpansionDictionary(unwritable).lookupExpansion(shell(), "WWW"), "World Wide Web");
+    EXPECT_EQ(ws.window().statusText(),
+              "Could not store 'WWW' in '" + unwritable + "': Not a directory");
+}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the .deb, unpacks it into an empty root and runs the program from there offscreen:
 # its libraries resolve, --version answers, the first start keeps its settings in the user's
-# folder and says nothing alarming, and a second start hands its file to the first.
+# folder and says nothing alarming, and a second start hands its file to the first; lintian
+# finds nothing to complain of.
 # Skipped (77) where dpkg-deb is missing.
 set -euo pipefail
 build_dir=$1 cpack=$2 version=$3
@@ -21,6 +22,12 @@ fail() { echo "FAIL: $*"; exit 1; }
 "$cpack" -G DEB -B "$work/package" --config "$build_dir/CPackConfig.cmake" >"$work/cpack.log" ||
   { cat "$work/cpack.log"; fail "cpack"; }
 deb=$(ls "$work"/package/*.deb)
+# Debian's own checks: an error or a warning fails, unless its override in the package says why.
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning --display-info "$deb" || fail "lintian"
+elif [ -n "${INKWRIGHT_REQUIRE_VALIDATORS:-}" ]; then
+  fail "lintian is not installed"
+fi
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqscintilla2-qt6; do
@@ -32,7 +39,8 @@ dpkg-deb -x "$deb" "$root"
 program=$root/usr/bin/inkwright
 for file in usr/bin/inkwright usr/share/applications/org.example.Inkwright.desktop \
   usr/share/metainfo/org.example.Inkwright.metainfo.xml usr/share/man/man1/inkwright.1.gz \
-  usr/share/icons/hicolor/scalable/apps/org.example.Inkwright.svg; do
+  usr/share/icons/hicolor/scalable/apps/org.example.Inkwright.svg usr/share/doc/inkwright/copyright \
+  usr/share/inkwright/translations/inkwright_de.qm; do
   [ -f "$root/$file" ] || fail "the package lacks /$file"
 done
 for size in 16 22 24 32 48 64 128 256; do

@@ -16,6 +16,8 @@
 #include <chrono>
 #include <future>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -219,4 +221,85 @@ TEST(SingleInstance, BrokenAndFloodingClientsLeaveItWorking) {
                   Start::HandedOver);
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() == 20; }, 3000));
     EXPECT_EQ(received.back(), QStringList{"/f19"});
+}
+
+namespace {
+
+// Sets an environment variable for the time, or unsets it for no value.
+// The name the runtime folder in the temporary folder is made for.
+QString userName() {
+    const passwd* entry = ::getpwuid(::geteuid());
+    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString();
+}
+
+class Environment {
+  public:
+    Environment(const char* name, const QByteArray& value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name)) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~Environment() {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+  private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+} // namespace
+
+TEST(SingleInstance, WithoutAPrivateRuntimeFolderNothingIsServedOrMade) {
+    QTemporaryDir work;
+    const QString started = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    // A relative folder would land wherever the program started.
+    SingleInstance relative(QStringLiteral("inkwright"));
+    EXPECT_EQ(relative.start({"/x"}, false), Start::Alone);
+    SingleInstance none{QString()};
+    EXPECT_EQ(none.start({"/x"}, false), Start::Alone);
+    if (::geteuid() == 0) {
+        // No runtime folder named, and the one in the temporary folder is another user's.
+        const Environment runtime("XDG_RUNTIME_DIR", QByteArray());
+        const Environment temporary("TMPDIR", QFile::encodeName(work.path()));
+        const QString planted = work.filePath("runtime-" + userName());
+        ASSERT_TRUE(QDir().mkdir(planted));
+        ASSERT_EQ(::chown(QFile::encodeName(planted).constData(), 65534, gid_t(-1)), 0);
+        ::chmod(QFile::encodeName(planted).constData(), 0700);
+        EXPECT_EQ(SingleInstance::defaultFolder(), QString());
+        SingleInstance fallback(SingleInstance::defaultFolder());
+        EXPECT_EQ(fallback.start({"/x"}, false), Start::Alone);
+        EXPECT_TRUE(QDir(planted).isEmpty());
+    } else {
+        std::cout << "skipped without root: a runtime folder of another user's\n";
+    }
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              ::geteuid() == 0 ? QStringList{"runtime-" + userName()} : QStringList());
+    QDir::setCurrent(started);
+}
+
+TEST(SingleInstance, EachDisplayHasASocketOfItsOwn) {
+    Runtime runtime;
+    const Environment wayland("WAYLAND_DISPLAY", QByteArray());
+    const Environment seven("DISPLAY", ":7");
+    SingleInstance first(runtime.folder());
+    ASSERT_EQ(first.start({}, false), Start::Serving);
+    EXPECT_EQ(QFileInfo(first.socketPath()).fileName(), "socket-:7");
+    first.setOpener([](const QStringList&) { return true; });
+    EXPECT_EQ(startSecond(runtime.folder(), {"/x"}), Start::HandedOver);
+    {
+        const Environment eight("DISPLAY", ":8");
+        SingleInstance other(runtime.folder());
+        EXPECT_EQ(other.start({"/y"}, false), Start::Serving);
+    }
+    const Environment onWayland("WAYLAND_DISPLAY", "wayland-1");
+    EXPECT_EQ(QFileInfo(SingleInstance(runtime.folder()).socketPath()).fileName(),
+              "socket-wayland-1");
 }

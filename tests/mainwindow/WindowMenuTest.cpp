@@ -98,3 +98,33 @@ TEST(WindowMenu, StateItemsFollowTheActiveWindowAndArrangeLaysOutTheWindows) {
     ASSERT_TRUE(Click(w, "mnuWindowState(2)"));
     EXPECT_TRUE(windowOf(Active(ws))->subWindow()->isMaximized());
 }
+
+// After Cascade the active document is the one in front, whichever it is, and typing goes into
+// the window the user sees on top.
+TEST(WindowMenu, CascadeLeavesTheActiveWindowOnTop) {
+    for (int chosenIndex : {0, 1, 2}) {
+        SCOPED_TRACE(chosenIndex);
+        TestWorkspace ws;
+        MainWindow& w = ws.start();
+        w.resize(900, 700);
+        OpenNumbered(ws, 3);
+        ASSERT_TRUE(Click(w, "mnuWindowArrange(1)")); // a window for each document
+        const auto documents = ws.documents().all();
+        ASSERT_EQ(documents.size(), 3u);
+        Document* document = documents[chosenIndex];
+        ASSERT_TRUE(windowOf(document));
+        QMdiSubWindow* chosen = windowOf(document)->subWindow();
+        w.documentArea()->setActiveSubWindow(chosen);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(Click(w, "mnuWindowArrange(0)"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Active(ws), document);
+        EXPECT_EQ(w.documentArea()->subWindowList(QMdiArea::StackingOrder).last(), chosen);
+        // The middle of the area shows the chosen window: every cascaded window covers it.
+        QWidget* viewport = w.documentArea()->viewport();
+        QWidget* shown = viewport->childAt(viewport->rect().center());
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(shown == chosen || chosen->isAncestorOf(shown));
+        EXPECT_TRUE(chosen->isAncestorOf(QApplication::focusWidget()));
+    }
+}

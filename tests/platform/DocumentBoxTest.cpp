@@ -189,6 +189,26 @@ TEST_F(DocumentBoxTest, EnterTypesTheBoxLineBreakStyle) {
     }
 }
 
+// Tab types a tab at the caret and Backspace deletes one character, in leading blanks too.
+TEST_F(DocumentBoxTest, TabAndBackspaceInLeadingBlanksTypeAndDeleteOneCharacter) {
+    const struct {
+        const char* text;
+        Qt::Key key;
+        const char* result;
+    } cases[] = {
+        {"  ", Qt::Key_Tab, "  \tx"},       {"\t", Qt::Key_Tab, "\t\tx"},
+        {"a  ", Qt::Key_Tab, "a  \tx"},     {"        ", Qt::Key_Backspace, "       x"},
+        {"\t\t", Qt::Key_Backspace, "\tx"},
+    };
+    for (const auto& c : cases) {
+        box.setText(QString::fromLatin1(c.text));
+        box.setSelStart(box.length());
+        QTest::keyClick(&box, c.key);
+        QTest::keyClicks(&box, QStringLiteral("x"));
+        EXPECT_EQ(box.text(), QString::fromLatin1(c.result)) << c.text;
+    }
+}
+
 TEST_F(DocumentBoxTest, ConvertingLineBreaksIsOneUndoableStepThatBringsTheStyleBack) {
     box.loadText(QStringLiteral("one\ntwo\r\nthree\rfour\n"));
     box.setSelStart(9); // the start of the third line

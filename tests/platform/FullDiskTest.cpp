@@ -85,7 +85,11 @@ TEST_F(FullDiskTest, AWriteThatRunsOutOfRoomFailsWherePossible) {
         FillingDisk fs;
         const Result<> written = fs.writeFile(file, text, TextEncoding::Utf8);
         EXPECT_FALSE(written);
-        EXPECT_EQ(written.error().toStdString(), "No space left on device");
+        // Both need a backup first (the ordinary user cannot give a new file root's owner),
+        // and the cache folder has no room either.
+        EXPECT_EQ(written.error().toStdString(), "No space left on device in the backup folder '" +
+                                                     FileSystem::backupFolder().toStdString() +
+                                                     "'");
         EXPECT_EQ(bytesOf(file), old);
         // The old file may not have been whole on disk if the backup of an in-place write
         // were the victim; it is removed again once the old bytes are back.
@@ -102,5 +106,6 @@ TEST_F(FullDiskTest, WritingToADeviceThatIsAlwaysFullFails) {
     const Result<FileIdentity> written =
         FileSystem().writeBytes(QStringLiteral("/dev/full"), "a few bytes");
     EXPECT_FALSE(written);
-    EXPECT_EQ(written.error().toStdString(), "No space left on device");
+    // Only regular files are written: a device is refused before a byte goes to it.
+    EXPECT_EQ(written.error().toStdString(), "full is not a regular file");
 }

@@ -73,6 +73,9 @@ TEST(SaveInterrupted, KilledMidwayLeavesTheOldFileWhole) {
     }
     KillWhileSaving(path, cache.path());
     EXPECT_EQ(BytesOf(path), kOld);
+    // The new file had no name yet: nothing of it is left beside the old one.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("page.html")});
 }
 
 TEST(SaveInterrupted, KilledMidwayInPlaceLeavesABackupOfTheOldFile) {

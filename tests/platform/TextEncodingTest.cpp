@@ -25,7 +25,8 @@ TEST(TextEncoding, OddBytesRoundTripExactly) {
         {"empty", QByteArray(), TextEncoding::Utf8, 0},
         {"mixed CR, LF, CR LF", QByteArray("a\rb\nc\r\nd\n\r"), TextEncoding::Utf8, 10},
         {"NUL bytes", QByteArray("a\0b\0\0", 5), TextEncoding::Utf8, 5},
-        {"UTF-8 with BOM", QByteArray("\xEF\xBB\xBFhi \xC3\xA9"), TextEncoding::Utf8, 5},
+        {"UTF-8 with BOM", QByteArray("\xEF\xBB\xBFhi \xC3\xA9"), TextEncoding::Utf8Bom, 4},
+        {"UTF-8 with two BOMs", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx"), TextEncoding::Utf8Bom, 2},
         {"UTF-8 outside the BMP", QByteArray("\xF0\x9F\x98\x80"), TextEncoding::Utf8, 2},
         {"invalid UTF-8", QByteArray("caf\xE9 \xC3"), TextEncoding::Windows1252, 6},
         {"overlong UTF-8", QByteArray("\xC0\xAF"), TextEncoding::Windows1252, 2},
@@ -34,11 +35,11 @@ TEST(TextEncoding, OddBytesRoundTripExactly) {
         {"undefined 1252 bytes", QByteArray("\x81\x8D\x8F\x90\x9D"), TextEncoding::Windows1252, 5},
         {"all 256 byte values", allByteValues(), TextEncoding::Windows1252, 256},
         {"UTF-16 LE with BOM", QByteArray("\xFF\xFEh\0\xE9\0\r\0\n\0", 10), TextEncoding::Utf16Le,
-         5},
+         4},
         {"UTF-16 BE with BOM", QByteArray("\xFE\xFF\0h\x21\x92\xD8\x3D\xDE\x00", 10),
-         TextEncoding::Utf16Be, 5},
+         TextEncoding::Utf16Be, 4},
         {"UTF-16 LE with NUL and lone CR", QByteArray("\xFF\xFE\0\0\r\0", 6), TextEncoding::Utf16Le,
-         3},
+         2},
         {"UTF-16 LE of an odd size", QByteArray("\xFF\xFEh\0i", 5), TextEncoding::Windows1252, 5},
         {"UTF-16 LE with an unpaired high surrogate", QByteArray("\xFF\xFE\x3D\xD8h\0", 6),
          TextEncoding::Windows1252, 6},
@@ -59,13 +60,23 @@ TEST(TextEncoding, OddBytesRoundTripExactly) {
     }
 }
 
-TEST(TextEncoding, DecodesWindows1252AndKeepsTheBomAsACharacter) {
+TEST(TextEncoding, DecodesWindows1252AndTakesTheBomAsPartOfTheEncoding) {
     const DecodedText latin = decodeBytes("\x80 \x93q\x94 \xE9\x81");
     EXPECT_EQ(latin.text, QString::fromUtf8("\u20AC \u201Cq\u201D \u00E9\u0081"));
     EXPECT_EQ(latin.encoding, TextEncoding::Windows1252);
     const DecodedText withBom = decodeBytes("\xEF\xBB\xBFx");
-    EXPECT_EQ(withBom.text, QString(QChar(0xFEFF)) + QLatin1Char('x'));
-    EXPECT_EQ(withBom.encoding, TextEncoding::Utf8);
+    EXPECT_EQ(withBom.text, QStringLiteral("x"));
+    EXPECT_EQ(withBom.encoding, TextEncoding::Utf8Bom);
+    for (const TextEncoding utf16 : {TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
+        const DecodedText marked = decodeBytes(encodeText(QStringLiteral("x"), utf16).bytes);
+        EXPECT_EQ(marked.text, QStringLiteral("x"));
+        EXPECT_EQ(marked.encoding, utf16);
+    }
+    // Text typed before the text goes after the mark.
+    EXPECT_EQ(encodeText(QStringLiteral("Qx"), TextEncoding::Utf16Le).bytes,
+              QByteArray("\xFF\xFEQ\0x\0", 6));
+    EXPECT_EQ(encodeText(QStringLiteral("Qx"), TextEncoding::Utf8Bom).bytes,
+              QByteArray("\xEF\xBB\xBFQx"));
 }
 
 TEST(TextEncoding, Windows1252TextGainingOtherCharactersSavesAsUtf8) {
@@ -95,9 +106,9 @@ TEST(TextEncoding, DecodingInAChosenEncoding) {
         {"Windows-1252", "\x80\xA4", TextEncoding::Windows1252, u"€¤"_qs},
         {"ISO-8859-15", "\xA4\xBC\x80\xE9", TextEncoding::Iso8859_15,
          u"€Œ"_qs + QChar(0x80) + u"é"_qs},
-        {"UTF-16 LE without a BOM", QByteArray("h\0i\0", 4), TextEncoding::Utf16Le, u"hi"_qs},
-        {"UTF-16 BE keeps its BOM", QByteArray("\xFE\xFF\0h", 4), TextEncoding::Utf16Be,
-         QString(QChar(0xFEFF)) + u"h"_qs},
+        {"UTF-16 BE takes its BOM off", QByteArray("\xFE\xFF\0h", 4), TextEncoding::Utf16Be,
+         u"h"_qs},
+        {"UTF-8 with BOM", "\xEF\xBB\xBF\xC3\xA9", TextEncoding::Utf8Bom, u"é"_qs},
         {"UTF-16 of an odd size refused", QByteArray("h\0i", 3), TextEncoding::Utf16Le,
          std::nullopt},
     };
@@ -111,6 +122,9 @@ TEST(TextEncoding, DecodingInAChosenEncoding) {
         EXPECT_EQ(saved.bytes, c.bytes);
         EXPECT_EQ(saved.encoding, c.encoding);
     }
+    // Bytes without a mark read in an encoding that has one gain it when they are written.
+    EXPECT_EQ(*decodeBytesAs(QByteArray("h\0i\0", 4), TextEncoding::Utf16Le), u"hi"_qs);
+    EXPECT_EQ(encodeText(u"hi"_qs, TextEncoding::Utf16Le).bytes, QByteArray("\xFF\xFEh\0i\0", 6));
     // Every byte is one character in the single-byte encodings, and comes back.
     for (const TextEncoding single : {TextEncoding::Windows1252, TextEncoding::Iso8859_15}) {
         const EncodedText saved = encodeText(*decodeBytesAs(allByteValues(), single), single);

@@ -34,6 +34,7 @@ bool ScriptedPrompts::anyUnexpected() const {
 
 Answer ScriptedPrompts::question(const QString& text) {
     Call call{Kind::Question, text, QString(), {}};
+    if (whileAsking) whileAsking();
     const Answer answer = take(answers, Answer::Cancel, call.unexpected);
     calls.push_back(call);
     return answer;

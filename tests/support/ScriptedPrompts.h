@@ -45,6 +45,8 @@ class ScriptedPrompts : public Prompts {
     std::deque<std::optional<int>> items; // chooseItem: the index chosen
     // runModal: what the user does in the dialog, shown and modal; it should close the dialog.
     std::deque<std::function<void(QDialog&)>> modals;
+    // Runs while a question is on screen, before its answer is given: what others do meanwhile.
+    std::function<void()> whileAsking;
 
     std::vector<Call> calls;
 
