@@ -27,10 +27,6 @@ struct Found {
     EntryRead read;
 };
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("JournalRecovery", text);
-}
-
 // "<pid>-<start>" of "<pid>-<start>-<id>.entry".
 QString sessionOf(const QString& file) {
     const int cut = file.lastIndexOf(QLatin1Char('-'));
@@ -40,9 +36,10 @@ QString sessionOf(const QString& file) {
 QString onDisk(const FileSystem& fs, const JournalEntry& entry) {
     if (!entry.boundToFile) return {};
     const FileIdentity now = fs.identity(entry.name, entry.identity);
-    if (!now.isKnown()) return tr("missing");
-    return now.isSameFile(entry.identity) && now.hasSameContents(entry.identity) ? tr("unchanged")
-                                                                                 : tr("changed");
+    if (!now.isKnown()) return QCoreApplication::translate("JournalRecovery", "missing");
+    return now.isSameFile(entry.identity) && now.hasSameContents(entry.identity)
+               ? QCoreApplication::translate("JournalRecovery", "unchanged")
+               : QCoreApplication::translate("JournalRecovery", "changed");
 }
 
 Document* putBack(Shell& shell, const JournalEntry& entry, bool asNew) {

@@ -20,36 +20,47 @@ QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("JournalStore", text);
-}
-
 // Makes one folder with mode 0700 unless it is there, then takes it only when it is a real
 // folder of the effective user; a folder that others may enter is closed to them through its
 // own descriptor, never through a name that may be a link.
 Result<> makeOwnFolder(const QString& path, bool onlyOurs) {
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        return ResultError(tr("'%1' cannot be made: %2").arg(path, systemError(errno)));
+        return ResultError(QCoreApplication::translate("JournalStore", "'%1' cannot be made: %2")
+                               .arg(path, systemError(errno)));
     struct stat st {};
     if (::lstat(native.constData(), &st) != 0)
-        return ResultError(tr("'%1' cannot be read: %2").arg(path, systemError(errno)));
-    if (S_ISLNK(st.st_mode)) return ResultError(tr("'%1' is a link, not a folder.").arg(path));
-    if (!S_ISDIR(st.st_mode)) return ResultError(tr("'%1' is not a folder.").arg(path));
+        return ResultError(QCoreApplication::translate("JournalStore", "'%1' cannot be read: %2")
+                               .arg(path, systemError(errno)));
+    if (S_ISLNK(st.st_mode))
+        return ResultError(
+            QCoreApplication::translate("JournalStore", "'%1' is a link, not a folder.").arg(path));
+    if (!S_ISDIR(st.st_mode))
+        return ResultError(
+            QCoreApplication::translate("JournalStore", "'%1' is not a folder.").arg(path));
     if (!onlyOurs) return {};
-    if (st.st_uid != ::geteuid()) return ResultError(tr("'%1' belongs to another user.").arg(path));
+    if (st.st_uid != ::geteuid())
+        return ResultError(
+            QCoreApplication::translate("JournalStore", "'%1' belongs to another user.").arg(path));
     if ((st.st_mode & 077) == 0) return {};
     const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return ResultError(tr("'%1' cannot be opened: %2").arg(path, systemError(errno)));
+    if (fd < 0)
+        return ResultError(QCoreApplication::translate("JournalStore", "'%1' cannot be opened: %2")
+                               .arg(path, systemError(errno)));
     struct stat opened {};
     const bool same = ::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev &&
                       opened.st_ino == st.st_ino && opened.st_uid == ::geteuid();
     const bool closed = same && ::fchmod(fd, 0700) == 0;
     const int error = errno;
     ::close(fd);
-    if (!same) return ResultError(tr("'%1' changed while it was checked.").arg(path));
+    if (!same)
+        return ResultError(
+            QCoreApplication::translate("JournalStore", "'%1' changed while it was checked.")
+                .arg(path));
     if (!closed)
-        return ResultError(tr("'%1' cannot be closed to others: %2").arg(path, systemError(error)));
+        return ResultError(
+            QCoreApplication::translate("JournalStore", "'%1' cannot be closed to others: %2")
+                .arg(path, systemError(error)));
     return {};
 }
 
@@ -83,7 +94,9 @@ Result<> JournalStore::prepare() const {
     // own two folders must be the user's alone.
     const QString program = QFileInfo(m_folder).path();
     const QString state = QFileInfo(program).path();
-    if (!QDir().mkpath(state)) return ResultError(tr("'%1' cannot be made.").arg(state));
+    if (!QDir().mkpath(state))
+        return ResultError(
+            QCoreApplication::translate("JournalStore", "'%1' cannot be made.").arg(state));
     if (Result<> made = makeOwnFolder(program, true); !made) return made;
     return makeOwnFolder(m_folder, true);
 }
@@ -95,11 +108,12 @@ QString JournalStore::path(const QString& fileName) const {
 Result<> JournalStore::write(const QString& fileName, const JournalEntry& entry) const {
     const QByteArray target = QFile::encodeName(path(fileName));
     const QByteArray temporary = target + ".new";
-    auto fail = [&](int fd, const char* what) -> Result<> {
+    auto fail = [&](int fd) -> Result<> {
         const int error = errno ? errno : EIO;
         if (fd >= 0) ::close(fd);
         ::unlink(temporary.constData());
-        return ResultError(tr(what).arg(path(fileName), systemError(error)));
+        return ResultError(QCoreApplication::translate("JournalStore", "'%1' cannot be written: %2")
+                               .arg(path(fileName), systemError(error)));
     };
     auto step = [this](Step s) {
         if (allowStep(s)) return true;
@@ -112,12 +126,12 @@ Result<> JournalStore::write(const QString& fileName, const JournalEntry& entry)
                        ? ::open(temporary.constData(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)
                        : -1;
-    if (fd < 0) return fail(-1, "'%1' cannot be written: %2");
+    if (fd < 0) return fail(-1);
     if (!step(Step::Write) || !writeAll(fd, entryHeader(entry)) || !writeAll(fd, entry.text) ||
         !writeAll(fd, entryTrailer(entry)))
-        return fail(fd, "'%1' cannot be written: %2");
-    if (!step(Step::Sync) || ::fsync(fd) != 0) return fail(fd, "'%1' cannot be written: %2");
-    if (!step(Step::Close) || ::close(fd) != 0) return fail(-1, "'%1' cannot be written: %2");
+        return fail(fd);
+    if (!step(Step::Sync) || ::fsync(fd) != 0) return fail(fd);
+    if (!step(Step::Close) || ::close(fd) != 0) return fail(-1);
     return commit(temporary, target, fileName);
 }
 
@@ -126,8 +140,8 @@ Result<> JournalStore::commit(const QByteArray& temporary, const QByteArray& tar
     if (!allowStep(Step::Rename) || ::rename(temporary.constData(), target.constData()) != 0) {
         const int error = errno ? errno : EIO;
         ::unlink(temporary.constData());
-        return ResultError(
-            tr("'%1' cannot be written: %2").arg(path(fileName), systemError(error)));
+        return ResultError(QCoreApplication::translate("JournalStore", "'%1' cannot be written: %2")
+                               .arg(path(fileName), systemError(error)));
     }
     const auto step = [this](Step s) {
         if (allowStep(s)) return true;
@@ -140,12 +154,14 @@ Result<> JournalStore::commit(const QByteArray& temporary, const QByteArray& tar
                         : -1;
     // The entry is whole under its name either way; only its durability is in doubt.
     if (dir < 0)
-        return ResultError(tr("'%1' cannot be synced: %2").arg(m_folder, systemError(errno)));
+        return ResultError(QCoreApplication::translate("JournalStore", "'%1' cannot be synced: %2")
+                               .arg(m_folder, systemError(errno)));
     const bool synced = ::fsync(dir) == 0;
     const int error = errno;
     ::close(dir);
     if (!synced)
-        return ResultError(tr("'%1' cannot be synced: %2").arg(m_folder, systemError(error)));
+        return ResultError(QCoreApplication::translate("JournalStore", "'%1' cannot be synced: %2")
+                               .arg(m_folder, systemError(error)));
     return {};
 }
 
@@ -157,8 +173,9 @@ Result<JournalStore::Forked> JournalStore::forkWrite(const QString& fileName,
     forked.temporary = forked.target + ".new-" + QByteArray::number(++m_forks);
     const pid_t pid = ::fork();
     if (pid < 0)
-        return ResultError(
-            tr("No process can write the recovery journal: %1").arg(systemError(errno)));
+        return ResultError(QCoreApplication::translate(
+                               "JournalStore", "No process can write the recovery journal: %1")
+                               .arg(systemError(errno)));
     if (pid == 0) {
         // The copy: system calls only, on what the program had prepared.
         const auto quit = [](int error) { ::_exit(error > 0 && error < 256 ? error : EIO); };
@@ -203,8 +220,8 @@ Result<> JournalStore::finishForked(const Forked& forked) const {
     if (!whole) {
         ::unlink(forked.temporary.constData());
         const int error = waited == forked.pid && WIFEXITED(status) ? WEXITSTATUS(status) : EIO;
-        return ResultError(
-            tr("'%1' cannot be written: %2").arg(path(fileName), systemError(error)));
+        return ResultError(QCoreApplication::translate("JournalStore", "'%1' cannot be written: %2")
+                               .arg(path(fileName), systemError(error)));
     }
     return commit(forked.temporary, forked.target, fileName);
 }
