@@ -1752,6 +1752,10 @@ Jede DATEI öffnet sich in einem eigenen Dokumentfenster. Läuft Inkwright schon
         <source>All Recent &amp;Files...</source>
         <translation>&amp;Alle zuletzt geöffneten Dateien...</translation>
     </message>
+    <message>
+        <source>Reopen Last &amp;Session</source>
+        <translation>Letzte &amp;Sitzung wieder öffnen</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryDialog</name>

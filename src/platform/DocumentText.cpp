@@ -126,6 +126,20 @@ void DocumentText::redoEdit() {
 void DocumentText::setModified(bool modified) {
     bound().setModified(modified);
 }
+long DocumentText::firstVisibleLine() const {
+    if (const DocumentBox* shown = view())
+        return shown->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+    return m_firstLine;
+}
+void DocumentText::setFirstVisibleLine(long line) {
+    if (DocumentBox* shown = view()) {
+        shown->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE,
+                             static_cast<unsigned long>(line));
+        return;
+    }
+    m_firstLine = line;
+    m_caretMovedUnseen = false; // the place is given: the caret is not scrolled to
+}
 void DocumentText::setFocus() {
     if (DocumentBox* shown = view()) shown->setFocus();
 }

@@ -64,6 +64,10 @@ class DocumentText : public TextBox {
     void undoEdit() override;
     void redoEdit() override;
 
+    // The line shown at the top of its window, kept while no window shows it.
+    long firstVisibleLine() const;
+    void setFirstVisibleLine(long line);
+
     // Changed since the save point.
     bool isModified() const { return m_modified; }
     void setModified(bool modified);
