@@ -1,6 +1,7 @@
 // Any file's bytes must decode, and encode back to the very same bytes, in the encoding found in
-// them and in every encoding that accepts them; converting the line breaks keeps every other
-// byte and the number of lines.
+// them; in every other encoding that accepts them they come back as they were, with that
+// encoding's byte-order mark in front where it has one; converting the line breaks keeps every
+// other byte and the number of lines.
 #include "platform/LineBreaks.h"
 #include "platform/TextEncoding.h"
 
@@ -14,12 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (saved.bytes != bytes || saved.encoding != found.encoding) std::abort();
 
     for (const TextEncoding encoding :
-         {TextEncoding::Utf8, TextEncoding::Windows1252, TextEncoding::Iso8859_15,
-          TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
+         {TextEncoding::Utf8, TextEncoding::Utf8Bom, TextEncoding::Windows1252,
+          TextEncoding::Iso8859_15, TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
         const std::optional<QString> decoded = decodeBytesAs(bytes, encoding);
         if (!decoded) continue;
+        const QByteArray mark = byteOrderMark(encoding);
+        const QByteArray expected = bytes.startsWith(mark) ? bytes : mark + bytes;
         const EncodedText back = encodeText(*decoded, encoding);
-        if (back.bytes != bytes || back.encoding != encoding) std::abort();
+        if (back.bytes != expected || back.encoding != encoding) std::abort();
     }
 
     for (const LineBreak style : {LineBreak::CrLf, LineBreak::Lf, LineBreak::Cr}) {

@@ -30,9 +30,11 @@ elif [ -n "${INKWRIGHT_REQUIRE_VALIDATORS:-}" ]; then
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqscintilla2-qt6; do
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6; do
   [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed"
 done
+# The text component is built into the program.
+[[ "$depends" != *qscintilla* ]] || fail "Depends names the system's QScintilla"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
@@ -40,7 +42,8 @@ program=$root/usr/bin/inkwright
 for file in usr/bin/inkwright usr/share/applications/org.example.Inkwright.desktop \
   usr/share/metainfo/org.example.Inkwright.metainfo.xml usr/share/man/man1/inkwright.1.gz \
   usr/share/icons/hicolor/scalable/apps/org.example.Inkwright.svg usr/share/doc/inkwright/copyright \
-  usr/share/inkwright/translations/inkwright_de.qm; do
+  usr/share/inkwright/translations/inkwright_de.qm \
+  usr/share/doc/inkwright/qscintilla/LICENSE usr/share/doc/inkwright/scintilla/License.txt; do
   [ -f "$root/$file" ] || fail "the package lacks /$file"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -48,6 +51,12 @@ for size in 16 22 24 32 48 64 128 256; do
     fail "the package lacks the ${size}px icon"
 done
 gzip -t "$root/usr/share/man/man1/inkwright.1.gz"
+# The text component's notices travel with it.
+grep -q "Neil Hodgson" "$root/usr/share/doc/inkwright/copyright" || fail "the copyright lacks Scintilla's notice"
+if ldd "$program" | grep -q "libqscintilla"; then
+  ldd "$program"
+  fail "the program links the system's QScintilla"
+fi
 if ldd "$program" | grep -q "not found"; then
   ldd "$program"
   fail "unresolved libraries"

@@ -132,6 +132,70 @@ TEST_F(DocumentBoxTest, PositionsHoldOnEveryKindOfLine) {
     }
 }
 
+// Taking out what stands between a CR and an LF joins them into one line break; the positions
+// past it stay right, whichever side the wide characters stand on.
+TEST_F(DocumentBoxTest, JoiningACrAndAnLfKeepsPositions) {
+    const QString e = QString::fromUtf8("\xC3\xA9");
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    struct Case {
+        QString before, taken, after;
+    };
+    const Case cases[] = {
+        {e + QStringLiteral("\r"), QStringLiteral("x"), QStringLiteral("\nend")},
+        {QStringLiteral("a\r"), QStringLiteral("x"),
+         QStringLiteral("\n") + e + QStringLiteral("nd")},
+        {smile + QStringLiteral("\r"), e, QStringLiteral("\n") + smile},
+        {QStringLiteral("a\r"), QStringLiteral("x\ny\r") + e, QStringLiteral("\nb") + e},
+        {e + QStringLiteral("\n\r"), QStringLiteral("xy"), QStringLiteral("\n\r\n") + e},
+    };
+    for (const Case& c : cases) {
+        const QString text = c.before + c.taken + c.after;
+        SCOPED_TRACE(text.toStdString());
+        box.setText(text);
+        box.setSelStart(int(c.before.size()));
+        box.setSelLength(int(c.taken.size()));
+        box.setSelText(QString());
+        const QString joined = c.before + c.after;
+        ASSERT_EQ(box.text(), joined);
+        EXPECT_EQ(box.length(), joined.size());
+        for (int i = 0; i <= joined.size(); ++i) {
+            if (i > 0 && joined[i - 1].isHighSurrogate()) continue;
+            box.setSelStart(i);
+            EXPECT_EQ(box.selStart(), i);
+            EXPECT_EQ(box.textRange(i, int(joined.size()) - i), joined.mid(i));
+        }
+    }
+}
+
+// Typing an LF after a lone CR joins them; typing between a CR and an LF parts them. The
+// positions past either stay right.
+TEST_F(DocumentBoxTest, TypingAtACrKeepsPositions) {
+    const QString e = QString::fromUtf8("\xC3\xA9");
+    struct Case {
+        QString before, typed, after;
+    };
+    const Case cases[] = {
+        {e + QStringLiteral("\r"), QStringLiteral("\n"), QStringLiteral("b") + e},
+        {e + QStringLiteral("\r"), QStringLiteral("\nx"), QStringLiteral("\rb") + e},
+        {e + QStringLiteral("\r"), QStringLiteral("xy"), QStringLiteral("\nb") + e},
+        {QStringLiteral("a\r"), e, QStringLiteral("\n") + e},
+    };
+    for (const Case& c : cases) {
+        const QString typed = c.before + c.typed + c.after;
+        SCOPED_TRACE(typed.toStdString());
+        box.setText(c.before + c.after);
+        box.setSelStart(int(c.before.size()));
+        box.setSelText(c.typed);
+        ASSERT_EQ(box.text(), typed);
+        EXPECT_EQ(box.length(), typed.size());
+        for (int i = 0; i <= typed.size(); ++i) {
+            box.setSelStart(i);
+            EXPECT_EQ(box.selStart(), i);
+            EXPECT_EQ(box.textRange(i, int(typed.size()) - i), typed.mid(i));
+        }
+    }
+}
+
 // Long selections over lines of every kind count what they hold.
 TEST_F(DocumentBoxTest, LongSelectionsCountTheirCharacters) {
     const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
