@@ -33,7 +33,7 @@ QByteArray headerBody(const JournalEntry& entry, qint64 textSize) {
     out << entry.name << entry.boundToFile << qint32(entry.encoding) << qint32(entry.lineBreak)
         << entry.identity.device << entry.identity.inode << entry.identity.size
         << entry.identity.hash << entry.identity.linkTarget << entry.identity.statusChangeNs
-        << entry.identity.recordedNs << entry.changed << textSize;
+        << entry.identity.recordedNs << entry.changed << entry.lastAction << textSize;
     return body;
 }
 
@@ -84,7 +84,7 @@ EntryRead parseEntry(const QByteArray& bytes) {
     body >> entry.name >> entry.boundToFile >> encoding >> lineBreak >> entry.identity.device >>
         entry.identity.inode >> entry.identity.size >> entry.identity.hash >>
         entry.identity.linkTarget >> entry.identity.statusChangeNs >> entry.identity.recordedNs >>
-        entry.changed >> textSize;
+        entry.changed >> entry.lastAction >> textSize;
     if (body.status() != QDataStream::Ok || textSize < 0) return read;
     const qsizetype bodySize = qsizetype(body.device()->pos());
     if (textDigest(QByteArrayView(bytes).sliced(bodyStart, bodySize)) != headerHash) return read;

@@ -19,6 +19,7 @@ struct JournalEntry {
     LineBreak lineBreak = LineBreak::Lf;
     FileIdentity identity; // the file as the document last read or wrote it
     QDateTime changed;     // when the text last changed
+    QDateTime lastAction;  // when the document last read or wrote its file
     QByteArray text;       // UTF-8; a byte-order mark stays as U+FEFF
 };
 

@@ -55,7 +55,10 @@ Document* putBack(Shell& shell, const JournalEntry& entry, bool asNew) {
     } else {
         document->setName(entry.name);
         // Bound to the file it came from: Save checks that file for changes as ever.
-        if (entry.boundToFile) document->setFileIdentity(entry.identity);
+        if (entry.boundToFile) {
+            document->setFileIdentity(entry.identity);
+            document->setLastAction(entry.lastAction);
+        }
     }
     chooseDocumentLanguage(*document);
     document->markUnsaved();

@@ -231,6 +231,7 @@ void RecoveryJournal::snapshot(Document* document) {
     entry.lineBreak = document->lineBreak();
     entry.identity = document->fileIdentity();
     entry.changed = QDateTime::currentDateTime();
+    entry.lastAction = document->lastAction();
     // The box's own bytes, read where they lie so that the box moves none of them.
     const auto [first, second] = text.utf8Parts();
     t.revision = text.revision();

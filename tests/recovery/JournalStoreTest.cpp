@@ -25,6 +25,7 @@ JournalEntry sampleEntry(const QByteArray& text) {
     e.identity.statusChangeNs = 123456789;
     e.identity.recordedNs = 987654321;
     e.changed = QDateTime::fromMSecsSinceEpoch(1700000000123);
+    e.lastAction = QDateTime::fromMSecsSinceEpoch(1690000000456);
     e.text = text;
     return e;
 }
@@ -116,6 +117,7 @@ TEST(JournalStore, AnEntryReadsBackWithEveryField) {
     EXPECT_EQ(e.identity.statusChangeNs, written.identity.statusChangeNs);
     EXPECT_EQ(e.identity.recordedNs, written.identity.recordedNs);
     EXPECT_EQ(e.changed, written.changed);
+    EXPECT_EQ(e.lastAction, written.lastAction);
     EXPECT_EQ(read.size, text.size());
 }
 

@@ -6,6 +6,7 @@
 
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
+#include "filecommands/FileCommands.h"
 #include "platform/DocumentText.h"
 #include "platform/FileSystem.h"
 #include "support/TestWorkspace.h"
@@ -49,6 +50,7 @@ struct EndedSession {
                 const Result<FileIdentity> written = FileSystem().writeBytes(l.name, "on disk\n");
                 EXPECT_TRUE(written);
                 if (written) document->setFileIdentity(*written);
+                document->setLastAction(QDateTime::currentDateTime());
             }
             document->markUnsaved();
         }
@@ -112,7 +114,15 @@ TEST(RecoveryStartup, RecoverOpensEveryEntryUnsavedAndBoundToItsFile) {
     for (const QString& file : journalFiles())
         EXPECT_TRUE(file.startsWith(session)) << file.toStdString();
     EXPECT_EQ(ws.window().journal()->store().entries().size(), 2);
-    // Saving goes through the usual conflict check against the changed file.
+    // Saving goes through the usual conflict check against the changed file: No skips it.
+    for (Document* document : ws.documents().all())
+        if (document->name() == path) document->activate();
+    ws.prompts.answers.push_back(Answer::No);
+    FileCommands::save(ws.window());
+    const QStringList asked = ws.prompts.texts(ScriptedPrompts::Kind::Question);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.front().contains(QStringLiteral("page.html"))) << asked.front().toStdString();
+    EXPECT_EQ(ws.readFile(QStringLiteral("page.html")), QByteArray("changed by another program\n"));
     ws.prompts.answers.push_back(Answer::No);
     ws.prompts.answers.push_back(Answer::No);
     ws.exit();

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
             const Result<FileIdentity> written = fs.writeBytes(d.name, "the saved text\n");
             if (!written) return 5;
             document->setFileIdentity(*written);
+            document->setLastAction(QDateTime::currentDateTime());
         }
         document->markUnsaved();
     }
