@@ -12,6 +12,7 @@
 #include "find/FindReplace.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/DocumentBox.h"
+#include "recovery/RecoveryJournal.h"
 #include "support/ScriptedPrompts.h"
 #include "windows/DocumentWindow.h"
 
@@ -44,8 +45,10 @@ struct Editor {
     ScriptedPrompts prompts;
     std::unique_ptr<MainWindow> window;
     // The figures about many documents run with the files sidebar shown, which lists them all.
+    // The recovery journal goes to the program folder too, never to the user's state folder.
     explicit Editor(bool sidebar = false)
-        : window(std::make_unique<MainWindow>(folder.path(), prompts)) {
+        : window((qputenv("XDG_STATE_HOME", QFile::encodeName(folder.filePath("state"))),
+                  std::make_unique<MainWindow>(folder.path(), prompts))) {
         window->start({});
         if (sidebar) window->commands().action(QStringLiteral("mnuViewSidebarFiles"))->trigger();
         Bench::settle();
@@ -150,6 +153,29 @@ Measurement Keystrokes(const QString& path, int keys = 1000, bool atEnd = false,
     });
     m.ms /= keys;
     return m;
+}
+
+// The longest time the UI thread spends on journalling a changed 50 MB document, typed into
+// in its middle; the bare side is one frame of 16 ms.
+Measurement JournalStall(const QString& side, const QString& path) {
+    if (side == "bare") return {16.0, 0};
+    Editor editor;
+    FileCommands::openFiles(*editor.window, QStringList{path});
+    Bench::settle();
+    Document* document = editor.window->documents().active();
+    RecoveryJournal* journal = editor.window->journal();
+    if (!document || !journal) return {};
+    double longest = 0;
+    for (int i = 0; i < 5; ++i) {
+        TextBox* box = document->textBox();
+        box->setSelStart(box->length() / 2 + i);
+        box->setSelText(QStringLiteral("a"));
+        const double start = Bench::nowMs();
+        journal->journalNow(document);
+        longest = std::max(longest, Bench::nowMs() - start);
+        journal->flush();
+    }
+    return {longest, 0};
 }
 
 // Peak memory of opening one file; the bare side is the file's own size, so the ratio says
@@ -421,6 +447,9 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
                                             big ? 50 * 1024 * 1024 : 1024)[0],
                           1000, true, true);
     }
+    if (figure == "journal_50mb_stall")
+        return JournalStall(side,
+                            Bench::writeFiles(data.filePath("key50mb"), 1, 50 * 1024 * 1024)[0]);
     if (figure == "enter_with_indent_50mb") {
         const bool big = side != "bare";
         return EnterWithIndent(data.filePath(big ? "enter50mb" : "enter1kb"),

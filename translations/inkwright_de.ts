@@ -1338,6 +1338,79 @@ Jede DATEI öffnet sich in einem eigenen Dokumentfenster. Läuft Inkwright schon
     </message>
 </context>
 <context>
+    <name>JournalRecovery</name>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>unverändert</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>geändert</translation>
+    </message>
+    <message numerus="yes">
+        <source>Discard the unsaved changes of %n document(s)? They cannot be recovered afterwards.</source>
+        <translation>
+            <numerusform>Die ungespeicherten Änderungen von %n Dokument verwerfen? Sie können danach nicht wiederhergestellt werden.</numerusform>
+            <numerusform>Die ungespeicherten Änderungen von %n Dokumenten verwerfen? Sie können danach nicht wiederhergestellt werden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>JournalStore</name>
+    <message>
+        <source>&apos;%1&apos; cannot be made: %2</source>
+        <translation>&apos;%1&apos; kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be read: %2</source>
+        <translation>&apos;%1&apos; kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a link, not a folder.</source>
+        <translation>&apos;%1&apos; ist ein Link, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a folder.</source>
+        <translation>&apos;%1&apos; ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; belongs to another user.</source>
+        <translation>&apos;%1&apos; gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be opened: %2</source>
+        <translation>&apos;%1&apos; kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; changed while it was checked.</source>
+        <translation>&apos;%1&apos; hat sich während der Prüfung geändert.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be closed to others: %2</source>
+        <translation>&apos;%1&apos; kann nicht für andere gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be made.</source>
+        <translation>&apos;%1&apos; kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be written: %2</source>
+        <translation>&apos;%1&apos; kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be synced: %2</source>
+        <translation>&apos;%1&apos; kann nicht auf die Platte gebracht werden: %2</translation>
+    </message>
+    <message>
+        <source>No process can write the recovery journal: %1</source>
+        <translation>Kein Prozess kann das Wiederherstellungsjournal schreiben: %1</translation>
+    </message>
+</context>
+<context>
     <name>LineEndingCommands</name>
     <message>
         <source>&amp;Unix (LF)</source>
@@ -1585,6 +1658,10 @@ Jede DATEI öffnet sich in einem eigenen Dokumentfenster. Läuft Inkwright schon
         <source>Could not restore &apos;%1&apos;: %2</source>
         <translation>&apos;%1&apos; konnte nicht wiederhergestellt werden: %2</translation>
     </message>
+    <message>
+        <source>Unsaved changes cannot be kept for recovery after a crash: %1</source>
+        <translation>Ungespeicherte Änderungen können nicht für die Wiederherstellung nach einem Absturz aufbewahrt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>OpenManyDialog</name>
@@ -1682,6 +1759,64 @@ Jede DATEI öffnet sich in einem eigenen Dokumentfenster. Läuft Inkwright schon
     <message>
         <source>All Recent &amp;Files...</source>
         <translation>&amp;Alle zuletzt geöffneten Dateien...</translation>
+    </message>
+    <message>
+        <source>Reopen Last &amp;Session</source>
+        <translation>Letzte &amp;Sitzung wieder öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryDialog</name>
+    <message>
+        <source>Recover Unsaved Documents</source>
+        <translation>Ungespeicherte Dokumente wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Inkwright did not close normally. These documents had changes that were not saved:</source>
+        <translation>Inkwright wurde nicht normal beendet. Diese Dokumente hatten ungespeicherte Änderungen:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>Letzte Änderung</translation>
+    </message>
+    <message>
+        <source>File on Disk</source>
+        <translation>Datei auf der Platte</translation>
+    </message>
+    <message>
+        <source>damaged: cannot be recovered</source>
+        <translation>beschädigt: kann nicht wiederhergestellt werden</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Open as &amp;New Documents</source>
+        <translation>Als &amp;neue Dokumente öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryJournal</name>
+    <message>
+        <source>The recovery journal&apos;s lock in &apos;%1&apos; cannot be taken.</source>
+        <translation>Die Sperre des Wiederherstellungsjournals in &apos;%1&apos; kann nicht übernommen werden.</translation>
     </message>
 </context>
 <context>

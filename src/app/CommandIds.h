@@ -20,6 +20,7 @@ inline constexpr char FileRecent[] = "mnuFileRecent";
 inline constexpr char FileRecentItem[] = "mnuFileRecentItem";
 inline constexpr char FileRecentListAll[] = "mnuFileRecentListAll";
 inline constexpr char FileRecentListAllSep[] = "mnuFileRecentListAllSep";
+inline constexpr char FileRecentReopenSession[] = "mnuFileRecentReopenSession";
 inline constexpr char FileReload[] = "mnuFileReload";
 inline constexpr char FileReopenEncoding[] = "mnuFileReopenEncoding";
 inline constexpr char FileSave[] = "mnuFileSave";

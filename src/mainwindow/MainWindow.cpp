@@ -36,6 +36,7 @@
 #include "platform/DocumentBox.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
+#include "recovery/RecoveryJournal.h"
 #include "windows/DocumentWindow.h"
 #include "windows/FileDropTarget.h"
 
@@ -128,6 +129,8 @@ MainWindow::MainWindow(const QString& programFolder, Prompts& prompts,
 }
 
 MainWindow::~MainWindow() {
+    // The journal lets go before the documents do: their going is no reason to forget them.
+    m_journal.reset();
     // The documents go first, while the window they refer to is whole, and nobody listens.
     m_documents.disconnect(this);
     BusyGuard busy(this->busy());

@@ -34,6 +34,7 @@ class QToolBar;
 class DiskWatch;
 class ViewOptionCommands;
 class ViewRefresh;
+class RecoveryJournal;
 class WindowPresenter;
 
 class MainWindow : public QMainWindow, public Shell {
@@ -54,6 +55,8 @@ class MainWindow : public QMainWindow, public Shell {
     void customiseToolbar();
 
     QString settingsPath() const { return m_settingsPath; }
+    // What keeps the unsaved documents through a crash; null until the start-up sequence.
+    RecoveryJournal* journal() const { return m_journal.get(); }
     QString sizePanelText() const;
     // The active document's encoding and line-break style; empty without documents.
     QString encodingPanelText() const;
@@ -122,6 +125,7 @@ class MainWindow : public QMainWindow, public Shell {
 
     // Start-up and shutdown
     void tellOfLeftBackups();
+    void startJournal();
     void takeFirstRunValues(bool onlyEmpty);
     void applySettings();
     void restoreWindowPlacement();
@@ -180,5 +184,6 @@ class MainWindow : public QMainWindow, public Shell {
     KeyDispatcher* m_keys = nullptr;
     GoToBar* m_goTo = nullptr;
     ViewOptionCommands* m_viewOptions = nullptr; // colouring, line numbers, word wrap
-    DiskWatch* m_diskWatch = nullptr;            // files changed by other programs
+    std::unique_ptr<RecoveryJournal> m_journal;
+    DiskWatch* m_diskWatch = nullptr; // files changed by other programs
 };

@@ -19,6 +19,8 @@
 #include "platform/Prompts.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
+#include "recovery/LastSession.h"
+#include "recovery/RecoveryJournal.h"
 #include "windows/DocumentWindow.h"
 
 #include <QApplication>
@@ -54,6 +56,8 @@ bool MainWindow::queryUnload() {
     // Two or more unsaved documents get one question; Yes hands over to All Windows to save
     // them, and the question comes again for what is still unsaved when it closes, so no
     // change is thrown away without a No.
+    // What is open now is the session File > Recent Files > Reopen Last Session brings back.
+    LastSession::record(m_documents);
     int n = m_documents.countUnsaved();
     bool discard = false;
     while (n >= 2 && !discard) {
@@ -88,6 +92,7 @@ void MainWindow::unload() {
         for (QDialog* dialog : findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly))
             if (dialog->isVisible()) dialog->close();
         saveSettings();
+        if (m_journal) m_journal->finish();
     }
     m_unloaded = true;
 }

@@ -21,6 +21,8 @@
 #include "platform/Prompts.h"
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
+#include "recovery/JournalRecovery.h"
+#include "recovery/RecoveryJournal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,6 +73,7 @@ void MainWindow::start(const QStringList& arguments) {
         m_started = true;
         rememberNormalGeometry();
         tellOfLeftBackups();
+        startJournal();
 
         // Each argument names one file; OpenFiles writes its own result.
         if (arguments.isEmpty())
@@ -112,6 +115,22 @@ void MainWindow::tellOfLeftBackups() {
         }
         FileSystem::removeBackup(backup);
     }
+}
+
+// The journal of unsaved documents starts, and what ended sessions left in theirs is offered.
+// A journal that cannot run leaves the program working; the user is told once why.
+void MainWindow::startJournal() {
+    m_journal = std::make_unique<RecoveryJournal>(m_documents, std::make_unique<JournalStore>());
+    const auto tellOff = [this](const QString& reason) {
+        m_prompts.error(
+            tr("Unsaved changes cannot be kept for recovery after a crash: %1").arg(reason));
+    };
+    if (Result<> started = m_journal->start(); !started) {
+        tellOff(started.error());
+        return;
+    }
+    connect(m_journal.get(), &RecoveryJournal::failed, this, tellOff);
+    JournalRecovery::offer(*this, *m_journal);
 }
 
 // The values a first run starts with; a loaded file that lacks one of them, or holds a value

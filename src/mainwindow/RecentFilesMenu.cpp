@@ -8,8 +8,10 @@
 #include "app/UniqueItems.h"
 #include "dialogs/DialogCommands.h"
 #include "filecommands/FileCommands.h"
+#include "recovery/LastSession.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <algorithm>
 
@@ -48,6 +50,12 @@ RecentFilesMenu::RecentFilesMenu(Shell& shell, QMenu& fileMenu, QAction* before)
     all.caption = tr("All Recent &Files...");
     all.run = [this] { DialogCommands::showAllRecentFiles(m_shell); };
     m_menu->addAction(commands.add(all));
+    Command session;
+    session.id = CommandId::FileRecentReopenSession;
+    session.caption = tr("Reopen Last &Session");
+    session.availability = Availability::Always;
+    session.run = [this] { LastSession::reopen(m_shell); };
+    m_menu->addAction(commands.add(session));
     connect(&fileMenu, &QMenu::aboutToShow, this, &RecentFilesMenu::update);
     update();
 }
@@ -74,6 +82,9 @@ void RecentFilesMenu::update() {
     commands.action(CommandId::FileRecentListAll)->setVisible(any);
     if (auto* separator = m_menu->findChild<QAction*>(CommandId::FileRecentListAllSep))
         separator->setVisible(any);
+    // Offered once an exit left files to reopen.
+    commands.action(CommandId::FileRecentReopenSession)
+        ->setVisible(QFileInfo::exists(LastSession::filePath()));
 }
 
 void RecentFilesMenu::open(int item) {

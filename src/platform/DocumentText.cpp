@@ -71,6 +71,20 @@ void DocumentText::setSelText(const QString& text) {
 QByteArrayView DocumentText::utf8View() const {
     return bound().utf8View();
 }
+std::pair<QByteArrayView, QByteArrayView> DocumentText::utf8Parts() const {
+    DocumentBox& box = bound();
+    using Base = QsciScintillaBase;
+    const long length = box.SendScintilla(Base::SCI_GETLENGTH);
+    const long gap = qBound(0L, box.SendScintilla(Base::SCI_GETGAPPOSITION), length);
+    const auto range = [&](long from, long count) {
+        if (count == 0) return QByteArrayView();
+        return QByteArrayView(
+            reinterpret_cast<const char*>(box.SendScintilla(
+                Base::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), count)),
+            count);
+    };
+    return {range(0, gap), range(gap, length - gap)};
+}
 qsizetype DocumentText::utf8FromIndex(int index) const {
     return bound().utf8FromIndex(index);
 }
@@ -111,6 +125,20 @@ void DocumentText::redoEdit() {
 }
 void DocumentText::setModified(bool modified) {
     bound().setModified(modified);
+}
+long DocumentText::firstVisibleLine() const {
+    if (const DocumentBox* shown = view())
+        return shown->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+    return m_firstLine;
+}
+void DocumentText::setFirstVisibleLine(long line) {
+    if (DocumentBox* shown = view()) {
+        shown->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE,
+                             static_cast<unsigned long>(line));
+        return;
+    }
+    m_firstLine = line;
+    m_caretMovedUnseen = false; // the place is given: the caret is not scrolled to
 }
 void DocumentText::setFocus() {
     if (DocumentBox* shown = view()) shown->setFocus();

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <functional>
+#include <utility>
 
 class DocumentBox;
 class TextEngine;
@@ -39,6 +40,9 @@ class DocumentText : public TextBox {
     QString selText() const override;
     void setSelText(const QString& text) override;
     QByteArrayView utf8View() const override;
+    // The same bytes in two parts, either side of the box's gap: unlike utf8View it moves no
+    // bytes, which in a large text typed into in its middle costs a copy of half of it.
+    std::pair<QByteArrayView, QByteArrayView> utf8Parts() const;
     qsizetype utf8FromIndex(int index) const override;
     int indexFromUtf8(qsizetype offset) const override;
 
@@ -59,6 +63,10 @@ class DocumentText : public TextBox {
     bool canRedo() const override;
     void undoEdit() override;
     void redoEdit() override;
+
+    // The line shown at the top of its window, kept while no window shows it.
+    long firstVisibleLine() const;
+    void setFirstVisibleLine(long line);
 
     // Changed since the save point.
     bool isModified() const { return m_modified; }

@@ -9,7 +9,11 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
-    if (home.isValid()) qputenv("HOME", QFile::encodeName(home.path()));
+    if (home.isValid()) {
+        qputenv("HOME", QFile::encodeName(home.path()));
+        // The recovery journal too, whatever the environment that runs the tests says.
+        qputenv("XDG_STATE_HOME", QFile::encodeName(home.path() + QStringLiteral("/state")));
+    }
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

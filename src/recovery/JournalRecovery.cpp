@@ -1,0 +1,139 @@
+// Finding the entries of ended sessions and putting them back into documents.
+#include "recovery/JournalRecovery.h"
+
+#include "recovery/RecoveryDialog.h"
+#include "recovery/RecoveryJournal.h"
+
+#include "app/BusyState.h"
+#include "app/Shell.h"
+#include "app/StatusText.h"
+#include "documents/Document.h"
+#include "documents/DocumentLanguage.h"
+#include "documents/DocumentManager.h"
+#include "filecommands/FileCommands.h"
+#include "platform/DocumentText.h"
+#include "platform/FileSystem.h"
+#include "platform/Prompts.h"
+
+#include <QCoreApplication>
+#include <QLockFile>
+#include <map>
+#include <memory>
+
+namespace {
+
+struct Found {
+    QString file;
+    EntryRead read;
+};
+
+// "<pid>-<start>" of "<pid>-<start>-<id>.entry".
+QString sessionOf(const QString& file) {
+    const int cut = file.lastIndexOf(QLatin1Char('-'));
+    return cut > 0 ? file.left(cut) : QString();
+}
+
+QString onDisk(const FileSystem& fs, const JournalEntry& entry) {
+    if (!entry.boundToFile) return {};
+    const FileIdentity now = fs.identity(entry.name, entry.identity);
+    if (!now.isKnown()) return QCoreApplication::translate("JournalRecovery", "missing");
+    return now.isSameFile(entry.identity) && now.hasSameContents(entry.identity)
+               ? QCoreApplication::translate("JournalRecovery", "unchanged")
+               : QCoreApplication::translate("JournalRecovery", "changed");
+}
+
+Document* putBack(Shell& shell, const JournalEntry& entry, bool asNew) {
+    Document* document = FileCommands::addDocument(shell, false);
+    if (!document->text()->loadUtf8(entry.text)) {
+        shell.documents().close(document);
+        return nullptr;
+    }
+    document->setEncoding(entry.encoding);
+    document->setLineBreak(entry.lineBreak);
+    if (asNew || entry.name.isEmpty()) {
+        document->setName(StatusText::untitledName(shell.documents().takeUntitledNumber()));
+    } else {
+        document->setName(entry.name);
+        // Bound to the file it came from: Save checks that file for changes as ever.
+        if (entry.boundToFile) {
+            document->setFileIdentity(entry.identity);
+            document->setLastAction(entry.lastAction);
+        }
+    }
+    chooseDocumentLanguage(*document);
+    document->markUnsaved();
+    return document;
+}
+
+} // namespace
+
+int JournalRecovery::offer(Shell& shell, RecoveryJournal& journal) {
+    if (!journal.isOn()) return 0;
+    const JournalStore& store = journal.store();
+    std::map<QString, std::vector<QString>> bySession;
+    for (const QString& file : store.entries()) {
+        const QString session = sessionOf(file);
+        if (!session.isEmpty() && session != journal.session()) bySession[session].push_back(file);
+    }
+    // Only sessions whose lock is free: their program ended. Their locks are held until the
+    // choice is carried out, so that no other instance takes the same entries.
+    std::vector<std::unique_ptr<QLockFile>> locks;
+    std::vector<Found> found;
+    for (const auto& [session, files] : bySession) {
+        auto lock = std::make_unique<QLockFile>(store.folder() + QLatin1Char('/') + session +
+                                                QStringLiteral(".lock"));
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0)) continue;
+        locks.push_back(std::move(lock));
+        store.removeLeftovers(session);
+        for (const QString& file : files)
+            found.push_back({file, store.read(file)});
+    }
+    if (found.empty()) return 0;
+
+    std::vector<RecoveryDialog::Row> rows;
+    for (const Found& f : found) {
+        RecoveryDialog::Row row;
+        row.name = f.read.name;
+        row.size = f.read.size;
+        row.changed = f.read.changed;
+        row.damaged = !f.read.entry;
+        if (f.read.entry) row.onDisk = onDisk(shell.fileSystem(), *f.read.entry);
+        rows.push_back(row);
+    }
+    RecoveryDialog dialog(rows, shell.mainWidget());
+    dialog.setModal(true);
+    const int choice = shell.prompts().runModal(dialog);
+
+    if (choice == RecoveryDialog::Discard) {
+        const Answer sure = shell.prompts().question(QCoreApplication::translate(
+            "JournalRecovery",
+            "Discard the unsaved changes of %n document(s)? They cannot be recovered afterwards.",
+            nullptr, int(found.size())));
+        if (sure != Answer::Yes) return 0;
+        for (const Found& f : found)
+            store.remove(f.file);
+        return 0;
+    }
+    if (choice != RecoveryDialog::Recover && choice != RecoveryDialog::OpenAsNew) return 0;
+
+    int opened = 0;
+    std::vector<QString> applied;
+    {
+        BusyGuard busy(shell.busy());
+        for (const Found& f : found) {
+            if (!f.read.entry) continue; // damaged: left for a later Discard
+            Document* document = putBack(shell, *f.read.entry, choice == RecoveryDialog::OpenAsNew);
+            if (!document) continue;
+            journal.journalNow(document);
+            applied.push_back(f.file);
+            ++opened;
+        }
+    }
+    // The old entries go only once this session's own copies are on the disk.
+    if (!journal.flush()) return opened;
+    for (const QString& file : applied)
+        store.remove(file);
+    shell.documents().showActive();
+    return opened;
+}

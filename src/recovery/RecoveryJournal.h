@@ -1,0 +1,78 @@
+// Keeps what every unsaved document holds in the recovery journal, so that a crash, a kill or
+// a power cut loses at most the last two seconds of typing. It follows the documents' signals:
+// a change starts the document's two-second timer unless it runs already; when it runs out the
+// text is copied once on the UI thread and written on the journal's own thread (a large text
+// is written by a forked copy of the program instead, which shares its memory). Saving, undoing
+// back to the saved text or closing removes the entry. Each program instance writes under a session
+// name of its own and holds that session's lock while it runs.
+#pragma once
+
+#include "recovery/JournalStore.h"
+
+#include <QHash>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class Document;
+class DocumentManager;
+class JournalWorker;
+class QTimer;
+
+class RecoveryJournal : public QObject {
+    Q_OBJECT
+  public:
+    static constexpr int kDelayMs = 2000;
+    // Texts from this size on are written by a forked copy of the program instead of copied.
+    static constexpr qsizetype kForkedFrom = 4 * 1024 * 1024;
+
+    RecoveryJournal(DocumentManager& documents, std::unique_ptr<JournalStore> store);
+    ~RecoveryJournal() override;
+
+    // Makes the folder and takes this session's lock; the reason the journal is off otherwise.
+    Result<> start();
+    bool isOn() const { return m_on; }
+    const JournalStore& store() const { return *m_store; }
+    // "<process id>-<start time>": the prefix of this session's files.
+    QString session() const { return m_session; }
+
+    // Journals the document now instead of after the delay.
+    void journalNow(Document* document);
+    // Journals every unsaved document whose timer runs, then waits until the journal's thread
+    // has written everything it was given; false when a write failed.
+    bool flush();
+    // The end of a clean exit: what is still unsaved stays in the journal; a session with
+    // nothing left in it goes with its lock.
+    void finish();
+
+  Q_SIGNALS:
+    // A write failed: the journal is off from now on, for the reason given.
+    void failed(const QString& reason);
+
+  private:
+    struct Tracked {
+        quint64 id = 0;
+        QTimer* timer = nullptr;
+        quint64 revision = 0; // of the text as last journalled
+        bool hasEntry = false;
+    };
+
+    Tracked& tracked(Document* document);
+    QString entryName(const Tracked& t) const;
+    void changed(Document* document);
+    void savedChanged(Document* document);
+    void removed(int slot);
+    void snapshot(Document* document);
+    void dropEntry(Tracked& t);
+    void writeFailed(const QString& reason);
+
+    DocumentManager& m_documents;
+    std::shared_ptr<JournalStore> m_store;
+    std::unique_ptr<JournalWorker> m_worker;
+    std::unique_ptr<QLockFile> m_lock;
+    QHash<int, Tracked> m_tracked; // by slot
+    QString m_session;
+    quint64 m_nextId = 1;
+    bool m_on = false;
+};

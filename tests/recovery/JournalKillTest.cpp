@@ -1,0 +1,65 @@
+// A program killed with unsaved documents of every kind (large ones, CR LF and CR, UTF-16 with
+// a byte-order mark, Windows-1252, bound to files or untitled) gives every one of them back,
+// byte for byte, at the next start.
+#include "tools/JournalFixture.h"
+
+#include "documents/Document.h"
+#include "documents/DocumentManager.h"
+#include "platform/DocumentText.h"
+#include "recovery/RecoveryJournal.h"
+#include "support/TestWorkspace.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+#include <signal.h>
+
+TEST(JournalKill, EveryUnsavedDocumentComesBackByteForByteAfterSIGKILL) {
+    TestWorkspace ws;
+    QTemporaryDir files;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral(INKWRIGHT_JOURNAL_CHILD), {files.path()});
+    ASSERT_TRUE(child.waitForStarted());
+    ASSERT_TRUE(child.waitForReadyRead(50000)) << "the child never journalled its documents";
+    ASSERT_EQ(child.readAll().trimmed(), QByteArray("journalled"));
+    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    ASSERT_TRUE(child.waitForFinished());
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+
+    int listed = 0;
+    ws.prompts.modals.push_back([&](QDialog& dialog) {
+        listed = dialog.findChild<QObject*>(QStringLiteral("RecoveryList"))
+                     ->property("topLevelItemCount")
+                     .toInt();
+        dialog.findChild<QPushButton*>(QStringLiteral("recover"))->click();
+    });
+    ws.start();
+    EXPECT_EQ(listed, kFixtureCount);
+    ASSERT_EQ(ws.documents().count(), kFixtureCount);
+
+    std::map<QString, Document*> byName;
+    for (Document* document : ws.documents().all())
+        byName[document->name()] = document;
+    for (int k = 0; k < kFixtureCount; ++k) {
+        const FixtureDocument expected = fixtureDocument(files.path(), k);
+        SCOPED_TRACE(expected.name.toStdString());
+        const auto it = byName.find(expected.name);
+        ASSERT_NE(it, byName.end());
+        Document* document = it->second;
+        EXPECT_TRUE(document->text()->utf8View() == QByteArrayView(expected.text));
+        EXPECT_EQ(document->encoding(), expected.encoding);
+        EXPECT_EQ(document->lineBreak(), expected.lineBreak);
+        EXPECT_FALSE(document->isSaved());
+        EXPECT_EQ(document->fileIdentity().isKnown(), expected.bound);
+    }
+    // Nothing is left over from the killed session.
+    for (const QString& file : ws.window().journal()->store().entries())
+        EXPECT_TRUE(file.startsWith(ws.window().journal()->session())) << file.toStdString();
+    ws.prompts.answers.push_back(Answer::No);
+    ws.exit();
+}

@@ -1,0 +1,210 @@
+// The journal's folder is the user's alone, and its entries read back whole or are damaged:
+// a write cut at any step leaves the previous entry as it was.
+#include "recovery/JournalStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+JournalEntry sampleEntry(const QByteArray& text) {
+    JournalEntry e;
+    e.name = QStringLiteral("/home/u/caf\u00e9 page.html");
+    e.boundToFile = true;
+    e.encoding = TextEncoding::Utf16Le;
+    e.lineBreak = LineBreak::CrLf;
+    e.identity.device = 42;
+    e.identity.inode = 4242;
+    e.identity.size = 17;
+    e.identity.hash = 0xfeedbeefULL;
+    e.identity.linkTarget = QStringLiteral("/elsewhere");
+    e.identity.statusChangeNs = 123456789;
+    e.identity.recordedNs = 987654321;
+    e.changed = QDateTime::fromMSecsSinceEpoch(1700000000123);
+    e.lastAction = QDateTime::fromMSecsSinceEpoch(1690000000456);
+    e.text = text;
+    return e;
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// A store whose chosen step fails.
+class CutStore : public JournalStore {
+  public:
+    using JournalStore::JournalStore;
+    std::optional<Step> cut;
+
+  protected:
+    bool allowStep(Step s) const override { return s != cut; }
+};
+
+} // namespace
+
+TEST(JournalStore, MakesItsFoldersForTheUserAloneAndEntriesOfMode0600) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("state/inkwright/recovery"));
+    const JournalStore store(folder);
+    ASSERT_TRUE(store.prepare()) << store.prepare().error().toStdString();
+    EXPECT_EQ(modeOf(folder), 0700u);
+    EXPECT_EQ(modeOf(dir.filePath(QStringLiteral("state/inkwright"))), 0700u);
+    ASSERT_TRUE(store.write(QStringLiteral("a-1.entry"), sampleEntry("x")));
+    EXPECT_EQ(modeOf(folder + QStringLiteral("/a-1.entry")), 0600u);
+    EXPECT_EQ(store.entries(), QStringList{QStringLiteral("a-1.entry")});
+}
+
+TEST(JournalStore, ClosesAnOpenFolderOfItsOwnToOthers) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("inkwright/recovery"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    ASSERT_TRUE(JournalStore(folder).prepare());
+    EXPECT_EQ(modeOf(folder), 0700u);
+}
+
+TEST(JournalStore, RefusesAFolderPlantedAsALinkAndChangesNothingThroughIt) {
+    QTemporaryDir dir, elsewhere;
+    ASSERT_EQ(::chmod(QFile::encodeName(elsewhere.path()).constData(), 0755), 0);
+    for (const char* planted : {"inkwright", "inkwright/recovery"}) {
+        SCOPED_TRACE(planted);
+        QTemporaryDir state;
+        if (QByteArray(planted) != "inkwright") {
+            ASSERT_TRUE(QDir(state.path()).mkdir(QStringLiteral("inkwright")));
+        }
+        const QString link = state.filePath(QString::fromLatin1(planted));
+        ASSERT_TRUE(QFile::link(elsewhere.path(), link));
+        const Result<> ready =
+            JournalStore(state.filePath(QStringLiteral("inkwright/recovery"))).prepare();
+        ASSERT_FALSE(ready);
+        EXPECT_TRUE(ready.error().contains(QStringLiteral("link"))) << ready.error().toStdString();
+        EXPECT_EQ(modeOf(elsewhere.path()), 0755u);
+        EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath(QStringLiteral("recovery"))));
+    }
+}
+
+TEST(JournalStore, RefusesAFileWhereTheFolderShouldBe) {
+    QTemporaryDir state;
+    ASSERT_TRUE(QDir(state.path()).mkdir(QStringLiteral("inkwright")));
+    QFile planted(state.filePath(QStringLiteral("inkwright/recovery")));
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.close();
+    EXPECT_FALSE(JournalStore(planted.fileName()).prepare());
+}
+
+TEST(JournalStore, AnEntryReadsBackWithEveryField) {
+    QTemporaryDir dir;
+    const JournalStore store(dir.path());
+    const QByteArray text = QByteArray("\xef\xbb\xbf<p>\r\nline\r\n", 15) + QByteArray(70000, 'z') +
+                            QByteArray("\x00\xc2\x81", 3);
+    const JournalEntry written = sampleEntry(text);
+    ASSERT_TRUE(store.write(QStringLiteral("s-1.entry"), written));
+    const EntryRead read = store.read(QStringLiteral("s-1.entry"));
+    ASSERT_TRUE(read.entry);
+    const JournalEntry& e = *read.entry;
+    EXPECT_EQ(e.text, text);
+    EXPECT_EQ(e.name, written.name);
+    EXPECT_TRUE(e.boundToFile);
+    EXPECT_EQ(e.encoding, TextEncoding::Utf16Le);
+    EXPECT_EQ(e.lineBreak, LineBreak::CrLf);
+    EXPECT_TRUE(e.identity.isSameFile(written.identity));
+    EXPECT_TRUE(e.identity.hasSameContents(written.identity));
+    EXPECT_EQ(e.identity.statusChangeNs, written.identity.statusChangeNs);
+    EXPECT_EQ(e.identity.recordedNs, written.identity.recordedNs);
+    EXPECT_EQ(e.changed, written.changed);
+    EXPECT_EQ(e.lastAction, written.lastAction);
+    EXPECT_EQ(read.size, text.size());
+}
+
+TEST(JournalStore, AForkedWriterWritesTheSameEntryFromTheTextsTwoParts) {
+    QTemporaryDir dir;
+    const JournalStore store(dir.path());
+    const QByteArray text = QByteArray("before the gap\r\n") + QByteArray(300000, 'x') + "after";
+    const JournalEntry meta = sampleEntry({});
+    for (const qsizetype gap : {qsizetype(0), qsizetype(17), text.size()}) {
+        const Result<JournalStore::Forked> forked =
+            store.forkWrite(QStringLiteral("s-2.entry"), entryHeader(meta, text.size()),
+                            QByteArrayView(text).first(gap), QByteArrayView(text).sliced(gap));
+        ASSERT_TRUE(forked);
+        ASSERT_TRUE(store.finishForked(*forked));
+        const EntryRead read = store.read(QStringLiteral("s-2.entry"));
+        ASSERT_TRUE(read.entry) << gap;
+        EXPECT_EQ(read.entry->text, text);
+        EXPECT_EQ(read.entry->name, meta.name);
+        EXPECT_EQ(modeOf(dir.filePath(QStringLiteral("s-2.entry"))), 0600u);
+    }
+}
+
+TEST(JournalStore, AnEntryCutShortOrChangedAnywhereIsDamaged) {
+    const JournalEntry written = sampleEntry("<p>the unsaved text</p>\n");
+    const QByteArray whole = entryHeader(written) + written.text + entryTrailer(written);
+    ASSERT_TRUE(parseEntry(whole).entry);
+    for (qsizetype n = 0; n < whole.size(); ++n) {
+        const EntryRead cut = parseEntry(whole.left(n));
+        EXPECT_FALSE(cut.entry) << "cut at " << n;
+        EXPECT_EQ(cut.problem, EntryProblem::Damaged);
+        QByteArray flipped = whole;
+        flipped[n] = char(flipped[n] ^ 0x10);
+        EXPECT_FALSE(parseEntry(flipped).entry) << "changed at " << n;
+    }
+    EXPECT_FALSE(parseEntry(whole + "x").entry);
+}
+
+TEST(JournalStore, AnEntryOfANewerFormatIsToldApart) {
+    const JournalEntry written = sampleEntry("text");
+    QByteArray bytes = entryHeader(written) + written.text + entryTrailer(written);
+    const qsizetype version = QByteArray("INKWRIGHT RECOVERY\n").size() + 3;
+    bytes[version] = char(bytes[version] + 1);
+    const EntryRead read = parseEntry(bytes);
+    EXPECT_FALSE(read.entry);
+    EXPECT_EQ(read.problem, EntryProblem::NewerFormat);
+}
+
+TEST(JournalStore, AWriteCutAtAnyStepLeavesThePreviousEntryWhole) {
+    using Step = JournalStore::Step;
+    for (Step step : {Step::Open, Step::Write, Step::Sync, Step::Close, Step::Rename}) {
+        SCOPED_TRACE(int(step));
+        QTemporaryDir dir;
+        CutStore store(dir.path());
+        const QString name = QStringLiteral("s-1.entry");
+        ASSERT_TRUE(store.write(name, sampleEntry("the previous text")));
+        store.cut = step;
+        EXPECT_FALSE(store.write(name, sampleEntry(QByteArray(100000, 'n'))));
+        const EntryRead read = store.read(name);
+        ASSERT_TRUE(read.entry);
+        EXPECT_EQ(read.entry->text, QByteArray("the previous text"));
+        // Nothing half-written stays beside it.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
+    // The same through a forked writer.
+    for (Step step : {Step::Open, Step::Write, Step::Sync, Step::Close, Step::Rename}) {
+        SCOPED_TRACE(int(step) + 100);
+        QTemporaryDir dir;
+        CutStore store(dir.path());
+        const QString name = QStringLiteral("s-1.entry");
+        ASSERT_TRUE(store.write(name, sampleEntry("the previous text")));
+        store.cut = step;
+        const QByteArray text(100000, 'n');
+        const Result<JournalStore::Forked> forked =
+            store.forkWrite(name, entryHeader(sampleEntry({}), text.size()),
+                            QByteArrayView(text).first(10), QByteArrayView(text).sliced(10));
+        ASSERT_TRUE(forked);
+        EXPECT_FALSE(store.finishForked(*forked));
+        const EntryRead read = store.read(name);
+        ASSERT_TRUE(read.entry);
+        EXPECT_EQ(read.entry->text, QByteArray("the previous text"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
+    // Past the rename the new entry is whole; only its durability is reported as in doubt.
+    QTemporaryDir dir;
+    CutStore store(dir.path());
+    store.cut = Step::SyncFolder;
+    EXPECT_FALSE(store.write(QStringLiteral("s-1.entry"), sampleEntry("new")));
+    ASSERT_TRUE(store.read(QStringLiteral("s-1.entry")).entry);
+    EXPECT_EQ(store.read(QStringLiteral("s-1.entry")).entry->text, QByteArray("new"));
+}

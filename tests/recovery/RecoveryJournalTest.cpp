@@ -1,0 +1,183 @@
+// The journal follows the documents: an unsaved change reaches the disk within two seconds of
+// the last edit, and saving, undoing back to the saved text or closing takes the entry away.
+#include "recovery/RecoveryJournal.h"
+
+#include "documents/Document.h"
+#include "documents/DocumentManager.h"
+#include "platform/DocumentText.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+class FailingStore : public JournalStore {
+  public:
+    using JournalStore::JournalStore;
+
+  protected:
+    bool allowStep(Step s) const override { return s != Step::Write; }
+};
+
+struct JournalFixture : ::testing::Test {
+    QTemporaryDir dir;
+    DocumentManager documents;
+    std::unique_ptr<RecoveryJournal> journal;
+
+    void SetUp() override {
+        journal = std::make_unique<RecoveryJournal>(
+            documents, std::make_unique<JournalStore>(dir.filePath(QStringLiteral("recovery"))));
+        ASSERT_TRUE(journal->start());
+    }
+
+    QStringList entries() const { return journal->store().entries(); }
+
+    // Types at the end of the document, as a user would.
+    static void type(Document* document, const QString& text) {
+        DocumentText* t = document->text();
+        t->setSelStart(t->length());
+        t->setSelLength(0);
+        t->setSelText(text);
+    }
+
+    Document* savedDocument(const QByteArray& text) {
+        Document* document = documents.add();
+        EXPECT_TRUE(document->text()->loadUtf8(text));
+        document->setName(dir.filePath(QStringLiteral("page.html")));
+        document->markSaved();
+        return document;
+    }
+
+    QByteArray journalled() const {
+        const QStringList names = entries();
+        if (names.size() != 1) return "<" + QByteArray::number(names.size()) + " entries>";
+        const EntryRead read = journal->store().read(names.front());
+        return read.entry ? read.entry->text : QByteArray("<damaged>");
+    }
+};
+
+} // namespace
+
+TEST_F(JournalFixture, AnUnsavedChangeReachesTheDiskWithinTwoSecondsOfTheLastEdit) {
+    Document* document = savedDocument("<p>saved</p>\n");
+    QElapsedTimer clock;
+    clock.start();
+    type(document, QStringLiteral("typed"));
+    EXPECT_TRUE(entries().isEmpty()); // nothing on the keystroke itself
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !entries().isEmpty(); }, 5000));
+    EXPECT_GE(clock.elapsed(), RecoveryJournal::kDelayMs - 100);
+    journal->flush();
+    EXPECT_EQ(journalled(), QByteArray("<p>saved</p>\ntyped"));
+    EXPECT_EQ(
+        QFileInfo(journal->store().folder() + QLatin1Char('/') + entries().front()).permissions(),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+            QFileDevice::WriteUser);
+}
+
+TEST_F(JournalFixture, SteadyTypingIsJournalledEveryTwoSecondsNotOnlyWhenItStops) {
+    Document* document = savedDocument("");
+    QElapsedTimer clock;
+    clock.start();
+    int typed = 0;
+    while (entries().isEmpty() && clock.elapsed() < 4000) {
+        type(document, QStringLiteral("k"));
+        ++typed;
+        QTest::qWait(100);
+    }
+    ASSERT_FALSE(entries().isEmpty()) << "nothing journalled during " << typed << " keys";
+    EXPECT_LT(clock.elapsed(), RecoveryJournal::kDelayMs + 500);
+}
+
+TEST_F(JournalFixture, SavingUndoingToTheSavedTextAndClosingEachTakeTheEntryAway) {
+    for (const char* how : {"save", "undo", "close"}) {
+        SCOPED_TRACE(how);
+        Document* document = savedDocument("saved");
+        type(document, QStringLiteral(" and more"));
+        journal->flush();
+        ASSERT_EQ(journalled(), QByteArray("saved and more"));
+        if (QByteArray(how) == "save")
+            document->markSaved();
+        else if (QByteArray(how) == "undo")
+            document->text()->undoEdit();
+        else
+            documents.remove(document);
+        journal->flush();
+        EXPECT_TRUE(entries().isEmpty());
+        documents.removeAll();
+    }
+}
+
+TEST_F(JournalFixture, ADocumentThatDidNotChangeIsNotWrittenAgain) {
+    Document* document = savedDocument("saved");
+    type(document, QStringLiteral("!"));
+    journal->flush();
+    const QString entry = journal->store().folder() + QLatin1Char('/') + entries().front();
+    const QDateTime first = QFileInfo(entry).lastModified();
+    // A changed neighbour is written; the unchanged document is not touched.
+    Document* other = savedDocument("other");
+    type(other, QStringLiteral("?"));
+    QTest::qWait(RecoveryJournal::kDelayMs + 300);
+    journal->flush();
+    EXPECT_EQ(entries().size(), 2);
+    EXPECT_EQ(QFileInfo(entry).lastModified(), first);
+    // The latest text replaces the entry as a whole.
+    type(document, QStringLiteral("!"));
+    journal->flush();
+    const EntryRead read = journal->store().read(QFileInfo(entry).fileName());
+    ASSERT_TRUE(read.entry);
+    EXPECT_EQ(read.entry->text, QByteArray("saved!!"));
+}
+
+TEST_F(JournalFixture, TheNameEncodingAndLineBreakStyleAreKept) {
+    Document* document = savedDocument("caf\xc3\xa9\r\n");
+    document->setLineBreak(LineBreak::CrLf);
+    document->setEncoding(TextEncoding::Windows1252);
+    document->markUnsaved();
+    journal->flush();
+    ASSERT_EQ(entries().size(), 1);
+    const EntryRead read = journal->store().read(entries().front());
+    ASSERT_TRUE(read.entry);
+    EXPECT_EQ(read.entry->name, document->name());
+    EXPECT_EQ(read.entry->encoding, TextEncoding::Windows1252);
+    EXPECT_EQ(read.entry->lineBreak, LineBreak::CrLf);
+    EXPECT_EQ(read.entry->text, QByteArray("caf\xc3\xa9\r\n"));
+}
+
+TEST(RecoveryJournal, AFailedWriteTurnsTheJournalOffAndSaysWhyOnce) {
+    QTemporaryDir dir;
+    DocumentManager documents;
+    RecoveryJournal journal(documents,
+                            std::make_unique<FailingStore>(dir.filePath(QStringLiteral("r"))));
+    ASSERT_TRUE(journal.start());
+    QStringList reasons;
+    QObject::connect(&journal, &RecoveryJournal::failed,
+                     [&](const QString& reason) { reasons.append(reason); });
+    for (int i = 0; i < 3; ++i) {
+        Document* document = documents.add();
+        document->markUnsaved();
+    }
+    EXPECT_FALSE(journal.flush());
+    QTest::qWait(50);
+    ASSERT_EQ(reasons.size(), 1);
+    EXPECT_FALSE(reasons.front().isEmpty());
+    EXPECT_FALSE(journal.isOn());
+}
+
+TEST(RecoveryJournal, AStateFolderThatCannotBeMadeIsAReason) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    DocumentManager documents;
+    RecoveryJournal journal(documents, std::make_unique<JournalStore>(
+                                           dir.filePath(QStringLiteral("inkwright/recovery"))));
+    const Result<> started = journal.start();
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+    ASSERT_FALSE(started);
+    EXPECT_FALSE(started.error().isEmpty());
+    EXPECT_FALSE(journal.isOn());
+}
