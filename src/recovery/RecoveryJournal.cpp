@@ -248,8 +248,10 @@ void RecoveryJournal::snapshot(Document* document) {
     }
     // One copy of a small text, straight into the entry.
     entry.text = QByteArray(first.size() + second.size(), Qt::Uninitialized);
-    std::memcpy(entry.text.data(), first.data(), size_t(first.size()));
-    std::memcpy(entry.text.data() + first.size(), second.data(), size_t(second.size()));
+    // An empty part may have no address at all.
+    if (!first.isEmpty()) std::memcpy(entry.text.data(), first.data(), size_t(first.size()));
+    if (!second.isEmpty())
+        std::memcpy(entry.text.data() + first.size(), second.data(), size_t(second.size()));
     m_worker->write(entryName(t), std::move(entry));
 }
 
