@@ -67,15 +67,69 @@ QIcon fadedWhenDisabled(const QIcon& icon) {
     return icon.isNull() ? icon : QIcon(new FadedWhenDisabled(icon));
 }
 
-// The program's own picture for a freedesktop icon name (data/icons/toolbar), or none.
-QIcon ownIcon(const QString& name) {
-    QIcon icon;
-    if (name.isEmpty()) return icon;
-    for (int size : {16, 22, 24, 32, 48}) {
-        const QString file = QStringLiteral(":/toolbar/%1x%1/%2.png").arg(size).arg(name);
-        if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
+// The program's own picture for a freedesktop icon name (data/icons/toolbar). Each size is read
+// when it is first drawn, and only the size drawn: reading every size of every picture cost the
+// start-up a tenth of its time.
+class OwnIcon : public QIconEngine {
+  public:
+    explicit OwnIcon(const QString& name) : m_name(name) {
+        for (int side : {16, 22, 24, 32, 48})
+            if (QFile::exists(file(side))) m_sides.append(side);
     }
-    return icon;
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QPixmap picture = scaledPixmap(rect.size(), mode, state, scale);
+        QRect shown(QPoint(), picture.deviceIndependentSize().toSize());
+        shown.moveCenter(rect.center());
+        painter->drawPixmap(shown, picture);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        QPixmap picture = pixmap(size * scale, mode, state);
+        picture.setDevicePixelRatio(scale);
+        return picture;
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = nearestSide(std::max(size.width(), size.height()));
+        if (side == 0) return {};
+        QPixmap& picture = m_pixmaps[side];
+        if (picture.isNull()) picture.load(file(side));
+        if (picture.size() == size) return picture;
+        return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = nearestSide(std::max(size.width(), size.height()));
+        return QSize(side, side).boundedTo(size);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int side : m_sides)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new OwnIcon(m_name); }
+
+  private:
+    QString file(int side) const {
+        return QStringLiteral(":/toolbar/%1x%1/%2.png").arg(side).arg(m_name);
+    }
+    // The smallest drawn size that is at least as large, else the largest.
+    int nearestSide(int wanted) const {
+        for (int side : m_sides)
+            if (side >= wanted) return side;
+        return m_sides.isEmpty() ? 0 : m_sides.last();
+    }
+
+    QString m_name;
+    QList<int> m_sides;
+    QHash<int, QPixmap> m_pixmaps;
+};
+
+QIcon ownIcon(const QString& name) {
+    if (name.isEmpty() || !QFile::exists(QStringLiteral(":/toolbar/16x16/%1.png").arg(name)))
+        return {};
+    return QIcon(new OwnIcon(name));
 }
 
 } // namespace
