@@ -138,6 +138,7 @@ const Road kOpenRoads[] = {
 struct CloseRoad {
     const char* name;
     std::function<void(TestWorkspace&, MainWindow&)> close;
+    bool windowStays = true;
 };
 
 const CloseRoad kCloseRoads[] = {
@@ -154,6 +155,7 @@ const CloseRoad kCloseRoads[] = {
          dialog->close();
          Activate(w);
      }},
+    {"exit", [](TestWorkspace& ws, MainWindow&) { EXPECT_TRUE(ws.exit()); }, false},
 };
 
 } // namespace
@@ -176,7 +178,10 @@ TEST(ViewsFollowTheState, FirstDocumentInAndLastOutByEveryRoad) {
             ASSERT_EQ(ws.documents().count(), 1);
             ExpectOneDocument(w, road.name);
             out.close(ws, w);
-            ExpectNoDocument(w, out.name);
+            if (out.windowStays)
+                ExpectNoDocument(w, out.name);
+            else
+                EXPECT_FALSE(w.isVisible()) << "the window closed without a question";
         }
     }
 }
