@@ -200,12 +200,12 @@ void EncodingCommands::saveWithEncoding(Shell& shell) {
     if (!chosen || *chosen < 0 || *chosen >= kMenuItems) return;
     const TextEncoding previous = document->encoding();
     const TextEncoding encoding = kMenuEncodings[*chosen];
-    const QDateTime before = document->lastAction();
-    document->setEncoding(encoding);
-    FileCommands::saveDocuments(shell, {document});
     const int slot = document->slot();
+    document->setEncoding(encoding);
+    // Whether it was written, counted: two saves within one millisecond leave the same time.
+    const bool written = FileCommands::saveDocuments(shell, {document}) > 0;
     if (shell.documents().bySlot(slot) != document) return;
-    if (document->lastAction() == before && document->encoding() == encoding) {
+    if (!written && document->encoding() == encoding) {
         // Nothing was written: the document stays as it was.
         document->setEncoding(previous);
     }

@@ -40,7 +40,8 @@ void addToRecentFiles(Shell& shell, const QStringList& paths);
 // Whether the name is a file on disk. New and duplicated documents are named without a folder
 // and have none, whatever the current folder holds.
 bool documentFileExists(Shell& shell, const QString& name);
-void saveDocuments(Shell& shell, const std::vector<Document*>& documents);
+// The number of documents written.
+int saveDocuments(Shell& shell, const std::vector<Document*>& documents);
 bool saveDocumentAs(Shell& shell, Document& document);
 void saveAllDocuments(Shell& shell);
 // Saves the unsaved documents selected in a list whose items carry slots (Qt::UserRole).

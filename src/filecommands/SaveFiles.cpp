@@ -59,8 +59,8 @@ bool saveAs(Shell& shell, Document& document, SaveAsFailure& failure);
 
 } // namespace
 
-void FileCommands::saveDocuments(Shell& shell, const std::vector<Document*>& documents) {
-    if (documents.empty() || !documents.front()) return;
+int FileCommands::saveDocuments(Shell& shell, const std::vector<Document*>& documents) {
+    if (documents.empty() || !documents.front()) return 0;
     WaitCursor wait;
     BusyState& s = shell.busy();
     BusyGuard busy(s);
@@ -103,6 +103,7 @@ void FileCommands::saveDocuments(Shell& shell, const std::vector<Document*>& doc
     }
     shell.setStatusText(failure.isEmpty() ? StatusText::saved(saved) : failure);
     if (failure.isEmpty() && !note.isEmpty()) shell.setStatusText(note);
+    return saved;
 }
 
 bool FileCommands::saveDocumentAs(Shell& shell, Document& document) {
