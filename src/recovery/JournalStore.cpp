@@ -64,9 +64,8 @@ Result<> makeOwnFolder(const QString& path, bool onlyOurs) {
     return {};
 }
 
-bool writeAll(int fd, const QByteArray& bytes) {
-    const char* at = bytes.constData();
-    qint64 left = bytes.size();
+// Only system calls, so a forked writer may use it too.
+bool writeAll(int fd, const char* at, qint64 left) {
     while (left > 0) {
         const ssize_t n = ::write(fd, at, size_t(qMin<qint64>(left, 1 << 24)));
         if (n < 0 && errno == EINTR) continue;
@@ -75,6 +74,10 @@ bool writeAll(int fd, const QByteArray& bytes) {
         left -= n;
     }
     return true;
+}
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    return writeAll(fd, bytes.constData(), bytes.size());
 }
 
 } // namespace
@@ -186,16 +189,7 @@ Result<JournalStore::Forked> JournalStore::forkWrite(const QString& fileName,
         if (fd < 0) quit(errno);
         char trailer[kEntryTrailerSize];
         fillEntryTrailer(textDigest(second, textDigest(first)), trailer);
-        const auto all = [fd](const char* at, qint64 left) {
-            while (left > 0) {
-                const ssize_t n = ::write(fd, at, size_t(qMin<qint64>(left, 1 << 24)));
-                if (n < 0 && errno == EINTR) continue;
-                if (n <= 0) return false;
-                at += n;
-                left -= n;
-            }
-            return true;
-        };
+        const auto all = [fd](const char* at, qint64 left) { return writeAll(fd, at, left); };
         if (!allowStep(Step::Write)) errno = EIO;
         if (!allowStep(Step::Write) || !all(header.constData(), header.size()) ||
             !all(first.data(), first.size()) || !all(second.data(), second.size()) ||
