@@ -13,6 +13,7 @@
 #include "platform/DocumentText.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
+#include "platform/TextLoad.h"
 #include "platform/WaitCursor.h"
 
 #include <QAction>
@@ -71,19 +72,17 @@ bool reopenAs(Shell& shell, Document& document, TextEncoding encoding) {
 } // namespace
 
 bool EncodingCommands::putBytesInDocument(Document& document, const QByteArray& bytes) {
-    // UTF-8 goes into the box as it is, less its byte-order mark; anything else through its
-    // decoding.
-    if (isExactUtf8(bytes)) {
-        const QByteArray mark = byteOrderMark(TextEncoding::Utf8Bom);
-        const bool marked = bytes.startsWith(mark);
-        const QByteArray text = marked ? bytes.mid(mark.size()) : bytes;
-        if (!document.text()->loadUtf8(text)) return false;
-        document.setEncoding(marked ? TextEncoding::Utf8Bom : TextEncoding::Utf8);
-        document.setLineBreak(firstLineBreak(QByteArrayView(text)));
+    // As a file is read: decoded block by block into the box.
+    try {
+        TextLoad load([&]() -> DocumentText& { return *document.text(); });
+        TextLoad::feed(load, bytes, FileSystem::kReadBlock);
+        if (!load.finish()) return false;
+        document.setEncoding(load.encoding());
+        document.setLineBreak(load.lineBreak());
         return true;
+    } catch (const std::bad_alloc&) {
+        return false;
     }
-    const DecodedText decoded = decodeBytes(bytes);
-    return putText(document, decoded.text, decoded.encoding);
 }
 
 bool EncodingCommands::putBytesInDocument(Document& document, const QByteArray& bytes,

@@ -112,6 +112,7 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
 }
 
 DocumentBox::~DocumentBox() {
+    abandonLoad();
     // A text shown here keeps its state for its next box; the own text goes with the box.
     if (m_text != m_ownText.get()) attach(nullptr);
 }
@@ -119,6 +120,7 @@ DocumentBox::~DocumentBox() {
 void DocumentBox::attach(DocumentText* text) {
     if (!text) text = m_ownText.get();
     if (text == m_text) return;
+    abandonLoad();
     if (text->m_box) text->m_box->attach(nullptr);
     if (m_text) {
         checkInsertedText();
@@ -225,21 +227,81 @@ void DocumentBox::checkInsertedText() const {
 }
 
 // A new empty Scintilla document for the text, with or without style bytes.
-void DocumentBox::useNewDocument(bool styled) {
+long DocumentBox::showNewDocument(bool styled) {
     // Without a style byte beside each character the box colours nothing, and a large file
     // would otherwise need as much again for its styles.
-    DocumentText& t = *m_text;
     const long fresh = sci(SCI_CREATEDOCUMENT, 0,
                            styled ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE);
     sci(SCI_SETDOCPOINTER, 0, fresh);
+    // What the document itself keeps: its encoding and line ends.
+    setUtf8(true);
+    setEolMode(eolModeOf(m_text->m_lineBreak));
+    return fresh;
+}
+
+void DocumentBox::useNewDocument(bool styled) {
+    DocumentText& t = *m_text;
+    const long fresh = showNewDocument(styled);
     // The text's own hold on the old document goes; it keeps the one the new one came with.
     sci(SCI_RELEASEDOCUMENT, 0, t.m_document);
     t.m_document = fresh;
     t.m_indexed = false;
     m_inserted = {};
-    // What the document itself keeps: its encoding and line ends.
-    setUtf8(true);
-    setEolMode(eolModeOf(t.m_lineBreak));
+}
+
+bool DocumentBox::beginLoad(qsizetype capacity, bool styled) {
+    abandonLoad();
+    checkInsertedText();
+    m_loading = Kept{sci(SCI_GETANCHOR), sci(SCI_GETCURRENTPOS), sci(SCI_GETFIRSTVISIBLELINE),
+                     sci(SCI_GETXOFFSET)};
+    showNewDocument(styled);
+    // The UTF-16 index is made on the way once a character beyond ASCII arrives.
+    if (sci(SCI_LOADBEGIN, static_cast<unsigned long>(capacity), 1)) return true;
+    abandonLoad();
+    return false;
+}
+
+char* DocumentBox::loadRoom(qsizetype size) {
+    return reinterpret_cast<char*>(sci(SCI_LOADROOM, static_cast<unsigned long>(size)));
+}
+
+void DocumentBox::loadAppend(qsizetype size) {
+    sci(SCI_LOADAPPEND, static_cast<unsigned long>(size));
+}
+
+void DocumentBox::endLoad() {
+    if (!m_loading) return;
+    sci(SCI_LOADEND);
+    m_loading.reset();
+    DocumentText& t = *m_text;
+    sci(SCI_RELEASEDOCUMENT, 0, std::exchange(t.m_document, sci(SCI_GETDOCPOINTER)));
+    t.m_indexed = sci(SCI_GETLINECHARACTERINDEX) & kUtf16;
+    m_inserted = {};
+    applyStyle();
+    {
+        const Edit edit(*this);
+        textAboutToChange();
+        placeCaret(0, 0);
+        if (!isEngine()) {
+            sci(SCI_SETFIRSTVISIBLELINE, 0);
+            sci(SCI_SETXOFFSET, 0);
+        }
+    }
+    sci(SCI_EMPTYUNDOBUFFER);
+    sci(SCI_SETSAVEPOINT);
+}
+
+void DocumentBox::abandonLoad() {
+    if (!m_loading) return;
+    const Kept kept = *std::exchange(m_loading, std::nullopt);
+    const long fresh = sci(SCI_GETDOCPOINTER);
+    sci(SCI_SETDOCPOINTER, 0, m_text->m_document);
+    sci(SCI_RELEASEDOCUMENT, 0, fresh);
+    sci(SCI_SETANCHOR, static_cast<unsigned long>(kept.anchor));
+    sci(SCI_SETCURRENTPOS, static_cast<unsigned long>(kept.caret));
+    if (isEngine()) return;
+    sci(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(kept.firstLine));
+    sci(SCI_SETXOFFSET, static_cast<unsigned long>(kept.xOffset));
 }
 
 long DocumentBox::positionFromIndex(int index) const {

@@ -7,6 +7,7 @@
 #include "platform/QsciHeaders.h"
 
 #include <memory>
+#include <optional>
 
 class DocumentBox : public QsciScintilla, public TextBox {
     Q_OBJECT
@@ -33,6 +34,15 @@ class DocumentBox : public QsciScintilla, public TextBox {
     // loadText for bytes that are exact UTF-8, put in place without a conversion and not as
     // an undo step. False when memory ran out and only part of the text is there.
     bool loadUtf8(const QByteArray& bytes);
+    // A load in one pass, straight into the component's buffer (TextLoad): the text goes into
+    // a new document, which takes the old one's place at endLoad, unmodified and with an empty
+    // undo history; abandonLoad puts the old one back as it was. styled: with a style byte
+    // beside each character. Each block of UTF-8 is written at loadRoom, then taken in.
+    bool beginLoad(qsizetype capacity, bool styled);
+    char* loadRoom(qsizetype size);
+    void loadAppend(qsizetype size);
+    void endLoad();
+    void abandonLoad();
     int length() const override;
     QString textRange(int start, int count) const override;
 
@@ -130,6 +140,8 @@ class DocumentBox : public QsciScintilla, public TextBox {
     long sci(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     // Puts a new empty document into the box, with or without style bytes.
     void useNewDocument(bool styled);
+    // Makes a new empty document and shows it in the box; the text still holds its own.
+    long showNewDocument(bool styled);
     long lineUnits(long line) const;
     void replaceRange(long from, long to, const QByteArray& bytes);
     void applyStyle();
@@ -157,4 +169,12 @@ class DocumentBox : public QsciScintilla, public TextBox {
     mutable std::pair<long, long> m_inserted{};
     bool m_changed = false;
     bool m_settleQueued = false;
+    // While a load runs: where the old document was left, to show it so again if it stays.
+    struct Kept {
+        long anchor = 0;
+        long caret = 0;
+        long firstLine = 0;
+        long xOffset = 0;
+    };
+    std::optional<Kept> m_loading;
 };
