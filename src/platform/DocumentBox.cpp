@@ -76,6 +76,8 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
     for (int margin = 0; margin < 5; ++margin) {
         setMarginWidth(margin, 0);
     }
+    // No annotations: clearing the styles (a lexer attached or detached) then walks no lines.
+    setAnnotationDisplay(AnnotationHidden);
     // A horizontal scroll bar only once a shown line is wider than the box.
     sci(SCI_SETSCROLLWIDTH, 1);
     sci(SCI_SETSCROLLWIDTHTRACKING, 1);

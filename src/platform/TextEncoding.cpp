@@ -231,6 +231,15 @@ qsizetype exactUtf8Length(QByteArrayView bytes) {
     const qsizetype n = bytes.size();
     qsizetype i = 0;
     while (i < n) {
+        // ASCII 32 bytes at a time, then 8.
+        if (i + 32 <= n) {
+            quint64 words[4];
+            std::memcpy(words, p + i, sizeof words);
+            if (!((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL)) {
+                i += 32;
+                continue;
+            }
+        }
         if (i + 8 <= n) {
             quint64 word;
             std::memcpy(&word, p + i, sizeof word);
