@@ -463,6 +463,8 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
     if (figure == "replace_all_100") return ReplaceAll(side, data);
     if (figure == "find_next_last_of_100") return FindNextLast(side, data);
     if (figure == "convert_eol_100mb") return ConvertLineEndings(side, data.filePath("eol"));
+    if (figure == "open_100mb_peak")
+        return OpenPeak(side, Bench::writeFiles(data.filePath("huge"), 1, 100 * 1024 * 1024)[0]);
     if (figure == "open_1gb_peak")
         return OpenPeak(side,
                         Bench::writeFiles(data.filePath("gigabyte"), 1, 1024 * 1024 * 1024)[0]);
