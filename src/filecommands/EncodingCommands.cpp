@@ -10,6 +10,7 @@
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
 #include "filecommands/FileCommands.h"
+#include "platform/DocumentBytes.h"
 #include "platform/DocumentText.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
@@ -106,22 +107,11 @@ bool EncodingCommands::writeDocumentFile(Shell& shell, Document& document, const
     const QString followedLink =
         path == document.name() && recorded.isKnown() ? recorded.linkTarget : QString();
     try {
-        const Result<FileIdentity> done = [&] {
-            // A UTF-8 document's bytes are written from where the text keeps them: no round
-            // trip through a QString and no copy (nothing changes the text while the file is
-            // written).
-            if (used == TextEncoding::Utf8) {
-                const QByteArrayView bytes = box->utf8View();
-                return shell.fileSystem().writeBytes(
-                    path, QByteArray::fromRawData(bytes.data(), bytes.size()), followedLink);
-            }
-            if (used == TextEncoding::Utf8Bom)
-                return shell.fileSystem().writeBytes(
-                    path, byteOrderMark(used) + box->utf8View().toByteArray(), followedLink);
-            const EncodedText encoded = encodeText(box->text(), used);
-            used = encoded.encoding;
-            return shell.fileSystem().writeBytes(path, encoded.bytes, followedLink);
-        }();
+        // Written from where the text keeps it, converted a piece at a time where the
+        // encoding is not UTF-8: no whole copy (nothing changes the text while it is written).
+        const DocumentBytes bytes(*box, used);
+        used = bytes.encoding();
+        const Result<FileIdentity> done = shell.fileSystem().writeBytes(path, bytes, followedLink);
         if (!done) {
             error = done.error();
             return false;

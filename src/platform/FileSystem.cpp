@@ -497,6 +497,19 @@ struct FileSystem::Place {
 
 Result<FileIdentity> FileSystem::writeBytes(const QString& path, const QByteArray& bytes,
                                             const std::optional<QString>& followedLink) const {
+    struct Whole : ByteSource {
+        const QByteArray& bytes;
+        explicit Whole(const QByteArray& b) : bytes(b) {}
+        qint64 size() const override { return bytes.size(); }
+        bool write(const std::function<bool(QByteArrayView)>& put) const override {
+            return put(bytes);
+        }
+    };
+    return writeBytes(path, Whole(bytes), followedLink);
+}
+
+Result<FileIdentity> FileSystem::writeBytes(const QString& path, const ByteSource& bytes,
+                                            const std::optional<QString>& followedLink) const {
     QString target = absolutePath(path);
     // A link stays a link: the file it names is the one replaced, when it may be followed.
     // The kernel's own limit on links in a row.
@@ -565,8 +578,18 @@ bool FileSystem::writeWhole(int fd, const QByteArray& bytes) const {
     return true;
 }
 
+bool FileSystem::writeWhole(int fd, const ByteSource& bytes, quint64& hash) const {
+    ContentsHash contents;
+    const bool whole = bytes.write([&](QByteArrayView piece) {
+        contents.add(piece);
+        return writeWhole(fd, QByteArray::fromRawData(piece.data(), piece.size()));
+    });
+    hash = contents.value();
+    return whole;
+}
+
 std::optional<Result<FileIdentity>>
-FileSystem::replaceFile(const Place& place, const QByteArray& bytes, const struct stat* old) const {
+FileSystem::replaceFile(const Place& place, const ByteSource& bytes, const struct stat* old) const {
     // Hidden beside the file; cut so that a name near the system's limit still leaves room.
     const QByteArray base = '.' + place.name.left(200) + '.';
     // Unnamed while it is written, where the file system allows, so that a crash leaves
@@ -599,7 +622,8 @@ FileSystem::replaceFile(const Place& place, const QByteArray& bytes, const struc
         if (source.isOpen() && ::fstat(source.fd(), &now) == 0 && isSameObject(now, *old))
             copyExtendedAttributes(source.fd(), file.fd());
     }
-    if (!writeWhole(file.fd(), bytes)) return fail(errno);
+    quint64 hash = 0;
+    if (!writeWhole(file.fd(), bytes, hash)) return fail(errno);
     // The bytes and the size are on the disk before the name moves over the old file. The
     // folder is not synced: a rename lost to a power cut leaves the old file, whole.
     if (::fdatasync(file.fd()) != 0) return fail(errno);
@@ -627,11 +651,11 @@ FileSystem::replaceFile(const Place& place, const QByteArray& bytes, const struc
     FileIdentity written;
     recordStat(written, st);
     written.size = bytes.size();
-    written.hash = contentsHash(bytes);
+    written.hash = hash;
     return written;
 }
 
-Result<FileIdentity> FileSystem::writeInPlace(const Place& place, const QByteArray& bytes,
+Result<FileIdentity> FileSystem::writeInPlace(const Place& place, const ByteSource& bytes,
                                               const struct stat& old) const {
     if (!roomFor(place.folder, bytes.size() - qint64(old.st_size)))
         return ResultError(systemError(ENOSPC));
@@ -679,7 +703,8 @@ Result<FileIdentity> FileSystem::writeInPlace(const Place& place, const QByteArr
             error += QStringLiteral("; the old text is kept in '%1'").arg(backup);
         return ResultError(error);
     };
-    if (!writeWhole(file.fd(), bytes)) return fail(errno);
+    quint64 hash = 0;
+    if (!writeWhole(file.fd(), bytes, hash)) return fail(errno);
     if (::ftruncate(file.fd(), bytes.size()) != 0) return fail(errno);
     if (old.st_mode & (S_ISUID | S_ISGID)) ::fchmod(file.fd(), keptMode(old.st_mode));
     if (::fsync(file.fd()) != 0) return fail(errno);
@@ -691,7 +716,7 @@ Result<FileIdentity> FileSystem::writeInPlace(const Place& place, const QByteArr
     FileIdentity written;
     recordStat(written, st);
     written.size = bytes.size();
-    written.hash = contentsHash(bytes);
+    written.hash = hash;
     return written;
 }
 

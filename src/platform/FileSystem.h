@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // A file's bytes and the identity of the file they were read from.
@@ -32,6 +33,15 @@ class ByteSink {
     // The next size bytes are at room(); 0 at the end of the file. FromStart: the bytes are
     // wanted once more from the first.
     virtual Next take(qsizetype size) = 0;
+};
+
+// Bytes for a write that are made while they are written: no whole copy of them is needed.
+class ByteSource {
+  public:
+    virtual ~ByteSource() = default;
+    virtual qint64 size() const = 0;
+    // Hands every piece of the bytes to put, in order; false as soon as put gives false.
+    virtual bool write(const std::function<bool(QByteArrayView)>& put) const = 0;
 };
 
 class FileSystem {
@@ -83,6 +93,10 @@ class FileSystem {
     virtual Result<FileIdentity>
     writeBytes(const QString& path, const QByteArray& bytes,
                const std::optional<QString>& followedLink = std::nullopt) const;
+    // The same for bytes made while they are written.
+    virtual Result<FileIdentity>
+    writeBytes(const QString& path, const ByteSource& bytes,
+               const std::optional<QString>& followedLink = std::nullopt) const;
 
     // Paths of the non-hidden subfolders, in directory order.
     virtual QStringList subfolders(const QString& folder) const;
@@ -112,10 +126,12 @@ class FileSystem {
     struct Place;
     // Writes all of bytes from the descriptor's offset; false with errno set when it cannot.
     bool writeWhole(int fd, const QByteArray& bytes) const;
+    // The same for made bytes, with the hash FileIdentity records of them.
+    bool writeWhole(int fd, const ByteSource& bytes, quint64& hash) const;
     // Nothing when the new file cannot be given the old one's owner and group.
-    std::optional<Result<FileIdentity>> replaceFile(const Place& place, const QByteArray& bytes,
+    std::optional<Result<FileIdentity>> replaceFile(const Place& place, const ByteSource& bytes,
                                                     const struct stat* old) const;
-    Result<FileIdentity> writeInPlace(const Place& place, const QByteArray& bytes,
+    Result<FileIdentity> writeInPlace(const Place& place, const ByteSource& bytes,
                                       const struct stat& old) const;
     // Copies bytes to a new file in backupFolder() with a note of target's path beside it;
     // the copy's path.

@@ -111,7 +111,7 @@ Utf8Table utf8TableOf(TextEncoding encoding) {
     return table;
 }
 
-QByteArray encodeUtf16(const QString& text, bool bigEndian) {
+QByteArray encodeUtf16(QStringView text, bool bigEndian) {
     QByteArray bytes(text.size() * 2, '\0');
     char* out = bytes.data();
     for (const QChar c : text) {
@@ -324,4 +324,25 @@ char* Utf16ToUtf8::convert(QByteArrayView bytes, char* out) {
         }
     }
     return out;
+}
+
+QByteArray encodeHeld(QStringView text, TextEncoding encoding) {
+    switch (encoding) {
+    case TextEncoding::Windows1252:
+    case TextEncoding::Iso8859_15: {
+        const bool windows = encoding == TextEncoding::Windows1252;
+        QByteArray bytes(text.size(), Qt::Uninitialized);
+        char* out = bytes.data();
+        for (const QChar c : text)
+            *out++ = static_cast<char>(windows ? windows1252Code(c) : iso8859_15Code(c));
+        return bytes;
+    }
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be:
+        return encodeUtf16(text, encoding == TextEncoding::Utf16Be);
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8Bom:
+        break;
+    }
+    return text.toUtf8();
 }

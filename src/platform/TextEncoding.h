@@ -49,6 +49,10 @@ bool canEncode(const QString& text, TextEncoding encoding);
 // falls back to UTF-8 so nothing is lost (the encoding returned says which).
 EncodedText encodeText(const QString& text, TextEncoding encoding);
 
+// The bytes of text in an encoding that holds every character of it (canEncode), without the
+// byte-order mark: a piece of a text encoded a piece at a time.
+QByteArray encodeHeld(QStringView text, TextEncoding encoding);
+
 // For bytes that come in pieces: how much of them is whole UTF-8 as isExactUtf8 takes it. All
 // of them, or the length up to a sequence at the end that the next bytes may still complete;
 // -1 when a sequence is invalid.

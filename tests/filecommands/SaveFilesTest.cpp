@@ -438,6 +438,10 @@ TEST(SaveFiles, RunningOutOfMemoryFailsTheSaveAndKeepsEverything) {
                                         const std::optional<QString>&) const override {
             throw std::bad_alloc();
         }
+        Result<FileIdentity> writeBytes(const QString&, const ByteSource&,
+                                        const std::optional<QString>&) const override {
+            throw std::bad_alloc();
+        }
     };
     TestWorkspace ws;
     ws.fileSystem = std::make_unique<NoMemory>();
