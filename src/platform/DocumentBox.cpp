@@ -283,14 +283,19 @@ void DocumentBox::endLoad() {
     {
         const Edit edit(*this);
         textAboutToChange();
-        placeCaret(0, 0);
-        if (!isEngine()) {
-            sci(SCI_SETFIRSTVISIBLELINE, 0);
-            sci(SCI_SETXOFFSET, 0);
-        }
+        showFromTheStart();
     }
     sci(SCI_EMPTYUNDOBUFFER);
     sci(SCI_SETSAVEPOINT);
+}
+
+// A text just loaded: the caret at its start, and the start in view.
+void DocumentBox::showFromTheStart() {
+    placeCaret(0, 0);
+    if (!isEngine()) {
+        sci(SCI_SETFIRSTVISIBLELINE, 0);
+        sci(SCI_SETXOFFSET, 0);
+    }
 }
 
 void DocumentBox::abandonLoad() {
@@ -428,11 +433,7 @@ bool DocumentBox::loadUtf8(const QByteArray& bytes) {
         sci(SCI_SETUNDOCOLLECTION, 0);
         replaceRange(0, sci(SCI_GETLENGTH), bytes);
         sci(SCI_SETUNDOCOLLECTION, 1);
-        placeCaret(0, 0);
-        if (!isEngine()) {
-            sci(SCI_SETFIRSTVISIBLELINE, 0);
-            sci(SCI_SETXOFFSET, 0);
-        }
+        showFromTheStart();
     }
     sci(SCI_EMPTYUNDOBUFFER);
     sci(SCI_SETSAVEPOINT);

@@ -156,6 +156,7 @@ class DocumentBox : public QsciScintilla, public TextBox {
     void checkInsertedText() const;
     void keepViewState();
     void placeCaret(long anchor, long caret);
+    void showFromTheStart();
     void showViewState();
     void fillStrikeIndicator();
 
