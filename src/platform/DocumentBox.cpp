@@ -254,9 +254,14 @@ void DocumentBox::useNewDocument(bool styled) {
 bool DocumentBox::beginLoad(qsizetype capacity, bool styled) {
     abandonLoad();
     checkInsertedText();
+    // A document that never held anything takes the text itself: a bulk open makes no second
+    // document for each file.
+    const bool inPlace = sci(SCI_GETLENGTH) == 0 && !sci(SCI_CANUNDO) && !sci(SCI_CANREDO) &&
+                         !sci(SCI_GETMODIFY) &&
+                         styled == !(sci(SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE);
     m_loading = Kept{sci(SCI_GETANCHOR), sci(SCI_GETCURRENTPOS), sci(SCI_GETFIRSTVISIBLELINE),
-                     sci(SCI_GETXOFFSET)};
-    showNewDocument(styled);
+                     sci(SCI_GETXOFFSET), inPlace};
+    if (!inPlace) showNewDocument(styled);
     // The UTF-16 index is made on the way once a character beyond ASCII arrives.
     if (sci(SCI_LOADBEGIN, static_cast<unsigned long>(capacity), 1)) return true;
     abandonLoad();
@@ -274,12 +279,11 @@ void DocumentBox::loadAppend(qsizetype size) {
 void DocumentBox::endLoad() {
     if (!m_loading) return;
     sci(SCI_LOADEND);
-    m_loading.reset();
     DocumentText& t = *m_text;
-    sci(SCI_RELEASEDOCUMENT, 0, std::exchange(t.m_document, sci(SCI_GETDOCPOINTER)));
+    if (!std::exchange(m_loading, std::nullopt)->inPlace)
+        sci(SCI_RELEASEDOCUMENT, 0, std::exchange(t.m_document, sci(SCI_GETDOCPOINTER)));
     t.m_indexed = sci(SCI_GETLINECHARACTERINDEX) & kUtf16;
     m_inserted = {};
-    applyStyle();
     {
         const Edit edit(*this);
         textAboutToChange();
@@ -301,6 +305,18 @@ void DocumentBox::showFromTheStart() {
 void DocumentBox::abandonLoad() {
     if (!m_loading) return;
     const Kept kept = *std::exchange(m_loading, std::nullopt);
+    if (kept.inPlace) {
+        // Empty again, as it was: what came in is announced, then goes without undo.
+        sci(SCI_LOADEND);
+        sci(SCI_SETUNDOCOLLECTION, 0);
+        sci(SCI_CLEARALL);
+        sci(SCI_SETUNDOCOLLECTION, 1);
+        sci(SCI_EMPTYUNDOBUFFER);
+        sci(SCI_SETSAVEPOINT);
+        m_text->m_indexed = sci(SCI_GETLINECHARACTERINDEX) & kUtf16;
+        m_inserted = {};
+        return;
+    }
     const long fresh = sci(SCI_GETDOCPOINTER);
     sci(SCI_SETDOCPOINTER, 0, m_text->m_document);
     sci(SCI_RELEASEDOCUMENT, 0, fresh);

@@ -405,13 +405,19 @@ Result<FileIdentity> FileSystem::readInto(const QString& path, ByteSink& sink,
     Descriptor file;
     struct stat st {};
     if (std::optional<ResultError> error = openRegular(*this, path, file, st)) return *error;
-    sink.expect(qint64(st.st_size));
+    const qint64 expected = qint64(st.st_size);
+    sink.expect(expected);
     // To the end, as readBytes reads: the size the file had, then whatever it grew by since.
+    // No more room asked for than the file has, so that a small file takes little memory;
+    // a byte more says whether it ends there.
     ContentsHash hash;
     qint64 total = 0;
     for (;;) {
-        char* room = sink.room(blockSize);
-        const ssize_t n = ::read(file.fd(), room, size_t(blockSize));
+        const qsizetype want = total < expected
+                                   ? qsizetype(qMin<qint64>(blockSize, expected - total))
+                                   : (total == expected ? 1 : blockSize);
+        char* room = sink.room(want);
+        const ssize_t n = ::read(file.fd(), room, size_t(want));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return ResultError(systemError(errno));
         hash.add(QByteArrayView(room, n));

@@ -196,7 +196,7 @@ void TextLoad::feed(ByteSink& sink, QByteArrayView bytes, qsizetype blockSize) {
     qsizetype at = 0;
     for (;;) {
         const qsizetype n = qMin(blockSize, bytes.size() - at);
-        char* room = sink.room(blockSize);
+        char* room = sink.room(qMax<qsizetype>(n, 1));
         if (n > 0) std::memcpy(room, bytes.data() + at, size_t(n));
         if (sink.take(n) == Next::FromStart) {
             at = 0;

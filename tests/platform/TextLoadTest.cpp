@@ -165,6 +165,21 @@ TEST_F(TextLoadTest, AReadThatFailsKeepsTheOldTextAndMakesNoDocument) {
     }
     EXPECT_EQ(text.text(), QStringLiteral("old text"));
     EXPECT_EQ(text.selStart(), 4);
+    // A text that never held anything is loaded where it is, and left empty again.
+    DocumentText fresh(engine);
+    {
+        TextLoad load([&]() -> DocumentText& { return fresh; });
+        load.expect(8);
+        std::memcpy(load.room(7), "\xC3\xA9\r\nnew", 7);
+        load.take(7);
+    }
+    EXPECT_EQ(fresh.text(), QString());
+    EXPECT_EQ(fresh.length(), 0);
+    EXPECT_FALSE(fresh.isModified());
+    EXPECT_FALSE(fresh.canUndo());
+    fresh.setSelText(QStringLiteral("typed"));
+    EXPECT_EQ(fresh.text(), QStringLiteral("typed"));
+    EXPECT_EQ(fresh.length(), 5);
 }
 
 TEST(ContentsHash, CutAnywhereItIsTheHashOfTheWhole) {
