@@ -30,6 +30,7 @@ class QMdiSubWindow;
 class StatusPanel;
 class QMenu;
 class MainToolBar;
+class PageCheckCommands;
 class QToolBar;
 class DiskWatch;
 class ViewOptionCommands;
@@ -71,6 +72,7 @@ class MainWindow : public QMainWindow, public Shell {
     QAction* toolButton(const QString& key) const;
     FindPanel* findPanel() const { return m_findPanel; }
     FindReplace& findEngine() const { return *m_findEngine; }
+    PageCheckCommands& pageCheck() const { return *m_pageCheck; }
     // Where the font dialog starts.
     EditorFont fontDialogFont() const { return m_fontDialogFont; }
 
@@ -184,6 +186,7 @@ class MainWindow : public QMainWindow, public Shell {
     KeyDispatcher* m_keys = nullptr;
     GoToBar* m_goTo = nullptr;
     ViewOptionCommands* m_viewOptions = nullptr; // colouring, line numbers, word wrap
+    PageCheckCommands* m_pageCheck = nullptr;    // Check Page, its panel and underlines
     std::unique_ptr<RecoveryJournal> m_journal;
     DiskWatch* m_diskWatch = nullptr; // files changed by other programs
 };

@@ -3,6 +3,7 @@
 
 #include "mainwindow/MainToolBar.h"
 #include "mainwindow/ViewOptionCommands.h"
+#include "pagecheck/PageCheckCommands.h"
 
 #include "app/CommandIds.h"
 #include "app/DataFileLocation.h"
@@ -61,6 +62,7 @@ void MainWindow::start(const QStringList& arguments) {
             applyFormatOptions(*this);
         }
         m_viewOptions->takeSettings();
+        m_pageCheck->takeSettings();
         if (SettingText::toBool(m_state.settings[tabbed_documents], false)) {
             m_commands.action(CommandId::ViewTabbedDocuments)->setChecked(true);
             setTabbedMode(true);
