@@ -226,20 +226,20 @@
         <translation>Prüfergebnisse</translation>
     </message>
     <message>
-        <source>Root &amp;Folder...</source>
-        <translation>&amp;Stammordner...</translation>
-    </message>
-    <message>
-        <source>C&amp;lear</source>
-        <translation>&amp;Entfernen</translation>
-    </message>
-    <message>
         <source>No root folder</source>
         <translation>Kein Stammordner</translation>
     </message>
     <message>
         <source>Root folder: %1</source>
         <translation>Stammordner: %1</translation>
+    </message>
+    <message>
+        <source>Root Folder...</source>
+        <translation>Stammordner...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>

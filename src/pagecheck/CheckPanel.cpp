@@ -34,13 +34,14 @@ CheckPanel::CheckPanel(CheckResults& results, const QList<QAction*>& buttons, QW
     m_root = new QLabel(body);
     m_root->setObjectName(QStringLiteral("checkRootFolder"));
     row->addWidget(m_root);
-    auto* chooseRoot = new QPushButton(tr("Root &Folder..."), body);
+    // No access keys: Alt and a letter belong to the menus and the find panel.
+    auto* chooseRoot = new QPushButton(tr("Root Folder..."), body);
     chooseRoot->setObjectName(QStringLiteral("checkChooseRoot"));
     connect(chooseRoot, &QPushButton::clicked, this, [this] {
         if (onChooseRoot) onChooseRoot();
     });
     row->addWidget(chooseRoot);
-    m_clearRoot = new QPushButton(tr("C&lear"), body);
+    m_clearRoot = new QPushButton(tr("Clear"), body);
     m_clearRoot->setObjectName(QStringLiteral("checkClearRoot"));
     connect(m_clearRoot, &QPushButton::clicked, this, [this] {
         if (onClearRoot) onClearRoot();

@@ -5,8 +5,10 @@
 
 #include <QFutureWatcher>
 #include <QPromise>
+#include <QSet>
 #include <QThreadPool>
 #include <algorithm>
+#include <future>
 #include <memory>
 
 void sortFindings(PageFindings& findings) {
@@ -18,9 +20,16 @@ void sortFindings(PageFindings& findings) {
 }
 
 PageFindings checkPage(const PageCheckInput& input) {
+    // The links are looked for beside Tidy's work, which takes longer.
+    auto links = std::async(std::launch::async,
+                            [&input] { return linkFindings(input.utf8, input.folders); });
     PageFindings findings = tidyFindings(input.utf8);
-    findings += linkFindings(input.utf8, input.folders);
+    findings += links.get();
     sortFindings(findings);
+    // A long page repeats its messages thousands of times: each text is kept once.
+    QSet<QString> texts;
+    for (PageFinding& f : findings)
+        f.message = *texts.insert(f.message);
     return findings;
 }
 
