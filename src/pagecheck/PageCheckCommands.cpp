@@ -100,8 +100,15 @@ PageCheckCommands::PageCheckCommands(Shell& shell, QMenu& fileMenu, QMenu& editM
     });
     connect(&documents, &DocumentManager::textChanged, this, [this](Document* document) {
         if (document == m_again && m_againTimer.isActive()) m_againTimer.start();
+        if (document == m_results->document()) m_writtenTimer.start();
     });
-    connect(&documents, &DocumentManager::savedChanged, this, &PageCheckCommands::savedChanged);
+    connect(&documents, &DocumentManager::savedChanged, this, [this](Document* document) {
+        if (document == m_results->document()) m_writtenTimer.start();
+    });
+    // Once the file command that saved or read the page has noted when it did.
+    m_writtenTimer.setSingleShot(true);
+    m_writtenTimer.setInterval(0);
+    connect(&m_writtenTimer, &QTimer::timeout, this, &PageCheckCommands::checkIfWritten);
     updateEnabling();
 }
 
@@ -176,8 +183,9 @@ void PageCheckCommands::finished(quint64 ticket, const PageFindings& findings) {
 
 // A save, a reload or a Save As of the checked page checks it again; undoing back to the saved
 // text is no save.
-void PageCheckCommands::savedChanged(Document* document) {
-    if (document != m_results->document() || !document->isSaved() || !isPage(document)) return;
+void PageCheckCommands::checkIfWritten() {
+    Document* document = m_results->document();
+    if (!document || !document->isSaved() || !isPage(document)) return;
     if (document->lastAction() == m_checkedAction) return;
     check(document);
 }

@@ -49,7 +49,7 @@ class PageCheckCommands : public QObject {
     void updateEnabling();
     void underlinesToggled(bool on);
     void chooseRootFolder();
-    void savedChanged(Document* document);
+    void checkIfWritten();
 
     Shell& m_shell;
     CheckResults* m_results;
@@ -62,4 +62,5 @@ class PageCheckCommands : public QObject {
     QDateTime m_checkedAction;  // the results' document's last read or write when checked
     QPointer<Document> m_again; // changed while it was checked: checked again once still
     QTimer m_againTimer;
+    QTimer m_writtenTimer;
 };

@@ -229,6 +229,20 @@ TEST(CheckPanel, SavingThePageChecksItAgain) {
     EXPECT_FALSE(w.pageCheck().isChecking());
 }
 
+TEST(CheckPanel, ReloadingThePageChecksItAgain) {
+    TestWorkspace ws;
+    MainWindow& w = CheckedPage(ws);
+    ASSERT_EQ(Rows(w).size(), 4);
+    // Another program fixed the page; the user reloads it.
+    ws.writeFile("index.html", QByteArray(kPage).replace("<foo>y</foo>", "y"));
+    TouchFile(ws.path("index.html"), 5);
+    ASSERT_TRUE(Click(w, "mnuFileReload"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Rows(w).size() == 1; }, 20000));
+    EXPECT_TRUE(Rows(w).value(0).startsWith("Error|4:14|Broken link"))
+        << Rows(w).value(0).toStdString();
+    EXPECT_FALSE(ws.prompts.anyUnexpected());
+}
+
 TEST(CheckPanel, UnderlinesCarryTheMessageAndFollowTheSetting) {
     TestWorkspace ws;
     MainWindow& w = CheckedPage(ws);
