@@ -253,10 +253,6 @@
         <translation>Warnung</translation>
     </message>
     <message>
-        <source>Info</source>
-        <translation>Hinweis</translation>
-    </message>
-    <message>
         <source>Severity</source>
         <translation>Schwere</translation>
     </message>
@@ -267,6 +263,10 @@
     <message>
         <source>Message</source>
         <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>

@@ -101,7 +101,7 @@ QString CheckResults::severityName(PageFinding::Severity severity) {
     case PageFinding::Severity::Warning:
         return tr("Warning");
     case PageFinding::Severity::Info:
-        return tr("Info");
+        return tr("Note");
     }
     return {};
 }

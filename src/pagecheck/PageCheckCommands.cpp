@@ -197,10 +197,30 @@ void PageCheckCommands::step(int by) {
         return;
     }
     const int current = m_panel->currentRow();
-    const int row = current < 0 ? (by > 0 ? 0 : count - 1) : (current + by % count + count) % count;
+    const int row = current < 0 ? firstFromCaret(by) : (current + by % count + count) % count;
     m_panel->show();
     m_panel->setCurrentRow(row);
     goTo(row);
+}
+
+// Without a row chosen in the panel, the steps start at the caret of the checked page.
+int PageCheckCommands::firstFromCaret(int by) const {
+    const int count = m_results->count();
+    Document* document = m_results->document();
+    if (!document || document != m_shell.documents().active()) return by > 0 ? 0 : count - 1;
+    const qsizetype caret = document->text()->utf8FromIndex(document->textBox()->selStart());
+    if (by > 0) {
+        for (int row = 0; row < count; ++row) {
+            const PageFinding& f = m_results->finding(row);
+            if (f.positioned && f.offset > caret) return row;
+        }
+        return 0;
+    }
+    for (int row = count - 1; row >= 0; --row) {
+        const PageFinding& f = m_results->finding(row);
+        if (f.positioned && f.offset < caret) return row;
+    }
+    return count - 1;
 }
 
 void PageCheckCommands::goTo(int row) {

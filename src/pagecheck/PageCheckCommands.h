@@ -50,6 +50,7 @@ class PageCheckCommands : public QObject {
     void underlinesToggled(bool on);
     void chooseRootFolder();
     void checkIfWritten();
+    int firstFromCaret(int by) const;
 
     Shell& m_shell;
     CheckResults* m_results;

@@ -132,6 +132,29 @@ TEST(CheckPanel, EnterAndDoubleClickGoToTheResultAndF8Steps) {
     EXPECT_EQ(w.commands().action("mnuWindowArrange(2)")->shortcut(), QKeySequence("Shift+F8"));
 }
 
+TEST(CheckPanel, WithoutAChosenRowTheStepsStartAtTheCaret) {
+    const int line4 = kPage.indexOf("<p><img");
+    const struct {
+        const char* name;
+        int caret;
+        bool next;
+        int expected;
+    } cases[] = {
+        {"next from line 4", line4, true, int(kPage.indexOf("img/gone.png"))},
+        {"previous from line 4", line4, false, int(kPage.indexOf("</foo>"))},
+        {"next after the last wraps", int(kPage.size()), true, int(kPage.indexOf("<foo>"))},
+        {"previous before the first wraps", 0, false, int(kPage.indexOf("img/gone.png"))},
+    };
+    for (const auto& c : cases) {
+        TestWorkspace ws;
+        CheckedPage(ws);
+        ws.active()->textBox()->setSelStart(c.caret);
+        QTest::keyClick(ws.active()->box(), Qt::Key_F8,
+                        c.next ? Qt::NoModifier : Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(Caret(ws), c.expected) << c.name;
+    }
+}
+
 TEST(CheckPanel, ThePlacesFollowEditsAboveAndWithinAResult) {
     const int foo = kPage.indexOf("<foo>");
     const int line3 = kPage.indexOf("<p>x");
@@ -288,7 +311,7 @@ TEST(CheckPanel, ALinkCorrectOnlyFromTheRootFolderIsFoundOnceTheRootIsSet) {
     Click(w, "mnuFileCheckPage");
     ASSERT_TRUE(WaitForCheck(w));
     ASSERT_EQ(Rows(w).size(), 1);
-    EXPECT_TRUE(Rows(w)[0].startsWith("Info|2:"));
+    EXPECT_TRUE(Rows(w)[0].startsWith("Note|2:"));
     ws.prompts.folders.push_back(ws.path("site"));
     w.pageCheck().panel()->findChild<QPushButton*>("checkChooseRoot")->click();
     ASSERT_TRUE(WaitForCheck(w));
