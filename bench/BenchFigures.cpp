@@ -130,9 +130,9 @@ Measurement CloseAll(const QString& side, const QStringList& paths) {
     return Measure([&] { FileCommands::closeAll(*editor.window); });
 }
 
-// What the typing aids figure types, over and over: tags that close themselves, "</" that
-// completes, lists of elements, attributes and the document's words.
-constexpr char kMarkupTyped[] = "<b class=\"x\">lorem ipsum dolor</ ";
+// What the typing aids figure types, over and over: a tag that closes itself, lists of
+// elements, attributes and the document's words; "|" is End, past the end tag.
+constexpr char kMarkupTyped[] = "<b class=\"x\">lorem ipsum dolor| ";
 
 // Milliseconds per typed character through the whole key path; with the aids, View > Close
 // Tags Automatically and Complete While Typing are on and the keys type kMarkupTyped.
@@ -156,8 +156,11 @@ Measurement Keystrokes(const QString& path, int keys = 1000, bool atEnd = false,
     box->setSelStart(atEnd ? box->length() : box->length() / 2);
     Measurement m = Measure([&] {
         for (int i = 0; i < keys; ++i) {
-            if (aids)
-                QTest::keyClick(box->widget(), kMarkupTyped[i % (sizeof kMarkupTyped - 1)]);
+            const char typed = kMarkupTyped[i % (sizeof kMarkupTyped - 1)];
+            if (aids && typed == '|')
+                QTest::keyClick(box->widget(), Qt::Key_End);
+            else if (aids)
+                QTest::keyClick(box->widget(), typed);
             else
                 QTest::keyClick(box->widget(), Qt::Key_A);
             QCoreApplication::processEvents();

@@ -1,6 +1,8 @@
 // One pass over the text with a small state machine; the open elements as a stack.
 #include "html/MarkupContext.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <iterator>
 
@@ -16,10 +18,15 @@ bool isNameStart(QChar c) {
     return c.isLetter() || c == u'_' || c == u':';
 }
 
+bool isNamed(QStringView name, QStringView what) {
+    return name.size() == what.size() && name.compare(what, Qt::CaseInsensitive) == 0;
+}
+
 bool isBlank(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
 }
 
+// Names are kept as views into the text while it is read, so a tag costs no allocation.
 class Scanner {
   public:
     Scanner(QStringView text, bool html)
@@ -28,12 +35,25 @@ class Scanner {
     MarkupContext run() {
         while (m_at < m_text.size())
             step();
-        return m_context;
+        MarkupContext c;
+        c.place = m_place;
+        c.element = m_element.toString();
+        if (m_place == MarkupPlace::RawText) c.element = c.element.toLower();
+        c.endTag = m_endTag;
+        c.attribute = m_attribute.toString();
+        c.contentStart = m_contentStart;
+        c.open.reserve(m_open.size());
+        for (QStringView name : m_open)
+            c.open.append(name.toString());
+        c.lastStartTagEnd = m_lastStartTagEnd;
+        c.lastStartTag = m_lastStartTag.toString();
+        c.lastStartTagOpens = m_lastStartTagOpens;
+        return c;
     }
 
   private:
     void step() {
-        switch (m_context.place) {
+        switch (m_place) {
         case MarkupPlace::Text:
             return text();
         case MarkupPlace::TagName:
@@ -59,9 +79,12 @@ class Scanner {
     }
 
     void enter(MarkupPlace place, qsizetype skip) {
-        m_context.place = place;
+        m_place = place;
         m_at += skip;
     }
+
+    // The name that runs from start to the read position.
+    QStringView upToHere(qsizetype start) const { return m_text.mid(start, m_at - start); }
 
     void text() {
         const qsizetype open = m_text.indexOf(u'<', m_at);
@@ -78,32 +101,30 @@ class Scanner {
         const bool end = rest.startsWith(u"</");
         const qsizetype nameAt = end ? 2 : 1;
         if (rest.size() == nameAt || isNameStart(rest[nameAt])) {
-            m_context.element.clear();
-            m_context.attribute.clear();
-            m_context.endTag = end;
-            m_pendingAttribute.clear();
+            m_endTag = end;
+            m_element = {};
+            m_attribute = {};
+            m_pendingAttribute = {};
             m_afterEquals = false;
             m_lastMark = QChar();
-            return enter(MarkupPlace::TagName, nameAt);
+            enter(MarkupPlace::TagName, nameAt);
+            m_nameStart = m_at;
+            return;
         }
         ++m_at; // a "<" that starts no tag is text
     }
 
     void tagName() {
-        const QChar c = m_text[m_at];
-        if (isNameCharacter(c)) {
-            m_context.element += c;
+        while (m_at < m_text.size() && isNameCharacter(m_text[m_at]))
             ++m_at;
-            return;
-        }
-        m_context.place = m_context.endTag ? MarkupPlace::EndTag : MarkupPlace::InTag;
+        m_element = upToHere(m_nameStart);
+        if (m_at < m_text.size()) m_place = m_endTag ? MarkupPlace::EndTag : MarkupPlace::InTag;
     }
 
     void inTag() {
         const QChar c = m_text[m_at];
         if (isBlank(c)) {
-            if (!m_context.attribute.isEmpty())
-                m_pendingAttribute = std::exchange(m_context.attribute, QString());
+            if (!m_attribute.isEmpty()) m_pendingAttribute = std::exchange(m_attribute, {});
             ++m_at;
             return;
         }
@@ -113,29 +134,33 @@ class Scanner {
         }
         m_lastMark = c;
         if (c == u'=') {
-            if (!m_context.attribute.isEmpty()) m_pendingAttribute = m_context.attribute;
-            m_context.attribute.clear();
+            if (!m_attribute.isEmpty()) m_pendingAttribute = m_attribute;
+            m_attribute = {};
             m_afterEquals = true;
             ++m_at;
             return;
         }
-        if (m_afterEquals && !isBlank(c)) {
+        if (m_afterEquals) {
             // A value, quoted or not, of the attribute before the "=".
             m_afterEquals = false;
-            m_context.attribute = m_pendingAttribute;
+            m_attribute = m_pendingAttribute;
             m_quote = (c == u'"' || c == u'\'') ? c : QChar();
-            m_context.place = MarkupPlace::AttributeValue;
+            m_place = MarkupPlace::AttributeValue;
             if (!m_quote.isNull()) ++m_at;
-            m_context.contentStart = m_at;
+            m_contentStart = m_at;
             return;
         }
         if (isNameCharacter(c)) {
-            m_context.attribute += c;
+            const qsizetype start = m_at;
+            while (m_at < m_text.size() && isNameCharacter(m_text[m_at]))
+                ++m_at;
+            m_attribute = upToHere(start);
+            m_lastMark = m_text[m_at - 1];
         } else {
-            m_context.attribute.clear();
+            m_attribute = {};
+            ++m_at;
         }
-        m_pendingAttribute.clear();
-        ++m_at;
+        m_pendingAttribute = {};
     }
 
     void attributeValue() {
@@ -153,50 +178,51 @@ class Scanner {
                 return;
             }
         }
-        m_context.place = MarkupPlace::InTag;
-        m_context.attribute.clear();
-        m_pendingAttribute.clear();
+        m_place = MarkupPlace::InTag;
+        m_attribute = {};
+        m_pendingAttribute = {};
         m_lastMark = QChar();
     }
 
     void finishStartTag(bool selfClosing) {
-        const QString& name = m_context.element;
-        m_context.place = MarkupPlace::Text;
-        m_context.lastStartTagEnd = m_at;
-        m_context.lastStartTag = name;
-        m_context.lastStartTagOpens = !selfClosing && !(m_html && isVoidElement(name));
-        if (!m_context.lastStartTagOpens) return;
-        m_context.open.append(name);
-        if (m_html &&
-            (name.compare(u"script", m_case) == 0 || name.compare(u"style", m_case) == 0)) {
-            m_context.place = MarkupPlace::RawText;
-            m_context.element = name.toLower();
-            m_context.contentStart = m_at;
+        const QStringView name = m_element;
+        m_place = MarkupPlace::Text;
+        m_lastStartTagEnd = m_at;
+        m_lastStartTag = name;
+        m_lastStartTagOpens = !selfClosing && !(m_html && isVoidElement(name));
+        if (!m_lastStartTagOpens) return;
+        m_open.append(name);
+        if (m_html && (isNamed(name, u"script") || isNamed(name, u"style"))) {
+            m_place = MarkupPlace::RawText;
+            m_contentStart = m_at;
         }
     }
 
     // An end tag closes its element and whatever was left open inside it; one that closes
     // nothing open is ignored.
     void closeElement() {
-        m_context.place = MarkupPlace::Text;
-        QStringList& open = m_context.open;
-        for (qsizetype i = open.size() - 1; i >= 0; --i) {
-            if (open[i].compare(m_context.element, m_case) == 0) {
-                open.erase(open.begin() + i, open.end());
+        m_place = MarkupPlace::Text;
+        for (qsizetype i = m_open.size() - 1; i >= 0; --i) {
+            if (m_open[i].size() == m_element.size() && m_open[i].compare(m_element, m_case) == 0) {
+                m_open.resize(i);
                 return;
             }
         }
     }
 
     void rawText() {
-        const QString end = QStringLiteral("</") + m_context.element;
-        const qsizetype at = m_text.indexOf(end, m_at, Qt::CaseInsensitive);
+        // m_element is the script or style element whose end tag ends the text.
+        qsizetype at = m_at;
+        while ((at = m_text.indexOf(u"</", at)) >= 0) {
+            if (m_text.mid(at + 2).startsWith(m_element, Qt::CaseInsensitive)) break;
+            at += 2;
+        }
         if (at < 0) {
             m_at = m_text.size();
             return;
         }
         m_at = at;
-        m_context.place = MarkupPlace::Text;
+        m_place = MarkupPlace::Text;
     }
 
     void skipTo(QStringView end) {
@@ -206,18 +232,27 @@ class Scanner {
             return;
         }
         m_at = at + end.size();
-        m_context.place = MarkupPlace::Text;
+        m_place = MarkupPlace::Text;
     }
 
     QStringView m_text;
     Qt::CaseSensitivity m_case;
     bool m_html;
     qsizetype m_at = 0;
-    MarkupContext m_context;
-    QString m_pendingAttribute; // the name before a blank or "=", for the value after it
+    MarkupPlace m_place = MarkupPlace::Text;
+    QStringView m_element;
+    qsizetype m_nameStart = 0;
+    bool m_endTag = false;
+    QStringView m_attribute;
+    QStringView m_pendingAttribute; // the name before a blank or "=", for the value after it
     bool m_afterEquals = false;
     QChar m_quote;
     QChar m_lastMark; // the last character in the tag that was not a blank
+    qsizetype m_contentStart = 0;
+    QVarLengthArray<QStringView, 32> m_open;
+    qsizetype m_lastStartTagEnd = -1;
+    QStringView m_lastStartTag;
+    bool m_lastStartTagOpens = false;
 };
 
 } // namespace
@@ -227,10 +262,16 @@ MarkupContext markupContextAt(QStringView text, bool html) {
 }
 
 bool isVoidElement(QStringView name) {
-    return std::any_of(std::begin(kVoidElements), std::end(kVoidElements),
-                       [name](QStringView v) { return name.compare(v, Qt::CaseInsensitive) == 0; });
+    return std::any_of(std::begin(kVoidElements), std::end(kVoidElements), [name](QStringView v) {
+        return v.size() == name.size() && name.compare(v, Qt::CaseInsensitive) == 0;
+    });
 }
 
 bool isNameCharacter(QChar c) {
-    return c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u':' || c == u'.';
+    const char16_t u = c.unicode();
+    if (u < 0x80) {
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
+               u == u'-' || u == u'_' || u == u':' || u == u'.';
+    }
+    return c.isLetterOrNumber();
 }

@@ -2,6 +2,7 @@
 // and clicked as the user does.
 #include "EditingHelpers.h"
 
+#include "editing/KeyBindings.h"
 #include "platform/BoxTyping.h"
 
 #include <QClipboard>
@@ -113,6 +114,14 @@ TEST_F(TypingAidsTest, TagsCloseThemselvesInOneUndoStepEach) {
     EXPECT_EQ(withCaret(box), "<p>a</p>|</p>");
     press(box, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(withCaret(box), "<p>a</|</p>");
+}
+
+// Ctrl+Space is free: no row of the dispatcher's table and no menu shortcut takes it.
+TEST_F(TypingAidsTest, CtrlSpaceBelongsToNothingElse) {
+    EXPECT_EQ(findKeyBinding(2, 32), nullptr);
+    const QKeySequence ctrlSpace(QKeyCombination(Qt::ControlModifier, Qt::Key_Space));
+    for (const QString& id : w->commands().ids())
+        EXPECT_NE(w->commands().action(id)->shortcut(), ctrlSpace) << id.toStdString();
 }
 
 TEST_F(TypingAidsTest, CtrlSpaceShowsTheListAndEnterTabAndEscapeAnswerIt) {
