@@ -83,7 +83,7 @@ QString TypingAids::textAfter(int caret, int length) const {
 
 void TypingAids::typed(char32_t c) {
     // With several carets the typing happens at each of them; the aids keep out of it.
-    if (BoxTyping::caretCount(m_box) != 1 || c > 0x7f) return;
+    if (BoxTyping::caretCount(m_box) != 1 || c > 0xffff) return;
     const QChar typed{char16_t(c)};
     if (m_options.closeTags && closesTags(m_language) && (typed == u'>' || typed == u'/') &&
         closeTag(typed))

@@ -169,7 +169,7 @@ TEST_F(TypingAidsTest, CtrlSpaceShowsTheListAndEnterTabAndEscapeAnswerIt) {
 }
 
 TEST_F(TypingAidsTest, CompleteWhileTypingOffersAtTheRightPlacesOnly) {
-    DocumentBox* box = openFile("page.html", "<p>lorem</p>\n");
+    DocumentBox* box = openFile("page.html", "<p>lorem gr\u00f6\u00dfer</p>\n");
     typeText(box, "<");
     EXPECT_FALSE(listShown(box)); // off by default
     press(box, Qt::Key_Backspace);
@@ -197,6 +197,11 @@ TEST_F(TypingAidsTest, CompleteWhileTypingOffersAtTheRightPlacesOnly) {
     EXPECT_TRUE(listShown(box)) << "the elements";
     press(box, Qt::Key_Escape);
     EXPECT_FALSE(listShown(box));
+    press(box, Qt::Key_Backspace);
+    typeText(box, "gr\u00f6");
+    EXPECT_TRUE(listShown(box)) << "a word beyond ASCII";
+    press(box, Qt::Key_Tab);
+    EXPECT_TRUE(box->text().endsWith(" gr\u00f6\u00dfer")) << box->text().toStdString();
 }
 
 TEST_F(TypingAidsTest, CtrlClickAddsCaretsThatTypeAndDeleteTogether) {
