@@ -251,19 +251,27 @@ TEST_F(TypingAidsTest, AltDragSelectsARectangleTypedIntoOnEveryLine) {
     EXPECT_FALSE(box->SendScintilla(Base::SCI_SELECTIONISRECTANGLE));
 }
 
-// The Edit commands act on the main selection as before: a paste replaces it alone and
-// leaves one caret.
-TEST_F(TypingAidsTest, EditCommandsActOnTheMainCaret) {
-    DocumentBox* box = openFile("notes.txt", "ab\ncd\n");
+// The Edit and HTML commands act on the main selection as before, the caret added last, and
+// leave one caret.
+TEST_F(TypingAidsTest, EditAndHtmlCommandsActOnTheMainCaret) {
+    DocumentBox* box = openFile("page.html", "ab\ncd\n");
     w->resize(800, 600);
     QCoreApplication::processEvents();
-    QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, pointOf(box, 1));
-    QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::ControlModifier, pointOf(box, 4));
-    ASSERT_EQ(BoxTyping::caretCount(*box), 2);
+    const auto twoCarets = [&] {
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, pointOf(box, 1));
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::ControlModifier, pointOf(box, 4));
+        ASSERT_EQ(BoxTyping::caretCount(*box), 2);
+    };
+    twoCarets();
     QApplication::clipboard()->setText("Z");
     QCoreApplication::processEvents();
     press(box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box->text().count(QLatin1Char('Z')), 1);
+    EXPECT_EQ(box->text(), "ab\ncZd\n");
+    EXPECT_EQ(BoxTyping::caretCount(*box), 1);
+
+    twoCarets();
+    press(box, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(box->text(), "ab\nc<b></b>Zd\n");
     EXPECT_EQ(BoxTyping::caretCount(*box), 1);
 }
 
