@@ -38,7 +38,11 @@ class TypingAidsTest : public EditingTest {
     }
     void typeText(DocumentBox* box, const QString& text) {
         for (const QChar c : text) {
-            QTest::keyClicks(box, QString(c));
+            // QTest finds no key for a character beyond ASCII: it comes as text alone.
+            if (c.unicode() < 0x80)
+                QTest::keyClicks(box, QString(c));
+            else
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
             QCoreApplication::processEvents();
         }
     }
