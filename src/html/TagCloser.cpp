@@ -89,7 +89,7 @@ QString endTagFor(QStringView before, QStringView after, bool html) {
     const MarkupContext context = markupContextAt(before, html);
     if (context.lastStartTagEnd != before.size() || !context.lastStartTagOpens) return {};
     QStringList outer = context.open;
-    outer.removeLast(); // the element the tag just opened
+    if (!outer.isEmpty()) outer.removeLast(); // the element the tag just opened
     if (endTagFollows(context.lastStartTag, outer, after, html)) return {};
     return QStringLiteral("</") + context.lastStartTag + QLatin1Char('>');
 }
