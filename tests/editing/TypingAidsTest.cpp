@@ -279,4 +279,23 @@ TEST_F(TypingAidsTest, EditAndHtmlCommandsActOnTheMainCaret) {
     EXPECT_EQ(BoxTyping::caretCount(*box), 1);
 }
 
+// A rectangle's main selection is its piece on the caret's line: Edit > Copy and Delete take
+// that piece, never the lines between the corners.
+TEST_F(TypingAidsTest, EditCommandsTakeTheRectanglesPieceOnTheCaretsLine) {
+    DocumentBox* box = openFile("notes.txt", "abcd\nefgh\nijkl\n");
+    w->resize(800, 600);
+    QCoreApplication::processEvents();
+    QTest::mousePress(box->viewport(), Qt::LeftButton, Qt::AltModifier, pointOf(box, 1));
+    QTest::mouseMove(box->viewport(), pointOf(box, 13));
+    QTest::mouseRelease(box->viewport(), Qt::LeftButton, Qt::AltModifier, pointOf(box, 13));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(box->SendScintilla(Base::SCI_SELECTIONISRECTANGLE));
+    EXPECT_EQ(box->selText(), "jk");
+    press(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "jk");
+    ASSERT_TRUE(Click(*w, "mnuEditDelete"));
+    EXPECT_EQ(box->text(), "abcd\nefgh\nil\n");
+    EXPECT_EQ(BoxTyping::caretCount(*box), 1);
+}
+
 } // namespace
