@@ -55,6 +55,15 @@ class TypingAidsTest : public EditingTest {
         return QPoint(int(x), int(y + height / 2));
     }
     static bool listShown(DocumentBox* box) { return BoxTyping::isCompletionListShown(*box); }
+    // Alt+drag from one position of the text to another, the window large enough to show both.
+    void altDrag(DocumentBox* box, int from, int to) {
+        w->resize(800, 600);
+        QCoreApplication::processEvents();
+        QTest::mousePress(box->viewport(), Qt::LeftButton, Qt::AltModifier, pointOf(box, from));
+        QTest::mouseMove(box->viewport(), pointOf(box, to));
+        QTest::mouseRelease(box->viewport(), Qt::LeftButton, Qt::AltModifier, pointOf(box, to));
+        QCoreApplication::processEvents();
+    }
 };
 
 TEST_F(TypingAidsTest, BothAidsAreOffUntilTheUserTurnsThemOnAndTheSettingsKeepThem) {
@@ -239,12 +248,7 @@ TEST_F(TypingAidsTest, CtrlClickAddsCaretsThatTypeAndDeleteTogether) {
 
 TEST_F(TypingAidsTest, AltDragSelectsARectangleTypedIntoOnEveryLine) {
     DocumentBox* box = openFile("notes.txt", "abcd\nefgh\nijkl\n");
-    w->resize(800, 600);
-    QCoreApplication::processEvents();
-    QTest::mousePress(box->viewport(), Qt::LeftButton, Qt::AltModifier, pointOf(box, 1));
-    QTest::mouseMove(box->viewport(), pointOf(box, 13));
-    QTest::mouseRelease(box->viewport(), Qt::LeftButton, Qt::AltModifier, pointOf(box, 13));
-    QCoreApplication::processEvents();
+    altDrag(box, 1, 13);
     EXPECT_TRUE(box->SendScintilla(Base::SCI_SELECTIONISRECTANGLE));
     typeText(box, "X");
     EXPECT_EQ(box->text(), "aXd\neXh\niXl\n");
@@ -283,12 +287,7 @@ TEST_F(TypingAidsTest, EditAndHtmlCommandsActOnTheMainCaret) {
 // that piece, never the lines between the corners.
 TEST_F(TypingAidsTest, EditCommandsTakeTheRectanglesPieceOnTheCaretsLine) {
     DocumentBox* box = openFile("notes.txt", "abcd\nefgh\nijkl\n");
-    w->resize(800, 600);
-    QCoreApplication::processEvents();
-    QTest::mousePress(box->viewport(), Qt::LeftButton, Qt::AltModifier, pointOf(box, 1));
-    QTest::mouseMove(box->viewport(), pointOf(box, 13));
-    QTest::mouseRelease(box->viewport(), Qt::LeftButton, Qt::AltModifier, pointOf(box, 13));
-    QCoreApplication::processEvents();
+    altDrag(box, 1, 13);
     ASSERT_TRUE(box->SendScintilla(Base::SCI_SELECTIONISRECTANGLE));
     EXPECT_EQ(box->selText(), "jk");
     press(box, Qt::Key_C, Qt::ControlModifier);
