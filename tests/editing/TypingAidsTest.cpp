@@ -87,6 +87,20 @@ TEST_F(TypingAidsTest, BothAidsAreOffUntilTheUserTurnsThemOnAndTheSettingsKeepTh
     MainWindow& again = ws.start();
     EXPECT_TRUE(again.commands().action("mnuViewCloseTags")->isChecked());
     EXPECT_TRUE(again.commands().action("mnuViewCompleteWhileTyping")->isChecked());
+
+    // A settings file from before the two keys: both off, the file complete.
+    ASSERT_TRUE(ws.exit());
+    QString text = QString::fromUtf8(ws.readFile("inkwright.ini"));
+    for (const char* key : {"close_tags=", "complete_while_typing="}) {
+        const qsizetype at = text.indexOf(QLatin1String(key));
+        ASSERT_GE(at, 0);
+        text.remove(at, text.indexOf("\r\n", at) + 2 - at);
+    }
+    ws.writeFile("inkwright.ini", text.toUtf8());
+    MainWindow& old = ws.start();
+    EXPECT_FALSE(ws.state().settings.table().incomplete);
+    EXPECT_FALSE(old.commands().action("mnuViewCloseTags")->isChecked());
+    EXPECT_FALSE(old.commands().action("mnuViewCompleteWhileTyping")->isChecked());
 }
 
 TEST_F(TypingAidsTest, TagsCloseThemselvesInOneUndoStepEach) {
