@@ -52,7 +52,7 @@ Request words(QStringView word, QChar typed) {
     if (!typed.isNull() && (word.size() != kWordPrefixWhileTyping || word.back() != typed))
         return {};
     if (!word.isEmpty() && !startsWord(word.front())) return {};
-    return {Kind::Words, word.toString(), {}};
+    return {Kind::Words, word.toString(), {}, {}};
 }
 
 // A CSS property when css ends where one goes, otherwise the words.
@@ -61,7 +61,7 @@ Request cssOrWords(QStringView css, bool inBlock, QStringView word, QChar typed)
     if (!atPropertyName(css.chopped(name.size()), inBlock) || !isPropertyPrefix(name))
         return words(word, typed);
     if (!typed.isNull() && !(name.size() == 1 && name.back() == typed)) return {};
-    return {Kind::CssProperties, name.toString(), {}};
+    return {Kind::CssProperties, name.toString(), {}, {}};
 }
 
 Request markupRequest(QStringView before, QStringView word, QChar typed) {
@@ -69,11 +69,12 @@ Request markupRequest(QStringView before, QStringView word, QChar typed) {
     const bool asked = typed.isNull();
     switch (c.place) {
     case MarkupPlace::TagName:
-        if (asked || (typed == u'<' && c.element.isEmpty())) return {Kind::Elements, c.element, {}};
+        if (asked || (typed == u'<' && c.element.isEmpty()))
+            return {Kind::Elements, c.element, {}, {}};
         return {};
     case MarkupPlace::InTag:
         if (asked || (typed == u' ' && c.attribute.isEmpty()))
-            return {Kind::Attributes, c.attribute, c.element};
+            return {Kind::Attributes, c.attribute, c.element, c.tagAttributes};
         return {};
     case MarkupPlace::EndTag:
         return {};

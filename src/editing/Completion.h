@@ -15,8 +15,9 @@ enum class Vocabulary { Markup, Css, WordsOnly };
 
 struct Request {
     Kind kind = Kind::None;
-    QString prefix;  // the start of the word before the caret, which the chosen word replaces
-    QString element; // Attributes: the tag's element
+    QString prefix;      // the start of the word before the caret, which the chosen word replaces
+    QString element;     // Attributes: the tag's element
+    QStringList written; // Attributes: those the tag already has, not offered again
 };
 
 // How many characters a word has when completion offers its list while typing.

@@ -136,6 +136,8 @@ void TypingAids::offerCompletion(QChar typed) {
     case Completion::Kind::Attributes:
         words = Completion::startingWith(CompletionWords::attributesOf(request.element),
                                          request.prefix);
+        for (const QString& written : request.written)
+            words.removeAll(written.toLower());
         break;
     case Completion::Kind::CssProperties:
         words = Completion::startingWith(CompletionWords::cssProperties(), request.prefix);

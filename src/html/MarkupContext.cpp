@@ -41,6 +41,10 @@ class Scanner {
         if (m_place == MarkupPlace::RawText) c.element = c.element.toLower();
         c.endTag = m_endTag;
         c.attribute = m_attribute.toString();
+        if (m_place == MarkupPlace::InTag || m_place == MarkupPlace::AttributeValue) {
+            for (QStringView name : m_tagAttributes)
+                c.tagAttributes.append(name.toString());
+        }
         c.contentStart = m_contentStart;
         c.open.reserve(m_open.size());
         for (QStringView name : m_open)
@@ -107,6 +111,7 @@ class Scanner {
             m_pendingAttribute = {};
             m_afterEquals = false;
             m_lastMark = QChar();
+            m_tagAttributes.clear();
             enter(MarkupPlace::TagName, nameAt);
             m_nameStart = m_at;
             return;
@@ -156,6 +161,7 @@ class Scanner {
                 ++m_at;
             m_attribute = upToHere(start);
             m_lastMark = m_text[m_at - 1];
+            if (m_at < m_text.size()) m_tagAttributes.append(m_attribute);
         } else {
             m_attribute = {};
             ++m_at;
@@ -250,6 +256,7 @@ class Scanner {
     QChar m_lastMark; // the last character in the tag that was not a blank
     qsizetype m_contentStart = 0;
     QVarLengthArray<QStringView, 32> m_open;
+    QVarLengthArray<QStringView, 8> m_tagAttributes; // of the tag being read
     qsizetype m_lastStartTagEnd = -1;
     QStringView m_lastStartTag;
     bool m_lastStartTagOpens = false;

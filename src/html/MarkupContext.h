@@ -28,6 +28,8 @@ struct MarkupContext {
     // InTag: the attribute name being written before the end (empty after a blank).
     // AttributeValue: the attribute whose value it is.
     QString attribute;
+    // InTag, AttributeValue: the attributes the tag already has, the one being written left out.
+    QStringList tagAttributes;
     // Where the attribute value or the raw text begins.
     qsizetype contentStart = 0;
     // The elements open at the end, outermost first, as far as the text shows them.

@@ -75,6 +75,10 @@ TEST(Completion, ThePlaceChoosesWhatIsOffered) {
         EXPECT_EQ(r.prefix, QString::fromUtf8(c.prefix));
         EXPECT_EQ(r.element, QString::fromUtf8(c.element));
     }
+    // The attributes a tag already has are not offered again.
+    EXPECT_EQ(
+        Completion::requestAt(u"<img src=\"a.png\" alt=\"\" ", Vocabulary::Markup, u' ').written,
+        (QStringList{"src", "alt"}));
 }
 
 TEST(Completion, WordsComeFromTheTextAroundTheCaret) {

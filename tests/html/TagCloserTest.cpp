@@ -158,6 +158,10 @@ TEST(MarkupContext, KeepsTheOpenElements) {
     const MarkupContext context = markupContextAt(
         u"<html><head><meta charset=utf-8><title>t</title></head><body><ul><li>a<li>b<br>", true);
     EXPECT_EQ(context.open, (QStringList{"html", "body", "ul", "li", "li"}));
+    // The attributes a tag already has, the one being written left out.
+    EXPECT_EQ(markupContextAt(u"<a href=\"x\" Title id=y cl", true).tagAttributes,
+              (QStringList{"href", "Title", "id"}));
+    EXPECT_TRUE(markupContextAt(u"<a href>x", true).tagAttributes.isEmpty());
     // An end tag closes what was left open inside its element.
     EXPECT_EQ(markupContextAt(u"<ul><li>a<li>b</ul><p>", true).open, QStringList{"p"});
 }
