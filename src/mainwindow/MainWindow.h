@@ -33,6 +33,7 @@ class MainToolBar;
 class PageCheckCommands;
 class QToolBar;
 class DiskWatch;
+class TypingAidCommands;
 class ViewOptionCommands;
 class ViewRefresh;
 class RecoveryJournal;
@@ -186,6 +187,7 @@ class MainWindow : public QMainWindow, public Shell {
     KeyDispatcher* m_keys = nullptr;
     GoToBar* m_goTo = nullptr;
     ViewOptionCommands* m_viewOptions = nullptr; // colouring, line numbers, word wrap
+    TypingAidCommands* m_typingAids = nullptr;   // tags that close themselves, completion
     PageCheckCommands* m_pageCheck = nullptr;    // Check Page, its panel and underlines
     std::unique_ptr<RecoveryJournal> m_journal;
     DiskWatch* m_diskWatch = nullptr; // files changed by other programs
