@@ -143,6 +143,11 @@ constexpr Row kRows[SettingCount] = {
     {syntax_colouring, "syntax_colouring=", Boolean, optional, text("True"), text("True")},
     {line_numbers, "line_numbers=", Boolean, optional, text("True"), text("True")},
     {tabbed_documents, "tabbed_documents=", Boolean, optional, text("False"), text("False")},
+    {close_tags, "close_tags=", Boolean, optional, text("False"), text("False")},
+    {complete_while_typing, "complete_while_typing=", Boolean, optional, text("False"),
+     text("False")},
+    {check_underlines, "check_underlines=", Boolean, optional, text("False"), text("False")},
+    {check_root_folder, "check_root_folder=", Text, optional, none, none},
 };
 
 constexpr bool wellFormed() {

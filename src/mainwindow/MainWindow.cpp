@@ -14,6 +14,7 @@
 #include "editing/GoToBar.h"
 #include "editing/KeyDispatcher.h"
 #include "editing/ShortcutCaptions.h"
+#include "editing/TypingAidCommands.h"
 #include "filecommands/EncodingCommands.h"
 #include "filecommands/FileCommands.h"
 #include "filecommands/LineEndingCommands.h"
@@ -32,6 +33,8 @@
 #include "mainwindow/ViewOptionCommands.h"
 #include "mainwindow/ViewRefresh.h"
 #include "mainwindow/WindowMenu.h"
+#include "pagecheck/CheckPanel.h"
+#include "pagecheck/PageCheckCommands.h"
 #include "platform/Clipboard.h"
 #include "platform/DocumentBox.h"
 #include "platform/FileSystem.h"
@@ -191,6 +194,7 @@ void MainWindow::buildMenus() {
     fit->setCheckable(true);
     m_viewMenu->addAction(fit);
     m_viewOptions = new ViewOptionCommands(*this, *m_viewMenu, this);
+    m_typingAids = new TypingAidCommands(*this, *m_viewMenu, this);
     m_viewMenu->addSeparator();
     QAction* tabs = m_commands.add(
         plainCommand(CommandId::ViewTabbedDocuments, tr("Tabbed Doc&uments"), {}, [this] {
@@ -207,6 +211,9 @@ void MainWindow::buildMenus() {
     addFindCommands(*this, *m_editMenu, *m_findPanel, *m_findEngine);
     m_goTo = new GoToBar(*this, *m_editMenu, this);
     addDockWidget(Qt::BottomDockWidgetArea, m_goTo);
+    m_pageCheck = new PageCheckCommands(*this, *m_fileMenu, *m_editMenu, *m_viewMenu, this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pageCheck->panel());
+    m_pageCheck->panel()->hide();
 
     // Format menu: the font and date items go before the authoring commands.
     buildFormatMenu(m_formatMenu, *this);

@@ -86,7 +86,9 @@ TEST(Toolbar, TheRightClickMenuIsTheViewMenu) {
     EXPECT_EQ(entries,
               (QStringList{"mnuViewToolbar", "mnuToolbarCustomise", "mnuViewStatusBar",
                            "mnuViewSidebarFiles", "mnuViewSidebarFit", "mnuViewSyntaxColouring",
-                           "mnuViewLineNumbers", "mnuViewWordWrap", "mnuViewTabbedDocuments"}));
+                           "mnuViewLineNumbers", "mnuViewWordWrap", "mnuViewCloseTags",
+                           "mnuViewCompleteWhileTyping", "mnuViewTabbedDocuments",
+                           "mnuViewCheckResults", "mnuViewCheckUnderlines"}));
     EXPECT_EQ(w.toolBar()->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
