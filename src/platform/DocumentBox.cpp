@@ -272,8 +272,8 @@ bool DocumentBox::beginLoad(qsizetype capacity, bool styled) {
     const bool inPlace = sci(SCI_GETLENGTH) == 0 && !sci(SCI_CANUNDO) && !sci(SCI_CANREDO) &&
                          !sci(SCI_GETMODIFY) &&
                          styled == !(sci(SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE);
-    m_loading = Kept{sci(SCI_GETANCHOR), sci(SCI_GETCURRENTPOS), sci(SCI_GETFIRSTVISIBLELINE),
-                     sci(SCI_GETXOFFSET), inPlace};
+    m_loading = Kept{sci(SCI_GETANCHOR),  sci(SCI_GETCURRENTPOS), sci(SCI_GETFIRSTVISIBLELINE),
+                     sci(SCI_GETXOFFSET), sci(SCI_GETLENGTH),     inPlace};
     if (!inPlace) showNewDocument(styled);
     // The UTF-16 index is made on the way once a character beyond ASCII arrives.
     if (sci(SCI_LOADBEGIN, static_cast<unsigned long>(capacity), 1)) return true;
@@ -293,8 +293,14 @@ void DocumentBox::endLoad() {
     if (!m_loading) return;
     sci(SCI_LOADEND);
     DocumentText& t = *m_text;
-    if (!std::exchange(m_loading, std::nullopt)->inPlace)
+    const Kept kept = *std::exchange(m_loading, std::nullopt);
+    if (!kept.inPlace)
         sci(SCI_RELEASEDOCUMENT, 0, std::exchange(t.m_document, sci(SCI_GETDOCPOINTER)));
+    // As replacing the text would tell: the old bytes went, the new ones came.
+    if (t.onAboutToChange) {
+        if (kept.length > 0) t.onAboutToChange(0, kept.length, 0);
+        if (const long length = sci(SCI_GETLENGTH); length > 0) t.onAboutToChange(0, 0, length);
+    }
     t.m_indexed = sci(SCI_GETLINECHARACTERINDEX) & kUtf16;
     m_inserted = {};
     {

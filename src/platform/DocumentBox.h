@@ -176,6 +176,7 @@ class DocumentBox : public QsciScintilla, public TextBox {
         long caret = 0;
         long firstLine = 0;
         long xOffset = 0;
+        long length = 0;      // of the old text
         bool inPlace = false; // the load goes into the text's own document, which was empty
     };
     std::optional<Kept> m_loading;
