@@ -182,6 +182,25 @@ TEST_F(TextLoadTest, AReadThatFailsKeepsTheOldTextAndMakesNoDocument) {
     EXPECT_EQ(fresh.length(), 5);
 }
 
+TEST_F(TextLoadTest, WhoFollowsTheTextHearsTheOldBytesGoAndTheNewCome) {
+    for (const bool empty : {true, false}) {
+        SCOPED_TRACE(empty ? "into an empty text" : "over a text");
+        DocumentText text(engine);
+        if (!empty) text.loadText(QStringLiteral("four"));
+        std::vector<std::pair<qsizetype, qsizetype>> heard;
+        text.onAboutToChange = [&](qsizetype offset, qsizetype removed, qsizetype inserted) {
+            EXPECT_EQ(offset, 0);
+            heard.push_back({removed, inserted});
+        };
+        TextLoad load([&]() -> DocumentText& { return text; });
+        TextLoad::feed(load, "caf\xC3\xA9!", 4);
+        ASSERT_TRUE(load.finish());
+        using Heard = std::vector<std::pair<qsizetype, qsizetype>>;
+        const Heard expected = empty ? Heard{{0, 6}} : Heard{{4, 0}, {0, 6}};
+        EXPECT_EQ(heard, expected);
+    }
+}
+
 TEST(ContentsHash, CutAnywhereItIsTheHashOfTheWhole) {
     QByteArray bytes;
     for (int i = 0; i < 1000; ++i)
