@@ -5,6 +5,7 @@
 
 #include "platform/DocumentBoxKeys.h"
 #include "platform/EditorFontQt.h"
+#include "platform/HardLines.h"
 #include "platform/SystemColor.h"
 
 #include <QContextMenuEvent>
@@ -134,10 +135,7 @@ void DocumentBox::attach(DocumentText* text) {
     sci(SCI_SETDOCPOINTER, 0, text->m_document);
     m_text = text;
     text->m_box = this;
-    if (fresh) {
-        setUtf8(true);
-        setEolMode(eolModeOf(text->m_lineBreak));
-    }
+    if (fresh) setUpNewDocument();
     showViewState();
     fillStrikeIndicator();
 }
@@ -237,9 +235,13 @@ void DocumentBox::useNewDocument(bool styled) {
     t.m_document = fresh;
     t.m_indexed = false;
     m_inserted = {};
-    // What the document itself keeps: its encoding and line ends.
+    setUpNewDocument();
+}
+
+void DocumentBox::setUpNewDocument() {
     setUtf8(true);
-    setEolMode(eolModeOf(t.m_lineBreak));
+    setEolMode(eolModeOf(m_text->m_lineBreak));
+    sci(SCI_SETLONGLINEPIECES, kLongLineThreshold, kLongLinePiece);
 }
 
 long DocumentBox::positionFromIndex(int index) const {
@@ -461,9 +463,10 @@ bool DocumentBox::convertLineBreaks(LineBreak style) {
                                 sci(SCI_GETLENGTH));
     const QByteArray after = utf8WithLineBreaks(before, style);
     // The caret keeps its line and column: converting never changes the number of lines.
+    const HardLines lines(*this);
     const long caret = sci(SCI_GETCURRENTPOS);
-    const long line = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
-    const long column = caret - sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long line = lines.fromPosition(caret);
+    const long column = caret - lines.start(line);
     sci(SCI_BEGINUNDOACTION);
     if (after != before) {
         // Building the UTF-16 index again afterwards beats keeping it up to date line by line.
@@ -484,9 +487,7 @@ bool DocumentBox::convertLineBreaks(LineBreak style) {
     sci(SCI_ENDUNDOACTION);
     if (sci(SCI_GETMODIFY) && !m_text->m_modified) savePointMoved(true);
     setLineBreak(style);
-    const long lineEnd = sci(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
-    const long kept =
-        std::min(sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)) + column, lineEnd);
+    const long kept = std::min(lines.start(line) + column, lines.end(line));
     placeCaret(kept, kept);
     m_changed = true; // a style change alone is a change of the document too
     return true;
