@@ -71,6 +71,9 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
     attach(nullptr);
     setEolVisibility(false);
     setWrapMode(WrapNone);
+    // The program shows no annotations. Shown ones (QScintilla's default) make every new
+    // document and every change of the colouring lay out each line of a wrapped text whole.
+    setAnnotationDisplay(AnnotationHidden);
     // Tab and Backspace type and delete one character, in the indentation too.
     setTabIndents(false);
     setBackspaceUnindents(false);

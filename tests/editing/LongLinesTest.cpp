@@ -13,11 +13,9 @@ using Base = QsciScintillaBase;
 // then "end".
 const QString kIndent = QStringLiteral("  \t");
 QString longLineText(int pieces) {
-    QString line = kIndent;
     const QString chunk = QStringLiteral("word\t\u00e9x\U0001F600 <b>long</b> ");
-    const int bytes = int(DocumentBox::kLongLinePiece) * pieces;
-    while (line.toUtf8().size() < bytes)
-        line += chunk;
+    const qsizetype bytes = DocumentBox::kLongLinePiece * pieces;
+    const QString line = kIndent + chunk.repeated(bytes / chunk.toUtf8().size() + 1);
     return QStringLiteral("ab\r\n") + line + QStringLiteral("\r\nend");
 }
 
@@ -182,6 +180,32 @@ TEST_F(LongLines, EnterTypesTheRealLinesIndentation) {
     press(box, Qt::Key_Return);
     model.insert(lineStart + 2, lineBreak + QStringLiteral("  "));
     EXPECT_TRUE(box->text() == model) << "the blanks up to the caret only";
+}
+
+// With word wrap on, Ctrl+End wraps the pieces about the end, not the whole line before it:
+// the end is shown at once, and stays shown while idle time wraps the rest.
+TEST_F(LongLines, CtrlEndInAWrappedLineShowsItsEnd) {
+    DocumentBox* box = openLongLine(600);
+    box->setWrapMode(QsciScintilla::WrapWord);
+    QCoreApplication::processEvents();
+    press(box, Qt::Key_End, Qt::ControlModifier);
+    box->viewport()->repaint();
+    const long caret = box->SendScintilla(Base::SCI_GETCURRENTPOS);
+    EXPECT_EQ(caret, box->SendScintilla(Base::SCI_GETLENGTH));
+    const auto caretShown = [&] {
+        const long y = box->SendScintilla(Base::SCI_POINTYFROMPOSITION, 0UL, caret);
+        return y >= 0 && y < box->viewport()->height();
+    };
+    EXPECT_TRUE(caretShown());
+    const long lastPiece =
+        box->SendScintilla(Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret)) - 1;
+    EXPECT_GT(box->SendScintilla(Base::SCI_WRAPCOUNT, static_cast<unsigned long>(lastPiece)), 1)
+        << "a piece wider than the window is wrapped";
+    for (int i = 0; i < 50; ++i)
+        QTest::qWait(5);
+    EXPECT_TRUE(caretShown()) << "idle wrapping keeps the shown part in place";
+    EXPECT_EQ(HardLines(*box).fromPosition(caret), 2);
+    EXPECT_TRUE(box->text() == text);
 }
 
 } // namespace

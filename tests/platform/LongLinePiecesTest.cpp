@@ -317,6 +317,25 @@ TEST_P(LongLinePiecesTest, ReplaceAllThatJoinsAndSplitsLines) {
     }
 }
 
+// A new encoding of a document that has text builds its lines again: the pieces come back
+// the same and the UTF-16 index is counted again, so no view's positions go off.
+TEST_P(LongLinePiecesTest, ChangingTheEncodingOfAFilledDocumentKeepsItsLines) {
+    QByteArray start;
+    for (long i = 0; i * 7 < GetParam().threshold * 2; ++i)
+        start += "\xC3\xA9x\xF0\x9F\x98\x80";
+    start += "\r\nshort\r";
+    start += QByteArray(int(GetParam().threshold) + 3, 'w');
+    setText(start);
+    check("loaded");
+    sci(Base::SCI_SETCODEPAGE, 0);
+    EXPECT_EQ(sci(Base::SCI_GETHARDLINECOUNT), 3);
+    sci(Base::SCI_SETCODEPAGE, Base::SC_CP_UTF8);
+    check("encoding changed and back");
+    insert(3, "\xF0\x9F\x98\x80\r");
+    model.insert(3, "\xF0\x9F\x98\x80\r");
+    check("edited after");
+}
+
 INSTANTIATE_TEST_SUITE_P(PieceSizes, LongLinePiecesTest,
                          ::testing::Values(Pieces{7, 28}, Pieces{16, 64}, Pieces{1024, 4096}),
                          [](const auto& info) {
