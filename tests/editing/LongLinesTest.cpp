@@ -6,6 +6,9 @@
 #include "editing/GoToLine.h"
 #include "platform/HardLines.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace {
 using Base = QsciScintillaBase;
 
@@ -205,6 +208,35 @@ TEST_F(LongLines, CtrlEndInAWrappedLineShowsItsEnd) {
         QTest::qWait(5);
     EXPECT_TRUE(caretShown()) << "idle wrapping keeps the shown part in place";
     EXPECT_EQ(HardLines(*box).fromPosition(caret), 2);
+    EXPECT_TRUE(box->text() == text);
+}
+
+TEST_F(LongLines, DeleteLineDeletesTheRealLine) {
+    DocumentBox* box = openLongLine();
+    box->setSelStart(starts[starts.size() / 2]);
+    w->commands().action(QStringLiteral("mnuEditDeleteLine"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(box->text() == QStringLiteral("ab\r\nend"));
+    box->undo();
+    EXPECT_TRUE(box->text() == text);
+}
+
+// A rectangle over rows that are pieces of one line copies their parts without a line break
+// between them: the clipboard holds no break the text does not have.
+TEST_F(LongLines, ARectangleOverPiecesCopiesNoBreakBetweenThem) {
+    DocumentBox* box = openLongLine();
+    const auto position = [&](int index) { return box->positionFromIndex(index); };
+    // From the second piece's start to two characters into the fourth, then "end".
+    const long anchor = position(starts[1]);
+    const long caret = position(starts[3] + 2);
+    box->SendScintilla(Base::SCI_SETRECTANGULARSELECTIONANCHOR, static_cast<unsigned long>(anchor));
+    box->SendScintilla(Base::SCI_SETRECTANGULARSELECTIONCARET, static_cast<unsigned long>(caret));
+    ASSERT_EQ(box->SendScintilla(Base::SCI_GETSELECTIONS), 3);
+    box->SendScintilla(Base::SCI_COPY);
+    const QString copied = QGuiApplication::clipboard()->text();
+    const QString expected = text.mid(starts[1], 2) + text.mid(starts[2], 2) +
+                             text.mid(starts[3], 2) + lineBreakText(box->lineBreak());
+    EXPECT_EQ(copied, expected);
     EXPECT_TRUE(box->text() == text);
 }
 
