@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 using Base = QsciScintillaBase;
@@ -226,12 +227,9 @@ void DocumentBox::checkInsertedText() const {
 }
 
 // A new empty Scintilla document for the text, with or without style bytes.
-void DocumentBox::useNewDocument(bool styled) {
-    // Without a style byte beside each character the box colours nothing, and a large file
-    // would otherwise need as much again for its styles.
+void DocumentBox::useNewDocument(int options) {
     DocumentText& t = *m_text;
-    const long fresh = sci(SCI_CREATEDOCUMENT, 0,
-                           styled ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE);
+    const long fresh = sci(SCI_CREATEDOCUMENT, 0, options);
     sci(SCI_SETDOCPOINTER, 0, fresh);
     // The text's own hold on the old document goes; it keeps the one the new one came with.
     sci(SCI_RELEASEDOCUMENT, 0, t.m_document);
@@ -352,9 +350,15 @@ void DocumentBox::loadText(const QString& text) {
 bool DocumentBox::loadUtf8(const QByteArray& bytes) {
     // The text replaces the document whole, without undo history, so a new document with or
     // without style bytes takes nothing from it; a colouring lexer goes with the old one.
-    if (const bool styled = bytes.size() <= kLargestStyledText;
-        styled == bool(sci(SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE)) {
-        useNewDocument(styled);
+    // Without a style byte beside each character the box colours nothing, and a large file
+    // would otherwise need as much again for its styles. A text of 2 GB or more needs
+    // positions of 64 bits in the line index, or its lines past 2 GB (and their pieces) go
+    // wrong.
+    const int options =
+        (bytes.size() <= kLargestStyledText ? 0 : SC_DOCUMENTOPTION_STYLES_NONE) |
+        (bytes.size() < std::numeric_limits<int>::max() ? 0 : SC_DOCUMENTOPTION_TEXT_LARGE);
+    if (options != sci(SCI_GETDOCUMENTOPTIONS)) {
+        useNewDocument(options);
         applyStyle();
     }
     // Room for typing up front: otherwise the first keys after loading a large file copy the

@@ -133,8 +133,8 @@ class DocumentBox : public QsciScintilla, public TextBox {
     };
 
     long sci(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
-    // Puts a new empty document into the box, with or without style bytes.
-    void useNewDocument(bool styled);
+    // Puts a new empty document into the box, made with the options (SC_DOCUMENTOPTION_*).
+    void useNewDocument(int options);
     // What a new, still empty document of the box keeps before any text: its encoding, line
     // ends and long lines in pieces (which the component takes on an empty document only).
     void setUpNewDocument();
