@@ -556,10 +556,13 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
     }
     if (figure == "keystroke_20mb_line") {
         const bool big = side != "bare";
-        // Few keys: each one lays out the whole line.
-        return Keystrokes(big ? writeOneLine(data.filePath("line20mb"), 20 * 1024 * 1024)
-                              : Bench::writeFiles(data.filePath("key1kb"), 1, 1024)[0],
-                          10, true);
+        const QString path = big ? writeOneLine(data.filePath("line20mb"), 20 * 1024 * 1024)
+                                 : Bench::writeFiles(data.filePath("key1kb"), 1, 1024)[0];
+        // Keys in the middle of the line and at its end, on both sides alike; the first key
+        // in the middle moves the buffer's gap there once.
+        const Measurement middle = Keystrokes(path, 200, false);
+        const Measurement end = Keystrokes(path, 200, true);
+        return {(middle.ms + end.ms) / 2, std::max(middle.rssKb, end.rssKb)};
     }
     return {};
 }
