@@ -63,7 +63,7 @@ bool reopenAs(Shell& shell, Document& document, TextEncoding encoding) {
         return false;
     }
     document.markSaved();
-    document.setLastAction(QDateTime::currentDateTime());
+    document.setLastAction(QDateTime::currentDateTimeUtc());
     document.setFileIdentity(read->identity);
     return true;
 }

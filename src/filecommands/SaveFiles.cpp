@@ -38,7 +38,7 @@ bool writeDocument(Shell& shell, Document& document, const QString& path, QStrin
 
 void markWritten(Shell& shell, Document& document, const QString& path,
                  const FileIdentity& written) {
-    document.setLastAction(QDateTime::currentDateTime());
+    document.setLastAction(QDateTime::currentDateTimeUtc());
     document.setFileIdentity(written);
     FileCommands::addToRecentFiles(shell, path);
     document.markSaved();

@@ -238,6 +238,8 @@ bool FileSystem::folderExists(const QString& path) const {
 }
 
 QString FileSystem::absolutePath(const QString& path) const {
+    // Asking for the current folder is a system call: a bulk open of absolute paths needs none.
+    if (QDir::isAbsolutePath(path)) return QDir::cleanPath(path);
     return QDir::cleanPath(QDir::current().absoluteFilePath(path));
 }
 
@@ -296,8 +298,17 @@ Result<DecodedText> FileSystem::readFile(const QString& path) const {
 }
 
 Result<BytesRead> FileSystem::readBytes(const QString& path) const {
-    // Never blocks on a pipe with no writer: only a regular file is read.
-    Descriptor file(::open(nativeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    // Never blocks on a pipe with no writer: only a regular file is read. A name that is no
+    // link opens without following one, which says it is none without asking again; only a
+    // link's name is read for its target.
+    const QByteArray native = nativeName(path);
+    constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+    Descriptor file(::open(native.constData(), kFlags | O_NOFOLLOW));
+    QString linkTarget;
+    if (!file.isOpen() && errno == ELOOP) {
+        linkTarget = linkTargetOf(path);
+        file.reset(::open(native.constData(), kFlags));
+    }
     if (!file.isOpen()) return ResultError(systemError(errno));
     struct stat st {};
     if (::fstat(file.fd(), &st) != 0) return ResultError(systemError(errno));
@@ -311,33 +322,38 @@ Result<BytesRead> FileSystem::readBytes(const QString& path) const {
     recordStat(identity, st);
     identity.size = read.bytes.size();
     identity.hash = contentsHash(read.bytes);
-    identity.linkTarget = linkTargetOf(path);
+    identity.linkTarget = linkTarget;
     return read;
 }
 
 FileIdentity FileSystem::identity(const QString& path, const FileIdentity& recorded) const {
-    // A link put at the name since the recording names another file, which is not read.
+    const QByteArray native = nativeName(path);
     struct stat st {};
-    if (recorded.isKnown() && ::lstat(nativeName(path).constData(), &st) == 0 &&
-        S_ISLNK(st.st_mode)) {
-        if (const QString link = linkTargetOf(path); link != recorded.linkTarget) {
+    if (!recorded.isKnown() || ::lstat(native.constData(), &st) != 0) return identity(path);
+    // The status of a name that is no link is that of its file; only a link is looked at again
+    // through.
+    QString link;
+    if (S_ISLNK(st.st_mode)) {
+        // A link put at the name since the recording names another file, which is not read.
+        link = linkTargetOf(path);
+        if (link != recorded.linkTarget) {
             FileIdentity planted;
             recordStat(planted, st);
             planted.size = 0;
             planted.linkTarget = link;
             return planted;
         }
+        if (::stat(native.constData(), &st) != 0) return identity(path);
     }
     // Every write moves the status-change time on, and no one can set it back. Once it is well
     // before the recording, so that no write can have shared its clock tick, an unchanged
     // time says the bytes are those recorded, without reading them again.
     constexpr qint64 kClockTickNs = 1000000000;
-    if (recorded.isKnown() && ::stat(nativeName(path).constData(), &st) == 0 &&
-        quint64(st.st_dev) == recorded.device && quint64(st.st_ino) == recorded.inode &&
+    if (quint64(st.st_dev) == recorded.device && quint64(st.st_ino) == recorded.inode &&
         qint64(st.st_size) == recorded.size && nanoseconds(st.st_ctim) == recorded.statusChangeNs &&
         recorded.recordedNs - recorded.statusChangeNs > kClockTickNs) {
         FileIdentity same = recorded;
-        same.linkTarget = linkTargetOf(path);
+        same.linkTarget = link;
         return same;
     }
     return identity(path);
