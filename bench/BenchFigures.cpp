@@ -130,12 +130,21 @@ Measurement CloseAll(const QString& side, const QStringList& paths) {
     return Measure([&] { FileCommands::closeAll(*editor.window); });
 }
 
-// Milliseconds per typed character through the whole key path.
+// What the typing aids figure types, over and over: a tag that closes itself, lists of
+// elements, attributes and the document's words; "|" is End, past the end tag.
+constexpr char kMarkupTyped[] = "<b class=\"x\">lorem ipsum dolor| ";
+
+// Milliseconds per typed character through the whole key path; with the aids, View > Close
+// Tags Automatically and Complete While Typing are on and the keys type kMarkupTyped.
 Measurement Keystrokes(const QString& path, int keys = 1000, bool atEnd = false,
-                       bool coloured = false) {
+                       bool coloured = false, bool aids = false) {
     Editor editor;
     // Colouring on whatever the first-run default is.
     if (coloured) editor.window->state().settings.set(syntax_colouring, QStringLiteral("True"));
+    if (aids) {
+        for (const char* id : {"mnuViewCloseTags", "mnuViewCompleteWhileTyping"})
+            editor.window->commands().action(QLatin1String(id))->setChecked(true);
+    }
     // A window that a 1 KB document fills, so both sides paint the same amount of text and
     // what differs is only the document's size.
     editor.window->resize(640, 260);
@@ -147,7 +156,13 @@ Measurement Keystrokes(const QString& path, int keys = 1000, bool atEnd = false,
     box->setSelStart(atEnd ? box->length() : box->length() / 2);
     Measurement m = Measure([&] {
         for (int i = 0; i < keys; ++i) {
-            QTest::keyClick(box->widget(), Qt::Key_A);
+            const char typed = kMarkupTyped[i % (sizeof kMarkupTyped - 1)];
+            if (aids && typed == '|')
+                QTest::keyClick(box->widget(), Qt::Key_End);
+            else if (aids)
+                QTest::keyClick(box->widget(), typed);
+            else
+                QTest::keyClick(box->widget(), Qt::Key_A);
             QCoreApplication::processEvents();
         }
     });
@@ -465,6 +480,13 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
         return Keystrokes(Bench::writeFiles(data.filePath(big ? "key50mb" : "key1kb"), 1,
                                             big ? 50 * 1024 * 1024 : 1024)[0],
                           1000, true, true);
+    }
+    if (figure == "keystroke_50mb_html_typing_aids") {
+        // The same with the tag closing and completion on, typing markup.
+        const bool big = side != "bare";
+        return Keystrokes(Bench::writeFiles(data.filePath(big ? "key50mb" : "key1kb"), 1,
+                                            big ? 50 * 1024 * 1024 : 1024)[0],
+                          1000, true, true, true);
     }
     if (figure == "journal_50mb_stall")
         return JournalStall(side,

@@ -113,6 +113,9 @@ enum SettingKey : int {
     syntax_colouring,
     line_numbers,
     tabbed_documents,
+    // The typing aids of the View menu.
+    close_tags,
+    complete_while_typing,
     SettingCount
 };
 // The keys every settings file has held from the start; the later ones may be missing.
