@@ -157,40 +157,33 @@ int FileCommands::saveDocuments(Shell& shell, const std::vector<Document*>& docu
         const Conflict conflict = checkForConflicts(shell, path, *document);
         if (conflict == Conflict::Stop) break;
         if (conflict == Conflict::Skip) continue;
-        if (documentFileExists(shell, path) && !together) {
+        if (documentFileExists(shell, path)) {
+            if (together) {
+                Result<std::unique_ptr<FileSystem::PendingWrite>> begun =
+                    ResultError(QString::fromLocal8Bit(std::strerror(ENOMEM)));
+                TextEncoding encoding = document->encoding();
+                try {
+                    const EncodingCommands::BytesToSave save =
+                        EncodingCommands::bytesToSave(*document, path);
+                    encoding = save.encoding;
+                    begun = shell.fileSystem().beginWrite(path, save.bytes, save.followedLink);
+                } catch (const std::bad_alloc&) {
+                    // The copy of a huge text did not fit: this save fails, the program and
+                    // its documents go on.
+                }
+                if (begun && *begun) {
+                    pending.add(*document, path, encoding, std::move(*begun));
+                    if (pending.size() >= PendingSaves::kMost && !finishPending()) break;
+                    continue;
+                }
+                if (!finishPending()) break;
+                if (!begun) {
+                    failure = StatusText::saveStopped(saved, total, path, begun.error());
+                    break;
+                }
+            }
+            // Alone, or written over its old bytes or with its owner kept: whole, on its own.
             QString error;
-            FileIdentity written;
-            if (!writeDocument(shell, *document, path, error, note, written)) {
-                failure = StatusText::saveStopped(saved, total, path, error);
-                break;
-            }
-            markWritten(shell, *document, path, written);
-            ++saved;
-        } else if (documentFileExists(shell, path)) {
-            QString error;
-            Result<std::unique_ptr<FileSystem::PendingWrite>> begun =
-                ResultError(QString::fromLocal8Bit(std::strerror(ENOMEM)));
-            TextEncoding encoding = document->encoding();
-            try {
-                const EncodingCommands::BytesToSave save =
-                    EncodingCommands::bytesToSave(*document, path);
-                encoding = save.encoding;
-                begun = shell.fileSystem().beginWrite(path, save.bytes, save.followedLink);
-            } catch (const std::bad_alloc&) {
-                // The copy of a huge text did not fit: this save fails, the program and its
-                // documents go on.
-            }
-            if (begun && *begun) {
-                pending.add(*document, path, encoding, std::move(*begun));
-                if (pending.size() >= PendingSaves::kMost && !finishPending()) break;
-                continue;
-            }
-            if (!finishPending()) break;
-            if (!begun) {
-                failure = StatusText::saveStopped(saved, total, path, begun.error());
-                break;
-            }
-            // Written over its old bytes, or with its owner kept: whole, on its own.
             FileIdentity written;
             if (!writeDocument(shell, *document, path, error, note, written)) {
                 failure = StatusText::saveStopped(saved, total, path, error);
