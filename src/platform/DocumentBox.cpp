@@ -5,6 +5,7 @@
 
 #include "platform/DocumentBoxKeys.h"
 #include "platform/EditorFontQt.h"
+#include "platform/HardLines.h"
 #include "platform/SystemColor.h"
 
 #include <QContextMenuEvent>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 using Base = QsciScintillaBase;
@@ -78,6 +80,9 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
     attach(nullptr);
     setEolVisibility(false);
     setWrapMode(WrapNone);
+    // The program shows no annotations. Shown ones (QScintilla's default) make every new
+    // document and every change of the colouring lay out each line of a wrapped text whole.
+    setAnnotationDisplay(AnnotationHidden);
     // Tab and Backspace type and delete one character, in the indentation too.
     setTabIndents(false);
     setBackspaceUnindents(false);
@@ -151,10 +156,7 @@ void DocumentBox::attach(DocumentText* text) {
     sci(SCI_SETDOCPOINTER, 0, text->m_document);
     m_text = text;
     text->m_box = this;
-    if (fresh) {
-        setUtf8(true);
-        setEolMode(eolModeOf(text->m_lineBreak));
-    }
+    if (fresh) setUpNewDocument();
     showViewState();
     fillStrikeIndicator();
 }
@@ -241,22 +243,17 @@ void DocumentBox::checkInsertedText() const {
     if (bytes && !isAscii(QByteArrayView(bytes, length))) indexUtf16();
 }
 
-// A new empty Scintilla document for the text, with or without style bytes.
-long DocumentBox::showNewDocument(bool styled) {
-    // Without a style byte beside each character the box colours nothing, and a large file
-    // would otherwise need as much again for its styles.
-    const long fresh = sci(SCI_CREATEDOCUMENT, 0,
-                           styled ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE);
+// A new empty Scintilla document for the text, made with the options (SC_DOCUMENTOPTION_*).
+long DocumentBox::showNewDocument(int options) {
+    const long fresh = sci(SCI_CREATEDOCUMENT, 0, options);
     sci(SCI_SETDOCPOINTER, 0, fresh);
-    // What the document itself keeps: its encoding and line ends.
-    setUtf8(true);
-    setEolMode(eolModeOf(m_text->m_lineBreak));
+    setUpNewDocument();
     return fresh;
 }
 
-void DocumentBox::useNewDocument(bool styled) {
+void DocumentBox::useNewDocument(int options) {
     DocumentText& t = *m_text;
-    const long fresh = showNewDocument(styled);
+    const long fresh = showNewDocument(options);
     // The text's own hold on the old document goes; it keeps the one the new one came with.
     sci(SCI_RELEASEDOCUMENT, 0, t.m_document);
     t.m_document = fresh;
@@ -264,17 +261,24 @@ void DocumentBox::useNewDocument(bool styled) {
     m_inserted = {};
 }
 
-bool DocumentBox::beginLoad(qsizetype capacity, bool styled) {
+void DocumentBox::setUpNewDocument() {
+    setUtf8(true);
+    setEolMode(eolModeOf(m_text->m_lineBreak));
+    sci(SCI_SETLONGLINEPIECES, kLongLineThreshold, kLongLinePiece);
+}
+
+bool DocumentBox::beginLoad(qsizetype capacity, bool styled, bool large) {
     abandonLoad();
     checkInsertedText();
+    const int options =
+        (styled ? 0 : SC_DOCUMENTOPTION_STYLES_NONE) | (large ? SC_DOCUMENTOPTION_TEXT_LARGE : 0);
     // A document that never held anything takes the text itself: a bulk open makes no second
     // document for each file.
     const bool inPlace = sci(SCI_GETLENGTH) == 0 && !sci(SCI_CANUNDO) && !sci(SCI_CANREDO) &&
-                         !sci(SCI_GETMODIFY) &&
-                         styled == !(sci(SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE);
+                         !sci(SCI_GETMODIFY) && options == sci(SCI_GETDOCUMENTOPTIONS);
     m_loading = Kept{sci(SCI_GETANCHOR),  sci(SCI_GETCURRENTPOS), sci(SCI_GETFIRSTVISIBLELINE),
                      sci(SCI_GETXOFFSET), sci(SCI_GETLENGTH),     inPlace};
-    if (!inPlace) showNewDocument(styled);
+    if (!inPlace) showNewDocument(options);
     // The UTF-16 index is made on the way once a character beyond ASCII arrives.
     if (sci(SCI_LOADBEGIN, static_cast<unsigned long>(capacity), 1)) return true;
     abandonLoad();
@@ -451,9 +455,15 @@ void DocumentBox::loadText(const QString& text) {
 bool DocumentBox::loadUtf8(const QByteArray& bytes) {
     // The text replaces the document whole, without undo history, so a new document with or
     // without style bytes takes nothing from it; a colouring lexer goes with the old one.
-    if (const bool styled = bytes.size() <= kLargestStyledText;
-        styled == bool(sci(SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE)) {
-        useNewDocument(styled);
+    // Without a style byte beside each character the box colours nothing, and a large file
+    // would otherwise need as much again for its styles. A text of 2 GB or more needs
+    // positions of 64 bits in the line index, or its lines past 2 GB (and their pieces) go
+    // wrong.
+    const int options =
+        (bytes.size() <= kLargestStyledText ? 0 : SC_DOCUMENTOPTION_STYLES_NONE) |
+        (bytes.size() < std::numeric_limits<int>::max() ? 0 : SC_DOCUMENTOPTION_TEXT_LARGE);
+    if (options != sci(SCI_GETDOCUMENTOPTIONS)) {
+        useNewDocument(options);
         applyStyle();
     }
     // Room for typing up front: otherwise the first keys after loading a large file copy the
@@ -559,9 +569,10 @@ bool DocumentBox::convertLineBreaks(LineBreak style) {
                                 sci(SCI_GETLENGTH));
     const QByteArray after = utf8WithLineBreaks(before, style);
     // The caret keeps its line and column: converting never changes the number of lines.
+    const HardLines lines(*this);
     const long caret = sci(SCI_GETCURRENTPOS);
-    const long line = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
-    const long column = caret - sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long line = lines.fromPosition(caret);
+    const long column = caret - lines.start(line);
     sci(SCI_BEGINUNDOACTION);
     if (after != before) {
         // Building the UTF-16 index again afterwards beats keeping it up to date line by line.
@@ -582,9 +593,7 @@ bool DocumentBox::convertLineBreaks(LineBreak style) {
     sci(SCI_ENDUNDOACTION);
     if (sci(SCI_GETMODIFY) && !m_text->m_modified) savePointMoved(true);
     setLineBreak(style);
-    const long lineEnd = sci(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
-    const long kept =
-        std::min(sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)) + column, lineEnd);
+    const long kept = std::min(lines.start(line) + column, lines.end(line));
     placeCaret(kept, kept);
     m_changed = true; // a style change alone is a change of the document too
     return true;

@@ -37,8 +37,9 @@ class DocumentBox : public QsciScintilla, public TextBox {
     // A load in one pass, straight into the component's buffer (TextLoad): the text goes into
     // a new document, which takes the old one's place at endLoad, unmodified and with an empty
     // undo history; abandonLoad puts the old one back as it was. styled: with a style byte
-    // beside each character. Each block of UTF-8 is written at loadRoom, then taken in.
-    bool beginLoad(qsizetype capacity, bool styled);
+    // beside each character; large: with positions of 64 bits, for a text of 2 GB or more.
+    // Each block of UTF-8 is written at loadRoom, then taken in.
+    bool beginLoad(qsizetype capacity, bool styled, bool large);
     char* loadRoom(qsizetype size);
     void loadAppend(qsizetype size);
     void endLoad();
@@ -94,6 +95,11 @@ class DocumentBox : public QsciScintilla, public TextBox {
     // Texts larger than this keep no style byte per character, which would double their
     // memory: they can never be coloured.
     static constexpr qsizetype kLargestStyledText = 128 * 1024 * 1024;
+    // Lines longer than this are kept by the text component as pieces of about kLongLinePiece
+    // bytes in its line index (no byte of the text changes), so that laying out, painting and
+    // colouring such a line cost one piece. HardLines reads the lines the user sees.
+    static constexpr long kLongLineThreshold = 256 * 1024;
+    static constexpr long kLongLinePiece = 1024;
 
     // Byte position in the widget <-> QString index; both cost O(log lines + line length).
     long positionFromIndex(int index) const;
@@ -138,10 +144,13 @@ class DocumentBox : public QsciScintilla, public TextBox {
     };
 
     long sci(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
-    // Puts a new empty document into the box, with or without style bytes.
-    void useNewDocument(bool styled);
+    // Puts a new empty document into the box, made with the options (SC_DOCUMENTOPTION_*).
+    void useNewDocument(int options);
     // Makes a new empty document and shows it in the box; the text still holds its own.
-    long showNewDocument(bool styled);
+    long showNewDocument(int options);
+    // What a new, still empty document of the box keeps before any text: its encoding, line
+    // ends and long lines in pieces (which the component takes on an empty document only).
+    void setUpNewDocument();
     long lineUnits(long line) const;
     void replaceRange(long from, long to, const QByteArray& bytes);
     void applyStyle();

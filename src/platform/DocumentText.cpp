@@ -44,8 +44,8 @@ void DocumentText::loadText(const QString& text) {
 bool DocumentText::loadUtf8(const QByteArray& bytes) {
     return bound().loadUtf8(bytes);
 }
-bool DocumentText::beginLoad(qsizetype capacity, bool styled) {
-    return bound().beginLoad(capacity, styled);
+bool DocumentText::beginLoad(qsizetype capacity, bool styled, bool large) {
+    return bound().beginLoad(capacity, styled, large);
 }
 char* DocumentText::loadRoom(qsizetype size) {
     return bound().loadRoom(size);

@@ -31,7 +31,7 @@ class DocumentText : public TextBox {
     void loadText(const QString& text) override;
     bool loadUtf8(const QByteArray& bytes);
     // A load in one pass (DocumentBox::beginLoad).
-    bool beginLoad(qsizetype capacity, bool styled);
+    bool beginLoad(qsizetype capacity, bool styled, bool large);
     char* loadRoom(qsizetype size);
     void loadAppend(qsizetype size);
     void endLoad();

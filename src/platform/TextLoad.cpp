@@ -6,10 +6,13 @@
 #include "platform/DocumentText.h"
 
 #include <cstring>
+#include <limits>
 #include <new>
 
 namespace {
 constexpr qint64 kLargestStyledText = DocumentBox::kLargestStyledText;
+// A text of this many bytes or more needs positions of 64 bits.
+constexpr qint64 kLargeText = std::numeric_limits<int>::max();
 } // namespace
 
 TextLoad::TextLoad(std::function<DocumentText&()> target) : m_target(std::move(target)) {}
@@ -22,6 +25,7 @@ void TextLoad::expect(qint64 size) {
     m_size = qMax<qint64>(size, 0);
     if (!m_text) m_text = &m_target();
     m_styled = m_size <= kLargestStyledText + 3; // a UTF-8 byte-order mark is no text
+    m_large = m_size >= kLargeText;
     begin(Mode::Undecided);
 }
 
@@ -35,7 +39,7 @@ void TextLoad::begin(Mode mode) {
     // Room for typing up front: otherwise the first keys after loading a large file copy the
     // whole text to grow the buffer. Small files grow cheaply on their own.
     const qint64 capacity = m_size >= 1024 * 1024 ? m_size + m_size / 64 : m_size;
-    m_loading = m_text->beginLoad(capacity, m_styled);
+    m_loading = m_text->beginLoad(capacity, m_styled, m_large);
     if (!m_loading) throw std::bad_alloc();
 }
 
@@ -43,6 +47,7 @@ ByteSink::Next TextLoad::startOver(Mode mode) {
     if (mode == Mode::SingleByte) {
         m_encoding = TextEncoding::Windows1252;
         m_styled = !m_tooLargeToStyle && m_size <= kLargestStyledText;
+        m_large = 3 * m_size >= kLargeText; // a byte may take three
     }
     begin(mode);
     return Next::FromStart;
@@ -105,8 +110,13 @@ ByteSink::Next TextLoad::decide(bool atEnd) {
     const qsizetype mark = byteOrderMark(m_encoding).size();
     // Style bytes when the text will fit under the limit, as far as the encoding tells.
     const qint64 least = mode == Mode::Utf16 ? (m_size - mark) / 2 : m_size - mark;
-    if (const bool styled = !m_tooLargeToStyle && least <= kLargestStyledText; styled != m_styled) {
+    // Positions of 64 bits when it may not fit in fewer: UTF-16 takes up to three bytes for two.
+    const qint64 most = mode == Mode::Utf16 ? (m_size - mark) / 2 * 3 : m_size - mark;
+    const bool styled = !m_tooLargeToStyle && least <= kLargestStyledText;
+    const bool large = most >= kLargeText;
+    if (styled != m_styled || large != m_large) {
         m_styled = styled;
+        m_large = large;
         return startOver(Mode::Undecided);
     }
     if (mode == Mode::Utf16) {

@@ -51,6 +51,7 @@ class TextLoad : public ByteSink {
     qint64 m_size = 0;
     bool m_styled = true;
     bool m_tooLargeToStyle = false; // the text outgrew the styled limit: no style bytes
+    bool m_large = false;           // positions of 64 bits
     bool m_loading = false;
     Mode m_mode = Mode::Undecided;
     TextEncoding m_encoding = TextEncoding::Utf8;

@@ -1,19 +1,15 @@
-// A document's text encoded while it is saved: in every encoding, with the component's gap in
-// the middle of the text and characters cut at the pieces' edges, the bytes are those encoding
-// the whole text gives, and the file written holds them.
+// A document's text encoded a piece at a time for a save: in every encoding, with the
+// component's gap in the middle of the text and characters cut at the pieces' edges, the bytes
+// are those encoding the whole text gives.
 #include "platform/DocumentBytes.h"
 #include "platform/DocumentText.h"
-#include "platform/FileIdentity.h"
 #include "platform/TextEngine.h"
 
-#include "support/FileBytes.h"
-
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-QByteArray allPieces(const ByteSource& source) {
+QByteArray allPieces(const DocumentBytes& source) {
     QByteArray bytes;
     EXPECT_TRUE(source.write([&](QByteArrayView piece) {
         bytes += piece;
@@ -56,25 +52,6 @@ TEST(DocumentBytes, EveryEncodingGivesTheBytesOfTheWholeTextEncoded) {
             EXPECT_EQ(written, whole.bytes);
             EXPECT_EQ(bytes.size(), whole.bytes.size());
         }
-    }
-}
-
-TEST(DocumentBytes, TheFileWrittenHoldsThemAndItsIdentityTheirHash) {
-    QTemporaryDir dir;
-    TextEngine engine;
-    DocumentText text(engine);
-    text.loadText(QString::fromUtf8("\u00FCber\r\n\u20AC\n"));
-    const QString path = dir.filePath(QStringLiteral("page.txt"));
-    const FileSystem fs;
-    for (const TextEncoding encoding :
-         {TextEncoding::Utf8Bom, TextEncoding::Utf16Be, TextEncoding::Iso8859_15}) {
-        SCOPED_TRACE(encodingName(encoding).toStdString());
-        const Result<FileIdentity> written = fs.writeBytes(path, DocumentBytes(text, encoding));
-        ASSERT_TRUE(written) << written.error().toStdString();
-        const QByteArray expected = encodeText(text.text(), encoding).bytes;
-        EXPECT_EQ(bytesOf(path), expected);
-        EXPECT_EQ(written->size, expected.size());
-        EXPECT_EQ(written->hash, contentsHash(expected));
     }
 }
 

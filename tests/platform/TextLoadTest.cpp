@@ -306,9 +306,12 @@ class LoadedLineIndexTest : public ::testing::TestWithParam<std::pair<long, long
             ASSERT_EQ(sci(loaded, Base::SCI_ISSOFTLINESTART, w),
                       sci(inserted, Base::SCI_ISSOFTLINESTART, w))
                 << "line " << line;
-            ASSERT_EQ(sci(loaded, Base::SCI_HARDLINEFROMLINE, w),
-                      sci(inserted, Base::SCI_HARDLINEFROMLINE, w))
-                << "line " << line;
+            // Past the last line the answer depends on whether hard lines were ever kept.
+            if (line < lines) {
+                ASSERT_EQ(sci(loaded, Base::SCI_HARDLINEFROMLINE, w),
+                          sci(inserted, Base::SCI_HARDLINEFROMLINE, w))
+                    << "line " << line;
+            }
             const long units = sci(inserted, Base::SCI_INDEXPOSITIONFROMLINE, w,
                                    Base::SC_LINECHARACTERINDEX_UTF16);
             ASSERT_EQ(indexed ? sci(loaded, Base::SCI_INDEXPOSITIONFROMLINE, w,
