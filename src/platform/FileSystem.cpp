@@ -378,23 +378,35 @@ Result<DecodedText> FileSystem::readFile(const QString& path) const {
     return decodeBytes(read->bytes);
 }
 
-Result<BytesRead> FileSystem::readBytes(const QString& path) const {
+namespace {
+// Opens the regular file at path for reading, with its status and where it was reached through
+// a link; why not when it cannot.
+std::optional<ResultError> openToRead(const FileSystem& fs, const QString& path, Descriptor& file,
+                                      struct stat& st, QString& linkTarget) {
     // Never blocks on a pipe with no writer: only a regular file is read. A name that is no
     // link opens without following one, which says it is none without asking again; only a
     // link's name is read for its target.
     const QByteArray native = nativeName(path);
     constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
-    Descriptor file(::open(native.constData(), kFlags | O_NOFOLLOW));
-    QString linkTarget;
+    file.reset(::open(native.constData(), kFlags | O_NOFOLLOW));
     if (!file.isOpen() && errno == ELOOP) {
         linkTarget = linkTargetOf(path);
         file.reset(::open(native.constData(), kFlags));
     }
     if (!file.isOpen()) return ResultError(systemError(errno));
-    struct stat st {};
     if (::fstat(file.fd(), &st) != 0) return ResultError(systemError(errno));
     if (S_ISDIR(st.st_mode)) return ResultError(systemError(EISDIR));
-    if (!S_ISREG(st.st_mode)) return ResultError(notRegularFile(fileName(path)));
+    if (!S_ISREG(st.st_mode)) return ResultError(notRegularFile(fs.fileName(path)));
+    return std::nullopt;
+}
+} // namespace
+
+Result<BytesRead> FileSystem::readBytes(const QString& path) const {
+    Descriptor file;
+    struct stat st {};
+    QString linkTarget;
+    if (std::optional<ResultError> error = openToRead(*this, path, file, st, linkTarget))
+        return *error;
     BytesRead read;
     if (!readWhole(file.fd(), qint64(st.st_size), read.bytes))
         return ResultError(systemError(errno));
@@ -409,20 +421,11 @@ Result<BytesRead> FileSystem::readBytes(const QString& path) const {
 
 Result<FileIdentity> FileSystem::readInto(const QString& path, ByteSink& sink,
                                           qsizetype blockSize) const {
-    // Opened as readBytes opens it.
-    const QByteArray native = nativeName(path);
-    constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
-    Descriptor file(::open(native.constData(), kFlags | O_NOFOLLOW));
-    QString linkTarget;
-    if (!file.isOpen() && errno == ELOOP) {
-        linkTarget = linkTargetOf(path);
-        file.reset(::open(native.constData(), kFlags));
-    }
-    if (!file.isOpen()) return ResultError(systemError(errno));
+    Descriptor file;
     struct stat st {};
-    if (::fstat(file.fd(), &st) != 0) return ResultError(systemError(errno));
-    if (S_ISDIR(st.st_mode)) return ResultError(systemError(EISDIR));
-    if (!S_ISREG(st.st_mode)) return ResultError(notRegularFile(fileName(path)));
+    QString linkTarget;
+    if (std::optional<ResultError> error = openToRead(*this, path, file, st, linkTarget))
+        return *error;
     const qint64 expected = qint64(st.st_size);
     sink.expect(expected);
     // To the end, as readBytes reads: the size the file had, then whatever it grew by since.
