@@ -155,8 +155,9 @@ Measurement Keystrokes(const QString& path, int keys = 1000, bool atEnd = false,
     return m;
 }
 
-// The longest time the UI thread spends on journalling a changed 50 MB document, typed into
-// in its middle; the bare side is one frame of 16 ms.
+// The longest time the UI thread is held up while a changed 50 MB document, typed into in its
+// middle, is journalled: the journalling call itself, then every turn of the event loop until
+// the entry is written. The bare side is one frame of 16 ms.
 Measurement JournalStall(const QString& side, const QString& path) {
     if (side == "bare") return {16.0, 0};
     Editor editor;
@@ -170,11 +171,17 @@ Measurement JournalStall(const QString& side, const QString& path) {
         TextBox* box = document->textBox();
         box->setSelStart(box->length() / 2 + i);
         box->setSelText(QStringLiteral("a"));
-        const double start = Bench::nowMs();
+        Bench::settle();
+        double start = Bench::nowMs();
         journal->journalNow(document);
         longest = std::max(longest, Bench::nowMs() - start);
-        journal->flush();
+        while (!journal->isIdle()) {
+            start = Bench::nowMs();
+            QCoreApplication::processEvents();
+            longest = std::max(longest, Bench::nowMs() - start);
+        }
     }
+    if (journal->store().entries().size() != 1) qFatal("the document was not journalled");
     return {longest, 0};
 }
 

@@ -101,7 +101,7 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
                     checkInsertedText();
                     if (modification & SC_MOD_BEFOREINSERT) m_inserted = {position, length};
                 }
-                textAboutToChange();
+                textAboutToChange(position);
             });
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this,
             [this] { savePointMoved(false); });
@@ -548,8 +548,9 @@ void DocumentBox::endEditGroup() {
     }
 }
 
-void DocumentBox::textAboutToChange() {
+void DocumentBox::textAboutToChange(long from) {
     ++m_text->m_revision;
+    if (m_text->m_firstEdited < 0 || from < m_text->m_firstEdited) m_text->m_firstEdited = from;
     m_changed = true;
     if (m_editDepth == 0 && !m_settleQueued) {
         // A change from outside our own edits and events: notify once the change is done.

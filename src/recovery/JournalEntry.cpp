@@ -16,7 +16,7 @@ const QByteArray kEnd("\nEND\n");
 
 quint64 textDigest(QByteArrayView bytes, quint64 digest) {
     // FNV-1a: the same in every process (the toolkit's hash is seeded anew in each one), and
-    // it needs no memory, so a forked writer may take it.
+    // it is taken piece by piece as the text is written.
     for (const char c : bytes) {
         digest ^= quint8(c);
         digest *= 0x100000001b3ULL;
