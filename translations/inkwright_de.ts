@@ -1760,6 +1760,10 @@ Jede DATEI öffnet sich in einem eigenen Dokumentfenster. Läuft Inkwright schon
         <source>Reopen Last &amp;Session</source>
         <translation>Letzte &amp;Sitzung wieder öffnen</translation>
     </message>
+    <message>
+        <source>Reopen the last session at start-up</source>
+        <translation>Letzte Sitzung beim Start wieder öffnen</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryDialog</name>

@@ -113,6 +113,8 @@ enum SettingKey : int {
     syntax_colouring,
     line_numbers,
     tabbed_documents,
+    // File > Recent Files: the last session reopens at every start without files.
+    reopen_session,
     SettingCount
 };
 // The keys every settings file has held from the start; the later ones may be missing.

@@ -22,6 +22,7 @@
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
 #include "recovery/JournalRecovery.h"
+#include "recovery/LastSession.h"
 #include "recovery/RecoveryJournal.h"
 
 #include <QAction>
@@ -80,6 +81,8 @@ void MainWindow::start(const QStringList& arguments) {
             setStatusText(tr("Ready"));
         else
             FileCommands::openFiles(*this, arguments);
+        if (arguments.isEmpty() && SettingText::toBool(m_state.settings[reopen_session], false))
+            LastSession::reopen(*this);
         updateEditCommands();
         writeShortcutCaptions(*this);
     }

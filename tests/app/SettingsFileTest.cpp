@@ -49,9 +49,10 @@ TEST(SettingsFile, LayoutIsHeaderKeysFooterAndStamp) {
     EXPECT_FALSE(text.endsWith("\n"));
     // The view options come after the first 102 keys, just before the footer.
     EXPECT_EQ(lines[2 + 2 + 101], "sidebar_mode=2");
-    EXPECT_TRUE(lines[lines.size() - 7].startsWith("syntax_colouring="));
-    EXPECT_TRUE(lines[lines.size() - 6].startsWith("line_numbers="));
-    EXPECT_TRUE(lines[lines.size() - 5].startsWith("tabbed_documents="));
+    EXPECT_TRUE(lines[lines.size() - 8].startsWith("syntax_colouring="));
+    EXPECT_TRUE(lines[lines.size() - 7].startsWith("line_numbers="));
+    EXPECT_TRUE(lines[lines.size() - 6].startsWith("tabbed_documents="));
+    EXPECT_TRUE(lines[lines.size() - 5].startsWith("reopen_session="));
 }
 
 // A file written before the view options existed: every old key reads as before, the file
@@ -59,7 +60,8 @@ TEST(SettingsFile, LayoutIsHeaderKeysFooterAndStamp) {
 TEST(SettingsFile, AFileWithoutTheViewOptionsReadsAsBefore) {
     const SettingsTable written = complete();
     QString text = settingsFileText(written, QDateTime::currentDateTime());
-    for (const char* key : {"syntax_colouring=", "line_numbers=", "tabbed_documents="}) {
+    for (const char* key :
+         {"syntax_colouring=", "line_numbers=", "tabbed_documents=", "reopen_session="}) {
         const qsizetype at = text.indexOf(QLatin1String(key));
         ASSERT_GE(at, 0) << key;
         text.remove(at, text.indexOf("\r\n", at) + 2 - at);
@@ -67,7 +69,7 @@ TEST(SettingsFile, AFileWithoutTheViewOptionsReadsAsBefore) {
     const SettingsTable read = parsed(text);
     for (int i = 0; i < kFirstSettingCount; ++i)
         EXPECT_EQ(read.entries[i].value, written.entries[i].value) << i;
-    for (SettingKey k : {syntax_colouring, line_numbers, tabbed_documents})
+    for (SettingKey k : {syntax_colouring, line_numbers, tabbed_documents, reopen_session})
         EXPECT_EQ(read[k], "") << k;
     EXPECT_FALSE(read.incomplete);
     // An old key missing still makes the file incomplete.
