@@ -134,6 +134,7 @@ void MainWindow::startJournal() {
     }
     connect(m_journal.get(), &RecoveryJournal::failed, this, tellOff);
     JournalRecovery::offer(*this, *m_journal);
+    JournalRecovery::offerWhenOthersEnd(*this, *m_journal);
 }
 
 // The values a first run starts with; a loaded file that lacks one of them, or holds a value

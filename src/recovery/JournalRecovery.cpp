@@ -15,8 +15,10 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLockFile>
+#include <QWindow>
 #include <map>
 #include <memory>
 
@@ -73,7 +75,8 @@ int JournalRecovery::offer(Shell& shell, RecoveryJournal& journal) {
     std::map<QString, std::vector<QString>> bySession;
     for (const QString& file : store.entries()) {
         const QString session = sessionOf(file);
-        if (!session.isEmpty() && session != journal.session()) bySession[session].push_back(file);
+        if (!session.isEmpty() && session != journal.session() && !journal.isPutOff(session))
+            bySession[session].push_back(file);
     }
     // Only sessions whose lock is free: their program ended. Their locks are held until the
     // choice is carried out, so that no other instance takes the same entries.
@@ -85,6 +88,8 @@ int JournalRecovery::offer(Shell& shell, RecoveryJournal& journal) {
         lock->setStaleLockTime(0);
         if (!lock->tryLock(0)) continue;
         locks.push_back(std::move(lock));
+        // Whatever the choice, what is left of it waits for the next start.
+        journal.putOff(session);
         store.removeLeftovers(session);
         for (const QString& file : files)
             found.push_back({file, store.read(file)});
@@ -136,4 +141,17 @@ int JournalRecovery::offer(Shell& shell, RecoveryJournal& journal) {
         store.remove(file);
     shell.documents().showActive();
     return opened;
+}
+
+void JournalRecovery::offerWhenOthersEnd(Shell& shell, RecoveryJournal& journal) {
+    QObject::connect(&journal, &RecoveryJournal::otherSessionEnded, &journal, [&shell, &journal] {
+        // Not over another dialog or in the middle of work: once the focus moves again.
+        if (QApplication::activeModalWidget() || shell.busy().isBusy()) {
+            QObject::connect(
+                qApp, &QGuiApplication::focusWindowChanged, &journal,
+                [&journal] { Q_EMIT journal.otherSessionEnded(); }, Qt::SingleShotConnection);
+            return;
+        }
+        offer(shell, journal);
+    });
 }

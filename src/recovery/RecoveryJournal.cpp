@@ -9,9 +9,13 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <cstring>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 RecoveryJournal::RecoveryJournal(DocumentManager& documents, std::unique_ptr<JournalStore> store)
     : m_documents(documents), m_store(std::move(store)),
@@ -21,6 +25,7 @@ RecoveryJournal::RecoveryJournal(DocumentManager& documents, std::unique_ptr<Jou
 
 RecoveryJournal::~RecoveryJournal() {
     m_worker.reset(); // what it was given is written first
+    if (m_watch >= 0) ::close(m_watch);
 }
 
 Result<> RecoveryJournal::start() {
@@ -50,6 +55,7 @@ Result<> RecoveryJournal::start() {
     connect(&m_documents, &DocumentManager::encodingChanged, this, &RecoveryJournal::changed);
     connect(&m_documents, &DocumentManager::savedChanged, this, &RecoveryJournal::savedChanged);
     connect(&m_documents, &DocumentManager::removed, this, &RecoveryJournal::removed);
+    watchFolder();
     // Documents that were there before the journal started are journalled as they stand.
     for (Document* document : m_documents.all())
         if (!document->isSaved()) changed(document);
@@ -297,4 +303,42 @@ void RecoveryJournal::writeFailed(const QString& reason) {
     m_slicing.reset();
     m_waiting.clear();
     Q_EMIT failed(reason);
+}
+
+// A lock is a file its program holds open: when the program ends, cleanly or not, the kernel
+// closes it, and the folder's watch hears of it without waking the program otherwise. Each
+// entry written closes a file too; those are let pass.
+void RecoveryJournal::watchFolder() {
+    m_watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_watch < 0) return; // the program works on; only a later start offers such entries
+    if (::inotify_add_watch(m_watch, QFile::encodeName(m_store->folder()).constData(),
+                            IN_CLOSE_WRITE | IN_ONLYDIR | IN_DONT_FOLLOW) < 0) {
+        ::close(std::exchange(m_watch, -1));
+        return;
+    }
+    auto* notifier = new QSocketNotifier(m_watch, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &RecoveryJournal::readWatch);
+}
+
+void RecoveryJournal::readWatch() {
+    alignas(inotify_event) char buffer[4096];
+    const QByteArray own = QFile::encodeName(m_session) + ".lock";
+    bool ended = false;
+    for (;;) {
+        const ssize_t n = ::read(m_watch, buffer, sizeof buffer);
+        if (n <= 0) break;
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+            if (event->len == 0) continue;
+            const QByteArray name(event->name);
+            if (name.endsWith(".lock") && name != own) ended = true;
+        }
+    }
+    if (!ended || m_endedPosted) return;
+    m_endedPosted = true;
+    QTimer::singleShot(0, this, [this] {
+        m_endedPosted = false;
+        Q_EMIT otherSessionEnded();
+    });
 }

@@ -3,8 +3,9 @@
 // a change starts the document's two-second timer unless it runs already; when it runs out the
 // text is copied on the UI thread and written on the journal's own thread (a large text a piece
 // per turn of the event loop, so that no turn is held up and no second copy is made). Saving,
-// undoing back to the saved text or closing removes the entry. Each program instance writes under a
-// session name of its own and holds that session's lock while it runs.
+// undoing back to the saved text or closing removes the entry. Each program instance writes
+// under a session name of its own and holds that session's lock while it runs; the kernel
+// closes a lock when its program ends in any way, and the folder's watch hears of that.
 #pragma once
 
 #include "recovery/JournalStore.h"
@@ -13,6 +14,7 @@
 #include <QList>
 #include <QLockFile>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <atomic>
 #include <memory>
@@ -54,9 +56,17 @@ class RecoveryJournal : public QObject {
     // nothing left in it goes with its lock.
     void finish();
 
+    // A session whose entries were offered while this one runs is not offered again before
+    // the next start.
+    void putOff(const QString& session) { m_putOff.insert(session); }
+    bool isPutOff(const QString& session) const { return m_putOff.contains(session); }
+
   Q_SIGNALS:
     // A write failed: the journal is off from now on, for the reason given.
     void failed(const QString& reason);
+    // Another session's lock was let go: its program ended, maybe leaving entries. Once for
+    // a burst of them.
+    void otherSessionEnded();
 
   private:
     struct Tracked {
@@ -88,6 +98,8 @@ class RecoveryJournal : public QObject {
     void advance(bool wait);
     void dropEntry(int slot, Tracked& t);
     void writeFailed(const QString& reason);
+    void watchFolder();
+    void readWatch();
 
     DocumentManager& m_documents;
     std::shared_ptr<JournalStore> m_store;
@@ -97,6 +109,9 @@ class RecoveryJournal : public QObject {
     std::optional<Slicing> m_slicing;
     QList<int> m_waiting; // slots of large texts waiting for their turn
     std::atomic<bool> m_stepPosted = false;
+    QSet<QString> m_putOff;
+    int m_watch = -1; // the folder's inotify descriptor
+    bool m_endedPosted = false;
     QString m_session;
     quint64 m_nextId = 1;
     bool m_on = false;
