@@ -164,6 +164,18 @@ Result<> JournalStore::commit(Piecewise& piecewise, const QByteArray& header) co
     if (!step(Step::Rename) ||
         ::rename(piecewise.temporary.constData(), piecewise.target.constData()) != 0)
         return failed(piecewise);
+    return syncFolder();
+}
+
+Result<> JournalStore::adopt(const QString& fileName, const QString& newName) const {
+    if (!step(Step::Rename) || ::rename(QFile::encodeName(path(fileName)).constData(),
+                                        QFile::encodeName(path(newName)).constData()) != 0)
+        return ResultError(QCoreApplication::translate("JournalStore", "'%1' cannot be written: %2")
+                               .arg(path(newName), systemError(errno)));
+    return {};
+}
+
+Result<> JournalStore::syncFolder() const {
     const QByteArray folder = QFile::encodeName(m_folder);
     const int dir = step(Step::SyncFolder)
                         ? ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)

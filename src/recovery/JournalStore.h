@@ -43,6 +43,10 @@ class JournalStore {
     // The header must have the size the room was kept for.
     Result<> commit(Piecewise& piecewise, const QByteArray& header) const;
     void abandon(Piecewise& piecewise) const;
+    // Puts an entry that is whole on the disk under another name, as the entry of another
+    // session; syncFolder makes such names last.
+    Result<> adopt(const QString& fileName, const QString& newName) const;
+    Result<> syncFolder() const;
     void remove(const QString& fileName) const;
     // Temporary files that writes of a session which was killed left behind.
     void removeLeftovers(const QString& session) const;

@@ -1,6 +1,8 @@
 // The journal's writing thread and its queue of tasks.
 #include "recovery/JournalWorker.h"
 
+#include <QFile>
+
 JournalWorker::JournalWorker(std::shared_ptr<JournalStore> store, Failure onFailure, Room onRoom)
     : m_store(std::move(store)), m_onFailure(std::move(onFailure)), m_onRoom(std::move(onRoom)),
       m_thread([this] { run(); }) {}
@@ -42,6 +44,14 @@ void JournalWorker::write(const QString& name, JournalEntry entry) {
 
 void JournalWorker::remove(const QString& name) {
     push({Kind::Remove, name, std::nullopt, {}, 0});
+}
+
+void JournalWorker::adopt(const QString& from, const QString& name) {
+    push({Kind::Adopt, name, std::nullopt, QFile::encodeName(from), 0});
+}
+
+void JournalWorker::syncFolder() {
+    push({Kind::SyncFolder, {}, std::nullopt, {}, 0});
 }
 
 void JournalWorker::begin(const QString& name, qint64 headerSize) {
@@ -125,6 +135,14 @@ void JournalWorker::carryOut(Task& task) {
         return;
     case Kind::Remove:
         m_store->remove(task.name);
+        return;
+    case Kind::Adopt:
+        if (const Result<> adopted = m_store->adopt(QFile::decodeName(task.bytes), task.name);
+            !adopted)
+            fail(adopted.error());
+        return;
+    case Kind::SyncFolder:
+        if (const Result<> synced = m_store->syncFolder(); !synced) fail(synced.error());
         return;
     case Kind::Begin: {
         if (m_piecewise) m_store->abandon(*m_piecewise);

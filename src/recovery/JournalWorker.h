@@ -31,6 +31,9 @@ class JournalWorker {
     // A write still waiting for its turn is replaced by a newer one of the same entry.
     void write(const QString& name, JournalEntry entry);
     void remove(const QString& name);
+    // Takes an entry on the disk as the named one; the folder is synced at the next flush.
+    void adopt(const QString& from, const QString& name);
+    void syncFolder();
 
     // One entry written in pieces; only one at a time. Its header comes last.
     void begin(const QString& name, qint64 headerSize);
@@ -49,7 +52,7 @@ class JournalWorker {
     bool isIdle();
 
   private:
-    enum class Kind { Write, Remove, Begin, Append, Commit, Abandon };
+    enum class Kind { Write, Remove, Adopt, SyncFolder, Begin, Append, Commit, Abandon };
     struct Task {
         Kind kind = Kind::Write;
         QString name;

@@ -124,6 +124,17 @@ void RecoveryJournal::journalNow(Document* document) {
     if (m_on && !document->isSaved()) snapshot(document);
 }
 
+void RecoveryJournal::adopt(Document* document, const QString& entryFile) {
+    if (!m_on || document->isSaved()) return;
+    Tracked& t = tracked(document);
+    // Its own changes since it was put back are already in the entry.
+    t.timer->stop();
+    m_waiting.removeAll(document->slot());
+    m_worker->adopt(entryFile, entryName(t));
+    t.hasEntry = true;
+    m_adopted = true;
+}
+
 JournalEntry RecoveryJournal::describe(const Document& document) {
     JournalEntry entry;
     entry.name = document.name();
@@ -280,6 +291,7 @@ bool RecoveryJournal::flush() {
     }
     while (m_on && m_slicing)
         advance(true);
+    if (std::exchange(m_adopted, false)) m_worker->syncFolder();
     return m_worker->waitUntilIdle();
 }
 

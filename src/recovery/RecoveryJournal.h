@@ -47,6 +47,9 @@ class RecoveryJournal : public QObject {
 
     // Journals the document now instead of after the delay.
     void journalNow(Document* document);
+    // The document was put back from the entry file of an ended session, as that entry
+    // describes it: the file becomes its entry without being written again.
+    void adopt(Document* document, const QString& entryFile);
     // Journals every unsaved document whose timer runs, then waits until the journal's thread
     // has written everything it was given; false when a write failed.
     bool flush();
@@ -112,6 +115,7 @@ class RecoveryJournal : public QObject {
     QSet<QString> m_putOff;
     int m_watch = -1; // the folder's inotify descriptor
     bool m_endedPosted = false;
+    bool m_adopted = false; // since the folder was last synced
     QString m_session;
     quint64 m_nextId = 1;
     bool m_on = false;
