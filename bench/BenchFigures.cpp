@@ -201,8 +201,8 @@ Measurement JournalStall(const QString& side, const QString& path) {
     return {longest, 0};
 }
 
-// Peak memory of opening one file; the bare side is the file's own size, so the ratio says
-// how many times its size the program needed at most.
+// Peak memory of opening one file and then, changed, journalling it; the bare side is the
+// file's own size, so the ratio says how many times its size the program needed at most.
 Measurement OpenPeak(const QString& side, const QString& path) {
     if (side == "bare") return {0, QFileInfo(path).size() / 1024};
     Editor editor;
@@ -212,7 +212,18 @@ Measurement OpenPeak(const QString& side, const QString& path) {
     const double start = Bench::nowMs();
     FileCommands::openFiles(*editor.window, QStringList{path});
     Bench::settle();
-    return {Bench::nowMs() - start, Bench::peakResidentKb() - before};
+    const double opened = Bench::nowMs() - start;
+    Document* document = editor.window->documents().active();
+    RecoveryJournal* journal = editor.window->journal();
+    if (!document || !journal) qFatal("nothing opened");
+    TextBox* box = document->textBox();
+    box->setSelStart(box->length() / 2);
+    box->setSelText(QStringLiteral("a"));
+    journal->journalNow(document);
+    while (!journal->isIdle())
+        QCoreApplication::processEvents();
+    if (journal->store().entries().size() != 1) qFatal("the document was not journalled");
+    return {opened, Bench::peakResidentKb() - before};
 }
 
 // A file of one line of the given size, without a line break.
