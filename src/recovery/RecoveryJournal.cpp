@@ -208,12 +208,15 @@ void RecoveryJournal::postStep() {
 void RecoveryJournal::step() {
     m_stepPosted = false;
     if (!m_on || !m_slicing) return;
-    // Edits behind the copied part again and again would never let the entry end: then the
-    // rest is written at once.
+    // Typing behind the copied part again and again would never let the entry end, and
+    // writing the rest at once would hold the typing up: the entry waits for a pause in it,
+    // tried again two seconds on, and the one before stays meanwhile.
     if (m_slicing->restarts >= kRestarts) {
         const int slot = m_slicing->slot;
-        while (m_on && m_slicing && m_slicing->slot == slot)
-            advance(true);
+        m_worker->abandon();
+        m_slicing.reset();
+        if (Document* document = m_documents.bySlot(slot)) tracked(document).timer->start();
+        startNextSlicing();
     } else if (m_worker->piecesWaiting() < JournalWorker::kPiecesWaiting) {
         advance(false);
     }

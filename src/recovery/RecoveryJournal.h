@@ -31,8 +31,8 @@ class RecoveryJournal : public QObject {
     static constexpr int kDelayMs = 2000;
     // Texts from this size on are copied in pieces of it, one a turn of the event loop.
     static constexpr qsizetype kPiece = 1024 * 1024;
-    // A text written in pieces that is edited behind the copied part this often is written
-    // at once.
+    // A text written in pieces that is edited behind the copied part this often is tried
+    // again after the delay.
     static constexpr int kRestarts = 3;
 
     RecoveryJournal(DocumentManager& documents, std::unique_ptr<JournalStore> store);

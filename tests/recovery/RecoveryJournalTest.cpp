@@ -237,7 +237,9 @@ TEST_F(JournalFixture, ALargeTextEditedWhileItIsWrittenInPiecesLandsAsItEndedUp)
             QCoreApplication::processEvents();
             c.edit(document, turn);
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return journal->isIdle(); }, 10000));
+        // Typing behind the copied part on every turn puts the entry off until it stops.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return journal->isIdle() && !entries().isEmpty(); },
+                                    RecoveryJournal::kDelayMs + 10000));
         const QStringList names = entries();
         ASSERT_EQ(names.size(), 1);
         const EntryRead read = journal->store().read(names.front());
@@ -252,6 +254,35 @@ TEST_F(JournalFixture, ALargeTextEditedWhileItIsWrittenInPiecesLandsAsItEndedUp)
         journal->flush();
         EXPECT_TRUE(entries().isEmpty());
     }
+}
+
+// Typing behind the copied part without a pause is not held up by writing the rest at once:
+// the entry waits for the pause, and the one before it stays meanwhile.
+TEST_F(JournalFixture, ALargeTextTypedIntoWithoutAPauseIsJournalledOnceTheTypingPauses) {
+    Document* document = savedDocument(QByteArray("<p>0123456789</p>\n").repeated(500000));
+    type(document, QStringLiteral("first"));
+    journal->flush();
+    ASSERT_EQ(entries().size(), 1);
+    const QString entry = entries().front();
+    const QByteArray before = journal->store().read(entry).entry->text;
+    QElapsedTimer typing;
+    typing.start();
+    journal->journalNow(document);
+    while (typing.elapsed() < 3 * RecoveryJournal::kDelayMs) {
+        QCoreApplication::processEvents();
+        document->text()->setSelStart(3);
+        document->text()->setSelText(QStringLiteral("k"));
+        QTest::qWait(1);
+    }
+    const EntryRead meanwhile = journal->store().read(entry);
+    ASSERT_TRUE(meanwhile.entry);
+    EXPECT_TRUE(meanwhile.entry->text == before) << "written while the typing went on";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const EntryRead now = journal->store().read(entry);
+            return now.entry && now.entry->text == document->text()->utf8();
+        },
+        RecoveryJournal::kDelayMs + 10000));
 }
 
 TEST_F(JournalFixture, ClosingOrSavingALargeTextWhileItIsWrittenLeavesNoEntry) {
