@@ -19,15 +19,24 @@
 #include <map>
 #include <signal.h>
 
+namespace {
+
+// Starts the program that journals the fixture's documents, and waits until it did.
+void startJournalling(QProcess& child, const QString& folder) {
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral(INKWRIGHT_JOURNAL_CHILD), {folder});
+    ASSERT_TRUE(child.waitForStarted());
+    ASSERT_TRUE(child.waitForReadyRead(50000)) << "the child never journalled its documents";
+    ASSERT_EQ(child.readAll().trimmed(), QByteArray("journalled"));
+}
+
+} // namespace
+
 TEST(JournalKill, EveryUnsavedDocumentComesBackByteForByteAfterSIGKILL) {
     TestWorkspace ws;
     QTemporaryDir files;
     QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QStringLiteral(INKWRIGHT_JOURNAL_CHILD), {files.path()});
-    ASSERT_TRUE(child.waitForStarted());
-    ASSERT_TRUE(child.waitForReadyRead(50000)) << "the child never journalled its documents";
-    ASSERT_EQ(child.readAll().trimmed(), QByteArray("journalled"));
+    ASSERT_NO_FATAL_FAILURE(startJournalling(child, files.path()));
     ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
     ASSERT_TRUE(child.waitForFinished());
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
@@ -74,10 +83,7 @@ TEST(JournalKill, ARunningInstanceOffersTheEntriesOfASecondOneKilledBesideIt) {
     ASSERT_EQ(ws.documents().count(), 0);
     QTemporaryDir files;
     QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QStringLiteral(INKWRIGHT_JOURNAL_CHILD), {files.path()});
-    ASSERT_TRUE(child.waitForStarted());
-    ASSERT_TRUE(child.waitForReadyRead(50000)) << "the child never journalled its documents";
+    ASSERT_NO_FATAL_FAILURE(startJournalling(child, files.path()));
     // Nothing is offered while the second instance runs and holds its lock.
     QTest::qWait(200);
     EXPECT_TRUE(ws.prompts.calls.empty());
