@@ -151,23 +151,30 @@ TEST_F(JournalFixture, TheNameEncodingAndLineBreakStyleAreKept) {
 }
 
 TEST(RecoveryJournal, AFailedWriteTurnsTheJournalOffAndSaysWhyOnce) {
-    QTemporaryDir dir;
-    DocumentManager documents;
-    RecoveryJournal journal(documents,
-                            std::make_unique<FailingStore>(dir.filePath(QStringLiteral("r"))));
-    ASSERT_TRUE(journal.start());
-    QStringList reasons;
-    QObject::connect(&journal, &RecoveryJournal::failed,
-                     [&](const QString& reason) { reasons.append(reason); });
-    for (int i = 0; i < 3; ++i) {
-        Document* document = documents.add();
-        document->markUnsaved();
+    // Texts written whole, and large ones written in pieces.
+    for (const qsizetype size : {qsizetype(0), 3 * RecoveryJournal::kPiece}) {
+        SCOPED_TRACE(size);
+        QTemporaryDir dir;
+        DocumentManager documents;
+        RecoveryJournal journal(documents,
+                                std::make_unique<FailingStore>(dir.filePath(QStringLiteral("r"))));
+        ASSERT_TRUE(journal.start());
+        QStringList reasons;
+        QObject::connect(&journal, &RecoveryJournal::failed,
+                         [&](const QString& reason) { reasons.append(reason); });
+        for (int i = 0; i < 3; ++i) {
+            Document* document = documents.add();
+            ASSERT_TRUE(document->text()->loadUtf8(QByteArray(size, 'x')));
+            document->markUnsaved();
+        }
+        EXPECT_FALSE(journal.flush());
+        QTest::qWait(50);
+        ASSERT_EQ(reasons.size(), 1);
+        EXPECT_FALSE(reasons.front().isEmpty());
+        EXPECT_FALSE(journal.isOn());
+        // Nothing half-written is left beside the lock.
+        EXPECT_EQ(QDir(journal.store().folder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
-    EXPECT_FALSE(journal.flush());
-    QTest::qWait(50);
-    ASSERT_EQ(reasons.size(), 1);
-    EXPECT_FALSE(reasons.front().isEmpty());
-    EXPECT_FALSE(journal.isOn());
 }
 
 TEST(RecoveryJournal, AStateFolderThatCannotBeMadeIsAReason) {
