@@ -345,6 +345,8 @@ void RecoveryJournal::readWatch() {
         for (ssize_t at = 0; at < n;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
             at += ssize_t(sizeof(inotify_event) + event->len);
+            // Events were lost: any of them may have been a lock's.
+            if (event->mask & IN_Q_OVERFLOW) ended = true;
             if (event->len == 0) continue;
             const QByteArray name(event->name);
             if (name.endsWith(".lock") && name != own) ended = true;
