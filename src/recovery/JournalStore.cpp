@@ -231,7 +231,7 @@ EntryRead JournalStore::read(const QString& fileName) const {
     }
     ::close(fd);
     if (!whole) return damaged;
-    EntryRead read = parseEntry(bytes);
+    EntryRead read = parseEntry(std::move(bytes));
     if (read.name.isEmpty()) read.name = fileName;
     return read;
 }
