@@ -217,6 +217,14 @@ TEST(JournalStore, AWriteCutAtAnyStepLeavesThePreviousEntryWhole) {
         ASSERT_TRUE(store.write(name, sampleEntry("the previous text")));
         store.cut = step;
         EXPECT_FALSE(store.write(name, sampleEntry(QByteArray(100000, 'n'))));
+        // The same written in pieces, as a large text is.
+        const JournalEntry next = sampleEntry({});
+        Result<JournalStore::Piecewise> piecewise = store.begin(name, entryHeader(next).size());
+        bool whole = bool(piecewise);
+        for (int piece = 0; whole && piece < 3; ++piece)
+            whole = bool(store.append(*piecewise, QByteArray(1000, 'p')));
+        if (whole) whole = bool(store.commit(*piecewise, entryHeader(next, 3000)));
+        EXPECT_FALSE(whole);
         const EntryRead read = store.read(name);
         ASSERT_TRUE(read.entry);
         EXPECT_EQ(read.entry->text, QByteArray("the previous text"));
