@@ -133,14 +133,24 @@ Measurement CloseAll(const QString& side, const QStringList& paths) {
     return Measure([&] { FileCommands::closeAll(*editor.window); });
 }
 
-// Milliseconds per typed character through the whole key path. With journalled, the typing
-// starts as the recovery journal starts writing the changed document, as it does two seconds
-// after a change, so the keys come while the journal copies and writes it.
+// What the typing aids figure types, over and over: a tag that closes itself, lists of
+// elements, attributes and the document's words; "|" is End, past the end tag.
+constexpr char kMarkupTyped[] = "<b class=\"x\">lorem ipsum dolor| ";
+
+// Milliseconds per typed character through the whole key path; with the aids, View > Close
+// Tags Automatically and Complete While Typing are on and the keys type kMarkupTyped. With
+// journalled, the typing starts as the recovery journal starts writing the changed document,
+// as it does two seconds after a change, so the keys come while the journal copies and
+// writes it.
 Measurement Keystrokes(const QString& path, int keys = 1000, bool atEnd = false,
-                       bool coloured = false, bool journalled = false) {
+                       bool coloured = false, bool aids = false, bool journalled = false) {
     Editor editor;
     // Colouring on whatever the first-run default is.
     if (coloured) editor.window->state().settings.set(syntax_colouring, QStringLiteral("True"));
+    if (aids) {
+        for (const char* id : {"mnuViewCloseTags", "mnuViewCompleteWhileTyping"})
+            editor.window->commands().action(QLatin1String(id))->setChecked(true);
+    }
     // A window that a 1 KB document fills, so both sides paint the same amount of text and
     // what differs is only the document's size.
     editor.window->resize(640, 260);
@@ -160,7 +170,13 @@ Measurement Keystrokes(const QString& path, int keys = 1000, bool atEnd = false,
     Measurement m = Measure([&] {
         if (journalled) journal->journalNow(document);
         for (int i = 0; i < keys; ++i) {
-            QTest::keyClick(box->widget(), Qt::Key_A);
+            const char typed = kMarkupTyped[i % (sizeof kMarkupTyped - 1)];
+            if (aids && typed == '|')
+                QTest::keyClick(box->widget(), Qt::Key_End);
+            else if (aids)
+                QTest::keyClick(box->widget(), typed);
+            else
+                QTest::keyClick(box->widget(), Qt::Key_A);
             QCoreApplication::processEvents();
         }
     });
@@ -516,7 +532,7 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
         const bool big = side != "bare";
         return Keystrokes(Bench::writeFiles(data.filePath(big ? "key50mb" : "key1kb"), 1,
                                             big ? 50 * 1024 * 1024 : 1024)[0],
-                          1000, false, false, big);
+                          1000, false, false, false, big);
     }
     if (figure == "keystroke_50mb_html_coloured") {
         // Typing at the end of the page, which a lexer that coloured everything before what is
@@ -524,7 +540,14 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
         const bool big = side != "bare";
         return Keystrokes(Bench::writeFiles(data.filePath(big ? "key50mb" : "key1kb"), 1,
                                             big ? 50 * 1024 * 1024 : 1024)[0],
-                          1000, true, true, big);
+                          1000, true, true, false, big);
+    }
+    if (figure == "keystroke_50mb_html_typing_aids") {
+        // The same with the tag closing and completion on, typing markup.
+        const bool big = side != "bare";
+        return Keystrokes(Bench::writeFiles(data.filePath(big ? "key50mb" : "key1kb"), 1,
+                                            big ? 50 * 1024 * 1024 : 1024)[0],
+                          1000, true, true, true);
     }
     if (figure == "journal_50mb_stall")
         return JournalStall(side,

@@ -2019,6 +2019,17 @@ Aktuelle Aktion: %4</translation>
     </message>
 </context>
 <context>
+    <name>TypingAids</name>
+    <message>
+        <source>Close Tags &amp;Automatically</source>
+        <translation>Tags &amp;automatisch schließen</translation>
+    </message>
+    <message>
+        <source>Comp&amp;lete While Typing</source>
+        <translation>Beim Tippen &amp;vervollständigen</translation>
+    </message>
+</context>
+<context>
     <name>ViewOptions</name>
     <message>
         <source>S&amp;yntax Colouring</source>

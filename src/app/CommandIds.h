@@ -47,6 +47,8 @@ inline constexpr char EditUndoReplaceAll[] = "mnuEditUndoReplaceAll";
 
 // The View menu
 inline constexpr char View[] = "mnuView";
+inline constexpr char ViewCloseTags[] = "mnuViewCloseTags";
+inline constexpr char ViewCompleteWhileTyping[] = "mnuViewCompleteWhileTyping";
 inline constexpr char ViewLineNumbers[] = "mnuViewLineNumbers";
 inline constexpr char ViewSidebarFiles[] = "mnuViewSidebarFiles";
 inline constexpr char ViewSidebarFit[] = "mnuViewSidebarFit";

@@ -143,6 +143,9 @@ constexpr Row kRows[SettingCount] = {
     {syntax_colouring, "syntax_colouring=", Boolean, optional, text("True"), text("True")},
     {line_numbers, "line_numbers=", Boolean, optional, text("True"), text("True")},
     {tabbed_documents, "tabbed_documents=", Boolean, optional, text("False"), text("False")},
+    {close_tags, "close_tags=", Boolean, optional, text("False"), text("False")},
+    {complete_while_typing, "complete_while_typing=", Boolean, optional, text("False"),
+     text("False")},
     {reopen_session, "reopen_session=", Boolean, optional, text("False"), text("False")},
 };
 

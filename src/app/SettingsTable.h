@@ -113,6 +113,9 @@ enum SettingKey : int {
     syntax_colouring,
     line_numbers,
     tabbed_documents,
+    // The typing aids of the View menu.
+    close_tags,
+    complete_while_typing,
     // File > Recent Files: the last session reopens at every start without files.
     reopen_session,
     SettingCount

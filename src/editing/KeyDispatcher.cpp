@@ -12,6 +12,7 @@
 #include "app/Shell.h"
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
+#include "platform/BoxTyping.h"
 #include "platform/DocumentBox.h"
 #include "platform/Twips.h"
 #include "windows/DocumentWindow.h"
@@ -104,6 +105,10 @@ bool KeyDispatcher::act(const KeyBinding& binding, int code, TextBox* documentBo
         return true;
     case KeyAction::NewLine:
         if (!documentBox) return false;
+        // Enter takes the word of a shown completion list instead.
+        if (auto* box = qobject_cast<DocumentBox*>(documentBox->widget());
+            box && BoxTyping::isCompletionListShown(*box))
+            return false;
         documentBox->setSelText(lineBreakFor(documentBox, newLineWithIndent(*documentBox)));
         return true;
     case KeyAction::EditMenuPopup:

@@ -14,6 +14,7 @@
 #include "editing/GoToBar.h"
 #include "editing/KeyDispatcher.h"
 #include "editing/ShortcutCaptions.h"
+#include "editing/TypingAidCommands.h"
 #include "filecommands/EncodingCommands.h"
 #include "filecommands/FileCommands.h"
 #include "filecommands/LineEndingCommands.h"
@@ -191,6 +192,7 @@ void MainWindow::buildMenus() {
     fit->setCheckable(true);
     m_viewMenu->addAction(fit);
     m_viewOptions = new ViewOptionCommands(*this, *m_viewMenu, this);
+    m_typingAids = new TypingAidCommands(*this, *m_viewMenu, this);
     m_viewMenu->addSeparator();
     QAction* tabs = m_commands.add(
         plainCommand(CommandId::ViewTabbedDocuments, tr("Tabbed Doc&uments"), {}, [this] {

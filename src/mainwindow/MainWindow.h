@@ -32,6 +32,7 @@ class QMenu;
 class MainToolBar;
 class QToolBar;
 class DiskWatch;
+class TypingAidCommands;
 class ViewOptionCommands;
 class ViewRefresh;
 class RecoveryJournal;
@@ -184,6 +185,7 @@ class MainWindow : public QMainWindow, public Shell {
     KeyDispatcher* m_keys = nullptr;
     GoToBar* m_goTo = nullptr;
     ViewOptionCommands* m_viewOptions = nullptr; // colouring, line numbers, word wrap
+    TypingAidCommands* m_typingAids = nullptr;   // tags that close themselves, completion
     std::unique_ptr<RecoveryJournal> m_journal;
     DiskWatch* m_diskWatch = nullptr; // files changed by other programs
 };

@@ -1,6 +1,7 @@
 // The start-up sequence: shared tables, settings, first-run values and the window put back.
 #include "mainwindow/MainWindow.h"
 
+#include "editing/TypingAidCommands.h"
 #include "mainwindow/MainToolBar.h"
 #include "mainwindow/ViewOptionCommands.h"
 
@@ -62,6 +63,7 @@ void MainWindow::start(const QStringList& arguments) {
             applyFormatOptions(*this);
         }
         m_viewOptions->takeSettings();
+        m_typingAids->takeSettings();
         if (SettingText::toBool(m_state.settings[tabbed_documents], false)) {
             m_commands.action(CommandId::ViewTabbedDocuments)->setChecked(true);
             setTabbedMode(true);

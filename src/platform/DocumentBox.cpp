@@ -42,6 +42,14 @@ int bytesOf(unsigned char lead) {
     }
     return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
 }
+// The selection the program's commands act on: with several carets the main one, and for a
+// rectangle the piece on the caret's line, not the whole span between its corners.
+std::pair<long, long> mainSelection(const QsciScintillaBase& box) {
+    const auto main = static_cast<unsigned long>(box.SendScintilla(Base::SCI_GETMAINSELECTION));
+    return {box.SendScintilla(Base::SCI_GETSELECTIONNSTART, main),
+            box.SendScintilla(Base::SCI_GETSELECTIONNEND, main)};
+}
+
 // A byte-order mark at the start is a character of the text, as when the file was read.
 QString fromBoxUtf8(QByteArrayView bytes) {
     return QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom)
@@ -400,7 +408,7 @@ QString DocumentBox::textRange(int start, int count) const {
 }
 
 int DocumentBox::selStart() const {
-    return indexFromPosition(sci(SCI_GETSELECTIONSTART));
+    return indexFromPosition(mainSelection(*this).first);
 }
 
 void DocumentBox::setSelStart(int start) {
@@ -410,8 +418,7 @@ void DocumentBox::setSelStart(int start) {
 }
 
 int DocumentBox::selLength() const {
-    const long start = sci(SCI_GETSELECTIONSTART);
-    const long end = sci(SCI_GETSELECTIONEND);
+    const auto [start, end] = mainSelection(*this);
     if (start == end) {
         return 0;
     }
@@ -432,8 +439,7 @@ void DocumentBox::setSelLength(int length) {
 }
 
 QString DocumentBox::selText() const {
-    const long start = sci(SCI_GETSELECTIONSTART);
-    const long end = sci(SCI_GETSELECTIONEND);
+    const auto [start, end] = mainSelection(*this);
     QByteArray bytes(int(end - start) + 1, '\0');
     SendScintilla(SCI_GETTEXTRANGE, start, end, bytes.data());
     bytes.chop(1);
@@ -443,8 +449,8 @@ QString DocumentBox::selText() const {
 void DocumentBox::setSelText(const QString& text) {
     const Edit edit(*this);
     const QByteArray bytes = text.toUtf8();
-    const long start = sci(SCI_GETSELECTIONSTART);
-    replaceRange(start, sci(SCI_GETSELECTIONEND), bytes);
+    const auto [start, end] = mainSelection(*this);
+    replaceRange(start, end, bytes);
     placeCaret(start + bytes.size(), start + bytes.size());
 }
 

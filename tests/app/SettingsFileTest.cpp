@@ -49,9 +49,11 @@ TEST(SettingsFile, LayoutIsHeaderKeysFooterAndStamp) {
     EXPECT_FALSE(text.endsWith("\n"));
     // The view options come after the first 102 keys, just before the footer.
     EXPECT_EQ(lines[2 + 2 + 101], "sidebar_mode=2");
-    EXPECT_TRUE(lines[lines.size() - 8].startsWith("syntax_colouring="));
-    EXPECT_TRUE(lines[lines.size() - 7].startsWith("line_numbers="));
-    EXPECT_TRUE(lines[lines.size() - 6].startsWith("tabbed_documents="));
+    EXPECT_TRUE(lines[lines.size() - 10].startsWith("syntax_colouring="));
+    EXPECT_TRUE(lines[lines.size() - 9].startsWith("line_numbers="));
+    EXPECT_TRUE(lines[lines.size() - 8].startsWith("tabbed_documents="));
+    EXPECT_TRUE(lines[lines.size() - 7].startsWith("close_tags="));
+    EXPECT_TRUE(lines[lines.size() - 6].startsWith("complete_while_typing="));
     EXPECT_TRUE(lines[lines.size() - 5].startsWith("reopen_session="));
 }
 
@@ -60,8 +62,8 @@ TEST(SettingsFile, LayoutIsHeaderKeysFooterAndStamp) {
 TEST(SettingsFile, AFileWithoutTheViewOptionsReadsAsBefore) {
     const SettingsTable written = complete();
     QString text = settingsFileText(written, QDateTime::currentDateTime());
-    for (const char* key :
-         {"syntax_colouring=", "line_numbers=", "tabbed_documents=", "reopen_session="}) {
+    for (const char* key : {"syntax_colouring=", "line_numbers=", "tabbed_documents=",
+                            "close_tags=", "complete_while_typing=", "reopen_session="}) {
         const qsizetype at = text.indexOf(QLatin1String(key));
         ASSERT_GE(at, 0) << key;
         text.remove(at, text.indexOf("\r\n", at) + 2 - at);
@@ -69,7 +71,8 @@ TEST(SettingsFile, AFileWithoutTheViewOptionsReadsAsBefore) {
     const SettingsTable read = parsed(text);
     for (int i = 0; i < kFirstSettingCount; ++i)
         EXPECT_EQ(read.entries[i].value, written.entries[i].value) << i;
-    for (SettingKey k : {syntax_colouring, line_numbers, tabbed_documents, reopen_session})
+    for (SettingKey k : {syntax_colouring, line_numbers, tabbed_documents, close_tags,
+                         complete_while_typing, reopen_session})
         EXPECT_EQ(read[k], "") << k;
     EXPECT_FALSE(read.incomplete);
     // An old key missing still makes the file incomplete.

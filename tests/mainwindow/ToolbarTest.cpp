@@ -86,7 +86,8 @@ TEST(Toolbar, TheRightClickMenuIsTheViewMenu) {
     EXPECT_EQ(entries,
               (QStringList{"mnuViewToolbar", "mnuToolbarCustomise", "mnuViewStatusBar",
                            "mnuViewSidebarFiles", "mnuViewSidebarFit", "mnuViewSyntaxColouring",
-                           "mnuViewLineNumbers", "mnuViewWordWrap", "mnuViewTabbedDocuments"}));
+                           "mnuViewLineNumbers", "mnuViewWordWrap", "mnuViewCloseTags",
+                           "mnuViewCompleteWhileTyping", "mnuViewTabbedDocuments"}));
     EXPECT_EQ(w.toolBar()->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
