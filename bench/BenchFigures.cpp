@@ -11,6 +11,8 @@
 #include "find/FindPanel.h"
 #include "find/FindReplace.h"
 #include "mainwindow/MainWindow.h"
+#include "pagecheck/CheckResults.h"
+#include "pagecheck/PageCheckCommands.h"
 #include "platform/DocumentBox.h"
 #include "platform/FileSystem.h"
 #include "recovery/RecoveryJournal.h"
@@ -37,6 +39,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <memory>
 
@@ -507,6 +510,45 @@ Measurement OpenManySearch(const QString& side, const QString& folder) {
     return m;
 }
 
+// Check Page on a 1 MB page until its results fill the panel, against Tidy's own command line
+// on the same file; stall: the longest the UI thread went without handling its events
+// meanwhile, against a frame of 16 ms. The page's links all name a missing file, so the panel
+// gets thousands of rows.
+Measurement CheckPage(const QString& side, const QString& path, bool stall) {
+    if (side == "bare") {
+        if (stall) return {16.0, 0};
+        return Measure([&] {
+            QProcess tidy;
+            tidy.setStandardOutputFile(QProcess::nullDevice());
+            tidy.setStandardErrorFile(QProcess::nullDevice());
+            tidy.start("tidy", {"-q", "-e", path});
+            if (!tidy.waitForFinished(-1) || tidy.exitStatus() != QProcess::NormalExit)
+                qFatal("tidy did not run");
+        });
+    }
+    Editor editor;
+    editor.window->resize(1000, 800);
+    FileCommands::openFiles(*editor.window, QStringList{path});
+    Bench::settle();
+    PageCheckCommands& check = editor.window->pageCheck();
+    QAction* command = editor.window->commands().action(QStringLiteral("mnuFileCheckPage"));
+    double longest = 0;
+    Measurement m = Measure([&] {
+        QTimer tick; // wakes the loop, so a wait shows as a gap only when the thread is busy
+        tick.start(1);
+        double last = Bench::nowMs();
+        command->trigger();
+        while (check.isChecking()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            const double now = Bench::nowMs();
+            longest = std::max(longest, now - last);
+            last = now;
+        }
+    });
+    if (check.results().count() == 0) qFatal("the check found nothing");
+    return stall ? Measurement{longest, 0} : m;
+}
+
 } // namespace
 
 Measurement RunFigure(const QString& figure, const QString& side, const QString& folder) {
@@ -571,6 +613,9 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
         return OpenPeak(side,
                         Bench::writeFiles(data.filePath("gigabyte"), 1, 1024 * 1024 * 1024)[0]);
     if (figure == "open_many_search_100k") return OpenManySearch(side, data.filePath("tree100k"));
+    if (figure == "check_page_1mb" || figure == "check_page_1mb_ui_stall")
+        return CheckPage(side, Bench::writeFiles(data.filePath("check1mb"), 1, 1024 * 1024)[0],
+                         figure.endsWith("stall"));
     if (figure == "keystroke_20mb_line") {
         const bool big = side != "bare";
         // Few keys: each one lays out the whole line.

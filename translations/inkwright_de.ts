@@ -220,6 +220,56 @@
     </message>
 </context>
 <context>
+    <name>CheckPanel</name>
+    <message>
+        <source>Check Results</source>
+        <translation>Prüfergebnisse</translation>
+    </message>
+    <message>
+        <source>No root folder</source>
+        <translation>Kein Stammordner</translation>
+    </message>
+    <message>
+        <source>Root folder: %1</source>
+        <translation>Stammordner: %1</translation>
+    </message>
+    <message>
+        <source>Root Folder...</source>
+        <translation>Stammordner...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>CheckResults</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Schwere</translation>
+    </message>
+    <message>
+        <source>Line:Column</source>
+        <translation>Zeile:Spalte</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: inkwright [--new-window] [--] [FILE...]
@@ -1426,6 +1476,25 @@ Jede DATEI öffnet sich in einem eigenen Dokumentfenster. Läuft Inkwright schon
     </message>
 </context>
 <context>
+    <name>LinkCheck</name>
+    <message>
+        <source>Links from the site&apos;s root such as &quot;%1&quot; are not checked: no root folder is set</source>
+        <translation>Links ab dem Stamm der Website wie &quot;%1&quot; werden nicht geprüft: kein Stammordner gesetzt</translation>
+    </message>
+    <message>
+        <source>Relative links such as &quot;%1&quot; are checked once the page is saved in a folder</source>
+        <translation>Relative Links wie &quot;%1&quot; werden geprüft, sobald die Seite in einem Ordner gespeichert ist</translation>
+    </message>
+    <message>
+        <source>Broken link &quot;%1&quot;: no file %2</source>
+        <translation>Defekter Link &quot;%1&quot;: keine Datei %2</translation>
+    </message>
+    <message>
+        <source>Link &quot;%1&quot; not checked: %2: %3</source>
+        <translation>Link &quot;%1&quot; nicht geprüft: %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>ListBox</name>
     <message numerus="yes">
         <source>%n items copied</source>
@@ -1740,6 +1809,53 @@ Jede DATEI öffnet sich in einem eigenen Dokumentfenster. Läuft Inkwright schon
     <message>
         <source>Select the folder you would like to search:</source>
         <translation>Den zu durchsuchenden Ordner auswählen:</translation>
+    </message>
+</context>
+<context>
+    <name>PageCheckCommands</name>
+    <message>
+        <source>Check &amp;Page</source>
+        <translation>Seite &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Next Check Result</source>
+        <translation>&amp;Nächstes Prüfergebnis</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious Check Result</source>
+        <translation>&amp;Voriges Prüfergebnis</translation>
+    </message>
+    <message>
+        <source>Check &amp;Results</source>
+        <translation>Prüf&amp;ergebnisse</translation>
+    </message>
+    <message>
+        <source>Un&amp;derline Check Results</source>
+        <translation>Prüfergebnisse &amp;unterstreichen</translation>
+    </message>
+    <message>
+        <source>Checking %1...</source>
+        <translation>%1 wird geprüft...</translation>
+    </message>
+    <message>
+        <source>%1 changed during the check: it is checked again when left alone</source>
+        <translation>%1 wurde während der Prüfung geändert: sie wird erneut geprüft, sobald sie ruht</translation>
+    </message>
+    <message>
+        <source>%1: no problems found</source>
+        <translation>%1: keine Probleme gefunden</translation>
+    </message>
+    <message>
+        <source>%1: errors %2, warnings %3, notes %4</source>
+        <translation>%1: Fehler %2, Warnungen %3, Hinweise %4</translation>
+    </message>
+    <message>
+        <source>No check results</source>
+        <translation>Keine Prüfergebnisse</translation>
+    </message>
+    <message>
+        <source>Root Folder</source>
+        <translation>Stammordner</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,7 @@ inline constexpr char FileSaveAll[] = "mnuFileSaveAll";
 inline constexpr char FileSaveAs[] = "mnuFileSaveAs";
 inline constexpr char FileSaveEncoding[] = "mnuFileSaveEncoding";
 inline constexpr char FileViewInBrowser[] = "mnuFileViewInBrowser";
+inline constexpr char FileCheckPage[] = "mnuFileCheckPage";
 
 // The Edit menu
 inline constexpr char Edit[] = "mnuEdit";
@@ -44,6 +45,8 @@ inline constexpr char EditRedo[] = "mnuEditRedo";
 inline constexpr char EditSelectAll[] = "mnuEditSelectAll";
 inline constexpr char EditUndo[] = "mnuEditUndo";
 inline constexpr char EditUndoReplaceAll[] = "mnuEditUndoReplaceAll";
+inline constexpr char EditNextCheckResult[] = "mnuEditNextCheckResult";
+inline constexpr char EditPreviousCheckResult[] = "mnuEditPreviousCheckResult";
 
 // The View menu
 inline constexpr char View[] = "mnuView";
@@ -57,6 +60,8 @@ inline constexpr char ViewSyntaxColouring[] = "mnuViewSyntaxColouring";
 inline constexpr char ViewTabbedDocuments[] = "mnuViewTabbedDocuments";
 inline constexpr char ViewToolbar[] = "mnuViewToolbar";
 inline constexpr char ViewWordWrap[] = "mnuViewWordWrap";
+inline constexpr char ViewCheckResults[] = "mnuViewCheckResults";
+inline constexpr char ViewCheckUnderlines[] = "mnuViewCheckUnderlines";
 
 // The toolbar's own items
 inline constexpr char ToolbarCustomise[] = "mnuToolbarCustomise";

@@ -226,6 +226,8 @@ bool CommandTable::isAvailable(Availability availability, const CommandFacts& f)
         return f.editTarget && f.undo;
     case Availability::Redo:
         return f.editTarget && f.redo;
+    case Availability::Page:
+        return f.page;
     }
     return false;
 }

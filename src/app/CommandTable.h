@@ -27,6 +27,7 @@ enum class Availability {
     EditTarget,    // there is an Edit target
     Undo,          // the Edit target can undo
     Redo,          // the Edit target can redo
+    Page,          // the active document is an HTML, XHTML or PHP page
 };
 
 // What the enabling rules look at, gathered by the caller.
@@ -40,6 +41,7 @@ struct CommandFacts {
     bool clipboardText = false;
     bool undo = false;
     bool redo = false;
+    bool page = false;
 };
 
 struct Command {

@@ -146,6 +146,8 @@ constexpr Row kRows[SettingCount] = {
     {close_tags, "close_tags=", Boolean, optional, text("False"), text("False")},
     {complete_while_typing, "complete_while_typing=", Boolean, optional, text("False"),
      text("False")},
+    {check_underlines, "check_underlines=", Boolean, optional, text("False"), text("False")},
+    {check_root_folder, "check_root_folder=", Text, optional, none, none},
     {reopen_session, "reopen_session=", Boolean, optional, text("False"), text("False")},
 };
 

@@ -116,6 +116,9 @@ enum SettingKey : int {
     // The typing aids of the View menu.
     close_tags,
     complete_while_typing,
+    // The page check's: underlines in the text, the site's root folder for links from "/".
+    check_underlines,
+    check_root_folder,
     // File > Recent Files: the last session reopens at every start without files.
     reopen_session,
     SettingCount

@@ -33,6 +33,8 @@
 #include "mainwindow/ViewOptionCommands.h"
 #include "mainwindow/ViewRefresh.h"
 #include "mainwindow/WindowMenu.h"
+#include "pagecheck/CheckPanel.h"
+#include "pagecheck/PageCheckCommands.h"
 #include "platform/Clipboard.h"
 #include "platform/DocumentBox.h"
 #include "platform/FileSystem.h"
@@ -209,6 +211,9 @@ void MainWindow::buildMenus() {
     addFindCommands(*this, *m_editMenu, *m_findPanel, *m_findEngine);
     m_goTo = new GoToBar(*this, *m_editMenu, this);
     addDockWidget(Qt::BottomDockWidgetArea, m_goTo);
+    m_pageCheck = new PageCheckCommands(*this, *m_fileMenu, *m_editMenu, *m_viewMenu, this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pageCheck->panel());
+    m_pageCheck->panel()->hide();
 
     // Format menu: the font and date items go before the authoring commands.
     buildFormatMenu(m_formatMenu, *this);

@@ -30,6 +30,7 @@ class QMdiSubWindow;
 class StatusPanel;
 class QMenu;
 class MainToolBar;
+class PageCheckCommands;
 class QToolBar;
 class DiskWatch;
 class TypingAidCommands;
@@ -72,6 +73,7 @@ class MainWindow : public QMainWindow, public Shell {
     QAction* toolButton(const QString& key) const;
     FindPanel* findPanel() const { return m_findPanel; }
     FindReplace& findEngine() const { return *m_findEngine; }
+    PageCheckCommands& pageCheck() const { return *m_pageCheck; }
     // Where the font dialog starts.
     EditorFont fontDialogFont() const { return m_fontDialogFont; }
 
@@ -186,6 +188,7 @@ class MainWindow : public QMainWindow, public Shell {
     GoToBar* m_goTo = nullptr;
     ViewOptionCommands* m_viewOptions = nullptr; // colouring, line numbers, word wrap
     TypingAidCommands* m_typingAids = nullptr;   // tags that close themselves, completion
+    PageCheckCommands* m_pageCheck = nullptr;    // Check Page, its panel and underlines
     std::unique_ptr<RecoveryJournal> m_journal;
     DiskWatch* m_diskWatch = nullptr; // files changed by other programs
 };

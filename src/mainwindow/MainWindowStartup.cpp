@@ -4,6 +4,7 @@
 #include "editing/TypingAidCommands.h"
 #include "mainwindow/MainToolBar.h"
 #include "mainwindow/ViewOptionCommands.h"
+#include "pagecheck/PageCheckCommands.h"
 
 #include "app/CommandIds.h"
 #include "app/DataFileLocation.h"
@@ -64,6 +65,7 @@ void MainWindow::start(const QStringList& arguments) {
         }
         m_viewOptions->takeSettings();
         m_typingAids->takeSettings();
+        m_pageCheck->takeSettings();
         if (SettingText::toBool(m_state.settings[tabbed_documents], false)) {
             m_commands.action(CommandId::ViewTabbedDocuments)->setChecked(true);
             setTabbedMode(true);

@@ -109,6 +109,11 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
                     checkInsertedText();
                     if (modification & SC_MOD_BEFOREINSERT) m_inserted = {position, length};
                 }
+                if (m_text->onAboutToChange) {
+                    const bool inserting = modification & SC_MOD_BEFOREINSERT;
+                    m_text->onAboutToChange(position, inserting ? 0 : length,
+                                            inserting ? length : 0);
+                }
                 textAboutToChange(position);
             });
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this,

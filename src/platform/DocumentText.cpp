@@ -91,6 +91,39 @@ qsizetype DocumentText::utf8FromIndex(int index) const {
 int DocumentText::indexFromUtf8(qsizetype offset) const {
     return bound().indexFromUtf8(offset);
 }
+long DocumentText::lineOfUtf8(qsizetype offset) const {
+    return bound().SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                 static_cast<unsigned long>(offset));
+}
+long DocumentText::columnOfUtf8(qsizetype offset) const {
+    // Counting along a line costs its length: a line longer than this shows no column.
+    constexpr long kLongestCountedLine = 1 << 20;
+    const DocumentBox& box = bound();
+    using Base = QsciScintillaBase;
+    const auto at = static_cast<unsigned long>(offset);
+    const long line = box.SendScintilla(Base::SCI_LINEFROMPOSITION, at);
+    const long start =
+        box.SendScintilla(Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    if (long(offset) - start > kLongestCountedLine) return -1;
+    return box.SendScintilla(Base::SCI_GETCOLUMN, at);
+}
+void DocumentText::setIndicator(int indicator, int value, qsizetype offset, qsizetype length) {
+    DocumentBox& box = bound();
+    using Base = QsciScintillaBase;
+    box.SendScintilla(Base::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(indicator));
+    if (value == 0) {
+        box.SendScintilla(Base::SCI_INDICATORCLEARRANGE, static_cast<unsigned long>(offset),
+                          long(length));
+        return;
+    }
+    box.SendScintilla(Base::SCI_SETINDICATORVALUE, static_cast<unsigned long>(value));
+    box.SendScintilla(Base::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(offset),
+                      long(length));
+}
+int DocumentText::indicatorAt(int indicator, qsizetype offset) const {
+    return int(bound().SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT,
+                                     static_cast<unsigned long>(indicator), long(offset)));
+}
 void DocumentText::beginEditGroup() {
     bound().beginEditGroup();
 }

@@ -45,6 +45,16 @@ class DocumentText : public TextBox {
     std::pair<QByteArrayView, QByteArrayView> utf8Parts() const;
     qsizetype utf8FromIndex(int index) const override;
     int indexFromUtf8(qsizetype offset) const override;
+    // The line (from 0) of a byte offset, and its column as the status bar counts it (from 0,
+    // tabs expanded); the column costs the length of the line up to the offset, and is -1 where
+    // that is too long to count.
+    long lineOfUtf8(qsizetype offset) const;
+    long columnOfUtf8(qsizetype offset) const;
+    // Marks bytes [offset, offset + length) with an indicator's value, which then moves with
+    // the text like the text itself; a value of 0 clears them.
+    void setIndicator(int indicator, int value, qsizetype offset, qsizetype length);
+    // The indicator's value at a byte offset, 0 where it is not set.
+    int indicatorAt(int indicator, qsizetype offset) const;
 
     void beginEditGroup() override;
     void endEditGroup() override;
@@ -84,6 +94,9 @@ class DocumentText : public TextBox {
     // (a window's or the hidden one).
     std::function<void()> onTextChanged;
     std::function<void()> onSelectionMoved;
+    // Just before each change of the bytes, whichever box the text is in: removed bytes go at
+    // offset, or inserted bytes come there. What follows the text's places moves them with it.
+    std::function<void(qsizetype offset, qsizetype removed, qsizetype inserted)> onAboutToChange;
 
   private:
     friend class DocumentBox;

@@ -53,6 +53,10 @@ TEST(CommandTable, RulesTable) {
         {Availability::Paste, {true, false, false, false, false, false, true}, false},
         {Availability::Text, {true, false, false, true, false, true}, true},
         {Availability::EditTarget, {false, false, false, true}, true},
+        {Availability::Page, {true, true, true, true, true, true, true, true, true, false}, false},
+        {Availability::Page,
+         {true, false, false, false, false, false, false, false, false, true},
+         true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CommandTable::isAvailable(c.rule, c.facts), c.enabled) << int(c.rule);

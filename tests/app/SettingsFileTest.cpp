@@ -47,13 +47,16 @@ TEST(SettingsFile, LayoutIsHeaderKeysFooterAndStamp) {
     EXPECT_EQ(lines.last(), "2007-03-01T17:05:09");
     EXPECT_EQ(lines[lines.size() - 4], "------------------");
     EXPECT_FALSE(text.endsWith("\n"));
-    // The view options come after the first 102 keys, just before the footer.
+    // The view options come after the first 102 keys, then the typing aids and the page check.
     EXPECT_EQ(lines[2 + 2 + 101], "sidebar_mode=2");
-    EXPECT_TRUE(lines[lines.size() - 10].startsWith("syntax_colouring="));
-    EXPECT_TRUE(lines[lines.size() - 9].startsWith("line_numbers="));
-    EXPECT_TRUE(lines[lines.size() - 8].startsWith("tabbed_documents="));
-    EXPECT_TRUE(lines[lines.size() - 7].startsWith("close_tags="));
-    EXPECT_TRUE(lines[lines.size() - 6].startsWith("complete_while_typing="));
+    EXPECT_TRUE(lines[2 + 2 + 102].startsWith("syntax_colouring="));
+    EXPECT_TRUE(lines[2 + 2 + 103].startsWith("line_numbers="));
+    EXPECT_TRUE(lines[2 + 2 + 104].startsWith("tabbed_documents="));
+    EXPECT_TRUE(lines[2 + 2 + 105].startsWith("close_tags="));
+    EXPECT_TRUE(lines[2 + 2 + 106].startsWith("complete_while_typing="));
+    // The page check's keys after them, then the last session's, the last before the footer.
+    EXPECT_TRUE(lines[lines.size() - 7].startsWith("check_underlines="));
+    EXPECT_TRUE(lines[lines.size() - 6].startsWith("check_root_folder="));
     EXPECT_TRUE(lines[lines.size() - 5].startsWith("reopen_session="));
 }
 
@@ -62,8 +65,9 @@ TEST(SettingsFile, LayoutIsHeaderKeysFooterAndStamp) {
 TEST(SettingsFile, AFileWithoutTheViewOptionsReadsAsBefore) {
     const SettingsTable written = complete();
     QString text = settingsFileText(written, QDateTime::currentDateTime());
-    for (const char* key : {"syntax_colouring=", "line_numbers=", "tabbed_documents=",
-                            "close_tags=", "complete_while_typing=", "reopen_session="}) {
+    for (const char* key :
+         {"syntax_colouring=", "line_numbers=", "tabbed_documents=", "close_tags=",
+          "complete_while_typing=", "check_underlines=", "check_root_folder=", "reopen_session="}) {
         const qsizetype at = text.indexOf(QLatin1String(key));
         ASSERT_GE(at, 0) << key;
         text.remove(at, text.indexOf("\r\n", at) + 2 - at);
@@ -71,8 +75,9 @@ TEST(SettingsFile, AFileWithoutTheViewOptionsReadsAsBefore) {
     const SettingsTable read = parsed(text);
     for (int i = 0; i < kFirstSettingCount; ++i)
         EXPECT_EQ(read.entries[i].value, written.entries[i].value) << i;
-    for (SettingKey k : {syntax_colouring, line_numbers, tabbed_documents, close_tags,
-                         complete_while_typing, reopen_session})
+    for (SettingKey k :
+         {syntax_colouring, line_numbers, tabbed_documents, close_tags, complete_while_typing,
+          check_underlines, check_root_folder, reopen_session})
         EXPECT_EQ(read[k], "") << k;
     EXPECT_FALSE(read.incomplete);
     // An old key missing still makes the file incomplete.

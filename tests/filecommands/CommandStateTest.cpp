@@ -106,6 +106,7 @@ TEST(CommandState, FileMenuOrderAndShortcuts) {
                                   "Sa&ve All\tShift+Alt+S",
                                   "-",
                                   "View in &Browser F12",
+                                  "Check &Page F7",
                                   "-",
                                   "Recent &Files",
                                   "-",

@@ -87,7 +87,8 @@ TEST(Toolbar, TheRightClickMenuIsTheViewMenu) {
               (QStringList{"mnuViewToolbar", "mnuToolbarCustomise", "mnuViewStatusBar",
                            "mnuViewSidebarFiles", "mnuViewSidebarFit", "mnuViewSyntaxColouring",
                            "mnuViewLineNumbers", "mnuViewWordWrap", "mnuViewCloseTags",
-                           "mnuViewCompleteWhileTyping", "mnuViewTabbedDocuments"}));
+                           "mnuViewCompleteWhileTyping", "mnuViewTabbedDocuments",
+                           "mnuViewCheckResults", "mnuViewCheckUnderlines"}));
     EXPECT_EQ(w.toolBar()->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
