@@ -20,6 +20,7 @@
 #include "windows/DocumentWindow.h"
 
 #include "platform/QsciHeaders.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -41,6 +42,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -256,6 +258,78 @@ QString writeOneLine(const QString& folder, qint64 bytes) {
     for (qint64 left = bytes; left > 0; left -= chunk.size())
         f.write(chunk.constData(), qMin<qint64>(left, chunk.size()));
     return path;
+}
+
+// A file of the given size in lines of lineBytes bytes with LF ends.
+QString writeLines(const QString& folder, qint64 bytes, int lineBytes) {
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/lines.html");
+    if (QFileInfo(path).size() == bytes) return path;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return path;
+    QByteArray line = QByteArray("<span class=\"w\">word</span> ").repeated(lineBytes / 28 + 1);
+    line.truncate(lineBytes - 1);
+    line += '\n';
+    const QByteArray chunk = line.repeated(4096);
+    for (qint64 left = bytes; left > 0; left -= chunk.size())
+        f.write(chunk.constData(), qMin<qint64>(left, chunk.size()));
+    return path;
+}
+
+// Opening a file into a shown window until the window has painted it and nothing is left to do.
+Measurement OpenShown(const QString& path) {
+    Editor editor;
+    editor.window->resize(800, 600);
+    editor.window->show();
+    Bench::settle();
+    return Measure([&] {
+        FileCommands::openFiles(*editor.window, QStringList{path});
+        Bench::settle();
+        editor.window->repaint();
+        if (TextBox* box = editor.window->activeTextBox())
+            if (QWidget* widget = box->widget()) widget->repaint();
+        Bench::settle();
+    });
+}
+
+// CPU time of the whole process over five seconds in which nobody types, the caret blinking
+// in the document's window.
+Measurement IdleCpu(const QString& path) {
+    Editor editor;
+    editor.window->resize(800, 600);
+    editor.window->show();
+    FileCommands::openFiles(*editor.window, QStringList{path});
+    QApplication::setActiveWindow(editor.window.get());
+    TextBox* box = editor.window->activeTextBox();
+    if (!box) return {};
+    box->setFocus();
+    // Past the work of opening: the lexer's first colouring and the first paints.
+    QTest::qWait(1000);
+    const auto cpuMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+    };
+    const double start = cpuMs();
+    QTest::qWait(5000);
+    return {cpuMs() - start, 0};
+}
+
+// Milliseconds of Ctrl+End with word wrap on, until the end is shown.
+Measurement WrappedEnd(const QString& path) {
+    Editor editor;
+    editor.window->state().settings.set(file_wordwrap, QStringLiteral("1"));
+    editor.window->resize(800, 600);
+    editor.window->show();
+    FileCommands::openFiles(*editor.window, QStringList{path});
+    Bench::settle();
+    TextBox* box = editor.window->activeTextBox();
+    if (!box || !box->widget()) return {};
+    box->setFocus();
+    return Measure([&] {
+        QTest::keyClick(box->widget(), Qt::Key_End, Qt::ControlModifier);
+        box->widget()->repaint();
+    });
 }
 
 // A page of about the given size with an indented line in its middle; the caret's offset at
@@ -616,12 +690,28 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
     if (figure == "check_page_1mb" || figure == "check_page_1mb_ui_stall")
         return CheckPage(side, Bench::writeFiles(data.filePath("check1mb"), 1, 1024 * 1024)[0],
                          figure.endsWith("stall"));
+    if (figure == "open_20mb_line") {
+        return OpenShown(side != "bare"
+                             ? writeOneLine(data.filePath("line20mb"), 20 * 1024 * 1024)
+                             : writeLines(data.filePath("lines20mb"), 20 * 1024 * 1024, 80));
+    }
+    if (figure == "idle_cpu_20mb_line") {
+        return IdleCpu(side != "bare" ? writeOneLine(data.filePath("line20mb"), 20 * 1024 * 1024)
+                                      : Bench::writeFiles(data.filePath("key1kb"), 1, 1024)[0]);
+    }
+    if (figure == "wrapped_end_20mb_line") {
+        return WrappedEnd(side != "bare" ? writeOneLine(data.filePath("line20mb"), 20 * 1024 * 1024)
+                                         : Bench::writeFiles(data.filePath("key1kb"), 1, 1024)[0]);
+    }
     if (figure == "keystroke_20mb_line") {
         const bool big = side != "bare";
-        // Few keys: each one lays out the whole line.
-        return Keystrokes(big ? writeOneLine(data.filePath("line20mb"), 20 * 1024 * 1024)
-                              : Bench::writeFiles(data.filePath("key1kb"), 1, 1024)[0],
-                          10, true);
+        const QString path = big ? writeOneLine(data.filePath("line20mb"), 20 * 1024 * 1024)
+                                 : Bench::writeFiles(data.filePath("key1kb"), 1, 1024)[0];
+        // Keys in the middle of the line and at its end, on both sides alike; the first key
+        // in the middle moves the buffer's gap there once.
+        const Measurement middle = Keystrokes(path, 200, false);
+        const Measurement end = Keystrokes(path, 200, true);
+        return {(middle.ms + end.ms) / 2, std::max(middle.rssKb, end.rssKb)};
     }
     return {};
 }

@@ -38,6 +38,7 @@
 #include "platform/Clipboard.h"
 #include "platform/DocumentBox.h"
 #include "platform/FileSystem.h"
+#include "platform/HardLines.h"
 #include "platform/Prompts.h"
 #include "recovery/RecoveryJournal.h"
 #include "windows/DocumentWindow.h"
@@ -452,18 +453,12 @@ void MainWindow::updateCaretPanel() {
         return;
     }
     constexpr long kLongestCountedLine = 1 << 20;
-    using Base = QsciScintillaBase;
-    const long caret = box->SendScintilla(Base::SCI_GETCURRENTPOS);
-    const long line =
-        box->SendScintilla(Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
-    const long lineStart =
-        box->SendScintilla(Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const HardLines lines(*box);
+    const long caret = box->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+    const long line = lines.fromPosition(caret);
     QString text = tr("Ln %1").arg(line + 1);
-    if (caret - lineStart <= kLongestCountedLine) {
-        const long column =
-            box->SendScintilla(Base::SCI_GETCOLUMN, static_cast<unsigned long>(caret));
-        text = tr("Ln %1, Col %2").arg(line + 1).arg(column + 1);
-    }
+    if (caret - lines.start(line) <= kLongestCountedLine)
+        text = tr("Ln %1, Col %2").arg(line + 1).arg(lines.column(caret) + 1);
     m_caretPanel->setText(text);
 }
 

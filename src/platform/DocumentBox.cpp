@@ -5,6 +5,7 @@
 
 #include "platform/DocumentBoxKeys.h"
 #include "platform/EditorFontQt.h"
+#include "platform/HardLines.h"
 #include "platform/SystemColor.h"
 
 #include <QContextMenuEvent>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 using Base = QsciScintillaBase;
@@ -78,6 +80,9 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
     attach(nullptr);
     setEolVisibility(false);
     setWrapMode(WrapNone);
+    // The program shows no annotations. Shown ones (QScintilla's default) make every new
+    // document and every change of the colouring lay out each line of a wrapped text whole.
+    setAnnotationDisplay(AnnotationHidden);
     // Tab and Backspace type and delete one character, in the indentation too.
     setTabIndents(false);
     setBackspaceUnindents(false);
@@ -147,10 +152,7 @@ void DocumentBox::attach(DocumentText* text) {
     sci(SCI_SETDOCPOINTER, 0, text->m_document);
     m_text = text;
     text->m_box = this;
-    if (fresh) {
-        setUtf8(true);
-        setEolMode(eolModeOf(text->m_lineBreak));
-    }
+    if (fresh) setUpNewDocument();
     showViewState();
     fillStrikeIndicator();
 }
@@ -238,21 +240,22 @@ void DocumentBox::checkInsertedText() const {
 }
 
 // A new empty Scintilla document for the text, with or without style bytes.
-void DocumentBox::useNewDocument(bool styled) {
-    // Without a style byte beside each character the box colours nothing, and a large file
-    // would otherwise need as much again for its styles.
+void DocumentBox::useNewDocument(int options) {
     DocumentText& t = *m_text;
-    const long fresh = sci(SCI_CREATEDOCUMENT, 0,
-                           styled ? SC_DOCUMENTOPTION_DEFAULT : SC_DOCUMENTOPTION_STYLES_NONE);
+    const long fresh = sci(SCI_CREATEDOCUMENT, 0, options);
     sci(SCI_SETDOCPOINTER, 0, fresh);
     // The text's own hold on the old document goes; it keeps the one the new one came with.
     sci(SCI_RELEASEDOCUMENT, 0, t.m_document);
     t.m_document = fresh;
     t.m_indexed = false;
     m_inserted = {};
-    // What the document itself keeps: its encoding and line ends.
+    setUpNewDocument();
+}
+
+void DocumentBox::setUpNewDocument() {
     setUtf8(true);
-    setEolMode(eolModeOf(t.m_lineBreak));
+    setEolMode(eolModeOf(m_text->m_lineBreak));
+    sci(SCI_SETLONGLINEPIECES, kLongLineThreshold, kLongLinePiece);
 }
 
 long DocumentBox::positionFromIndex(int index) const {
@@ -360,9 +363,15 @@ void DocumentBox::loadText(const QString& text) {
 bool DocumentBox::loadUtf8(const QByteArray& bytes) {
     // The text replaces the document whole, without undo history, so a new document with or
     // without style bytes takes nothing from it; a colouring lexer goes with the old one.
-    if (const bool styled = bytes.size() <= kLargestStyledText;
-        styled == bool(sci(SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE)) {
-        useNewDocument(styled);
+    // Without a style byte beside each character the box colours nothing, and a large file
+    // would otherwise need as much again for its styles. A text of 2 GB or more needs
+    // positions of 64 bits in the line index, or its lines past 2 GB (and their pieces) go
+    // wrong.
+    const int options =
+        (bytes.size() <= kLargestStyledText ? 0 : SC_DOCUMENTOPTION_STYLES_NONE) |
+        (bytes.size() < std::numeric_limits<int>::max() ? 0 : SC_DOCUMENTOPTION_TEXT_LARGE);
+    if (options != sci(SCI_GETDOCUMENTOPTIONS)) {
+        useNewDocument(options);
         applyStyle();
     }
     // Room for typing up front: otherwise the first keys after loading a large file copy the
@@ -472,9 +481,10 @@ bool DocumentBox::convertLineBreaks(LineBreak style) {
                                 sci(SCI_GETLENGTH));
     const QByteArray after = utf8WithLineBreaks(before, style);
     // The caret keeps its line and column: converting never changes the number of lines.
+    const HardLines lines(*this);
     const long caret = sci(SCI_GETCURRENTPOS);
-    const long line = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
-    const long column = caret - sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long line = lines.fromPosition(caret);
+    const long column = caret - lines.start(line);
     sci(SCI_BEGINUNDOACTION);
     if (after != before) {
         // Building the UTF-16 index again afterwards beats keeping it up to date line by line.
@@ -495,9 +505,7 @@ bool DocumentBox::convertLineBreaks(LineBreak style) {
     sci(SCI_ENDUNDOACTION);
     if (sci(SCI_GETMODIFY) && !m_text->m_modified) savePointMoved(true);
     setLineBreak(style);
-    const long lineEnd = sci(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
-    const long kept =
-        std::min(sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)) + column, lineEnd);
+    const long kept = std::min(lines.start(line) + column, lines.end(line));
     placeCaret(kept, kept);
     m_changed = true; // a style change alone is a change of the document too
     return true;

@@ -84,6 +84,11 @@ class DocumentBox : public QsciScintilla, public TextBox {
     // Texts larger than this keep no style byte per character, which would double their
     // memory: they can never be coloured.
     static constexpr qsizetype kLargestStyledText = 128 * 1024 * 1024;
+    // Lines longer than this are kept by the text component as pieces of about kLongLinePiece
+    // bytes in its line index (no byte of the text changes), so that laying out, painting and
+    // colouring such a line cost one piece. HardLines reads the lines the user sees.
+    static constexpr long kLongLineThreshold = 256 * 1024;
+    static constexpr long kLongLinePiece = 1024;
 
     // Byte position in the widget <-> QString index; both cost O(log lines + line length).
     long positionFromIndex(int index) const;
@@ -128,8 +133,11 @@ class DocumentBox : public QsciScintilla, public TextBox {
     };
 
     long sci(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
-    // Puts a new empty document into the box, with or without style bytes.
-    void useNewDocument(bool styled);
+    // Puts a new empty document into the box, made with the options (SC_DOCUMENTOPTION_*).
+    void useNewDocument(int options);
+    // What a new, still empty document of the box keeps before any text: its encoding, line
+    // ends and long lines in pieces (which the component takes on an empty document only).
+    void setUpNewDocument();
     long lineUnits(long line) const;
     void replaceRange(long from, long to, const QByteArray& bytes);
     void applyStyle();

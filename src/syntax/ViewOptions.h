@@ -29,5 +29,6 @@ void applyViewOptions(DocumentBox& box, Language language, const ViewOptions& op
 // The lexer that colours the box, or null while it shows plain text.
 const QsciLexer* colouringLexer(DocumentBox& box);
 
-// Lines longer than this are never coloured: each key typed on a line lexes it from its start.
+// Lines of the text component longer than this are never coloured: each key typed on a line
+// lexes it from its start. A document box keeps longer lines in pieces no longer than this.
 inline constexpr long kLongestColouredLine = 256 * 1024;

@@ -3,9 +3,9 @@
 #include "syntax/ViewState.h"
 
 #include "platform/DocumentBox.h"
+#include "platform/HardLines.h"
 #include "platform/SystemColor.h"
 #include "syntax/LexerFactory.h"
-#include "syntax/LineLengthScan.h"
 #include "syntax/SyntaxColours.h"
 
 #define signals Q_SIGNALS
@@ -19,6 +19,8 @@
 
 namespace {
 using Base = QsciScintillaBase;
+static_assert(DocumentBox::kLongLineThreshold <= kLongestColouredLine,
+              "every piece of a long line is short enough to colour");
 
 int digitsOf(long number) {
     int digits = 1;
@@ -82,31 +84,10 @@ bool ViewState::wantsLexer() const {
     return m_options.syntaxColouring && m_language != Language::Plain && styled;
 }
 
-bool ViewState::hasTooLongLine() {
-    const long document = sci(Base::SCI_GETDOCPOINTER);
-    if (m_measuredRevision == m_box.revision() && m_measuredDocument == document) return m_tooLong;
-    m_measuredRevision = m_box.revision();
-    m_measuredDocument = document;
-    const long length = sci(Base::SCI_GETLENGTH);
-    const long lines = sci(Base::SCI_GETLINECOUNT);
-    if (length <= kLongestColouredLine) return m_tooLong = false;
-    if (length > lines * (kLongestColouredLine + 2)) return m_tooLong = true;
-    // Both sides of the buffer's gap, so that nothing moves.
-    const long gap = std::clamp(sci(Base::SCI_GETGAPPOSITION), 0L, length);
-    LineLengthScan scan;
-    for (const auto& [from, to] : {std::pair{0L, gap}, std::pair{gap, length}}) {
-        if (to <= from) continue;
-        const auto* bytes = reinterpret_cast<const char*>(
-            sci(Base::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
-        scan.feed(QByteArrayView(bytes, to - from));
-    }
-    return m_tooLong = scan.longest() > kLongestColouredLine;
-}
-
 void ViewState::attachLexer() {
     m_attachPending = false;
     const long document = sci(Base::SCI_GETDOCPOINTER);
-    if (!wantsLexer() || hasTooLongLine()) {
+    if (!wantsLexer()) {
         if (m_lexer) detachLexer();
         return;
     }
@@ -204,7 +185,7 @@ bool ViewState::updateMargin() {
         m_marginDigits = 0;
         return changed;
     }
-    const int digits = digitsOf(sci(Base::SCI_GETLINECOUNT));
+    const int digits = digitsOf(HardLines(m_box).count());
     if (digits == m_marginDigits) return false;
     m_marginDigits = digits;
     const QByteArray nines(digits, '9');
@@ -221,16 +202,13 @@ void ViewState::textOrCaretMoved(int updated) {
     if (updated & Base::SC_UPDATE_CONTENT) {
         updateMargin();
         // Typing a line too long to colour: lexing it again on every key would stall typing.
+        // The box keeps long lines in pieces, which the lexer takes one at a time, so only a
+        // box without them gets here.
         if (m_lexer) {
             const long line = sci(Base::SCI_LINEFROMPOSITION,
                                   static_cast<unsigned long>(sci(Base::SCI_GETCURRENTPOS)));
-            if (sci(Base::SCI_LINELENGTH, static_cast<unsigned long>(line)) >
-                kLongestColouredLine) {
-                m_measuredRevision = m_box.revision();
-                m_measuredDocument = sci(Base::SCI_GETDOCPOINTER);
-                m_tooLong = true;
+            if (sci(Base::SCI_LINELENGTH, static_cast<unsigned long>(line)) > kLongestColouredLine)
                 detachLexer();
-            }
         }
     }
     if (updated & (Base::SC_UPDATE_CONTENT | Base::SC_UPDATE_SELECTION)) m_matches.update();

@@ -35,8 +35,6 @@ class ViewState : public QObject {
     bool coloursStyleElements() const;
     // A style sheet's custom properties, which no keyword list can name.
     bool coloursCustomProperties() const;
-    // Whether a line of the text is too long to colour; the answer is kept until it changes.
-    bool hasTooLongLine();
     void attachLexer();
     void detachLexer();
     // The box shows another Scintilla document than before (a new one for a large text, or
@@ -58,11 +56,7 @@ class ViewState : public QObject {
     long m_shownDocument = 0;
     QList<int> m_lexerStyles;
     bool m_attachPending = false;
-    bool m_applied = false; // apply has set the box up once
-    // The revision whose line lengths were measured, and what was found.
-    quint64 m_measuredRevision = ~quint64(0);
-    long m_measuredDocument = 0;
-    bool m_tooLong = false;
+    bool m_applied = false;  // apply has set the box up once
     int m_marginDigits = -1; // of the width the margin has; 0 hidden, -1 not known
     ShownStyling m_shown;
     MatchHighlighter m_matches;

@@ -317,6 +317,48 @@ TEST_P(LongLinePiecesTest, ReplaceAllThatJoinsAndSplitsLines) {
     }
 }
 
+// A new encoding of a document that has text builds its lines again: the pieces come back
+// the same and the UTF-16 index is counted again, so no view's positions go off.
+TEST_P(LongLinePiecesTest, ChangingTheEncodingOfAFilledDocumentKeepsItsLines) {
+    QByteArray start;
+    for (long i = 0; i * 7 < GetParam().threshold * 2; ++i)
+        start += "\xC3\xA9x\xF0\x9F\x98\x80";
+    start += "\r\nshort\r";
+    start += QByteArray(int(GetParam().threshold) + 3, 'w');
+    setText(start);
+    check("loaded");
+    sci(Base::SCI_SETCODEPAGE, 0);
+    EXPECT_EQ(sci(Base::SCI_GETHARDLINECOUNT), 3);
+    sci(Base::SCI_SETCODEPAGE, Base::SC_CP_UTF8);
+    check("encoding changed and back");
+    insert(3, "\xF0\x9F\x98\x80\r");
+    model.insert(3, "\xF0\x9F\x98\x80\r");
+    check("edited after");
+}
+
+// Pieces begin with the first line that grows past the threshold, also by two short lines
+// joined, and by an undo that brings a long line back.
+TEST_P(LongLinePiecesTest, ALineJoinedPastTheThresholdIsPutInPieces) {
+    const QByteArray half(int(GetParam().threshold * 2 / 3), 'h');
+    setText(half + "\r\n" + half + "\n\xF0\x9F\x98\x80" + half);
+    check("short lines");
+    EXPECT_EQ(sci(Base::SCI_GETLINECOUNT), 3) << "no pieces yet";
+    sci(Base::SCI_DELETERANGE, static_cast<unsigned long>(half.size()), 2);
+    model.remove(int(half.size()), 2);
+    check("joined");
+    EXPECT_GT(sci(Base::SCI_GETLINECOUNT), sci(Base::SCI_GETHARDLINECOUNT));
+    sci(Base::SCI_UNDO);
+    model = half + "\r\n" + half + "\n\xF0\x9F\x98\x80" + half;
+    check("undone");
+    const long lf = long(model.indexOf('\n', int(half.size()) + 2));
+    sci(Base::SCI_DELETERANGE, static_cast<unsigned long>(lf), 1);
+    model.remove(int(lf), 1);
+    check("joined before a 4-byte character");
+    sci(Base::SCI_UNDO);
+    sci(Base::SCI_REDO);
+    check("redone");
+}
+
 INSTANTIATE_TEST_SUITE_P(PieceSizes, LongLinePiecesTest,
                          ::testing::Values(Pieces{7, 28}, Pieces{16, 64}, Pieces{1024, 4096}),
                          [](const auto& info) {

@@ -284,12 +284,19 @@ TEST(ViewOptions, OnlyWhatIsShownIsLexed) {
     EXPECT_EQ(shown.styleAt(middle), tag);
 }
 
-TEST(ViewOptions, AVeryLongLineIsShownPlain) {
+// A line of many megabytes is kept in pieces, which the lexer colours one at a time: such a
+// line is coloured like any other, where it is shown, also after typing on it.
+TEST(ViewOptions, AVeryLongLineIsColouredLikeOthers) {
     const QByteArray line =
-        QByteArray("<b>word</b> ").repeated(int(kLongestColouredLine / 12 + 10));
-    ShownBox longLine("<p>short</p>\n" + line);
+        QByteArray("<b>word</b> ").repeated(int(kLongestColouredLine / 12 * 4 + 10));
+    ShownBox longLine("<p>short</p>\n" + line + "<i>end</i>");
     longLine.apply(Language::Html);
-    EXPECT_EQ(colouringLexer(longLine.box), nullptr);
+    ASSERT_NE(colouringLexer(longLine.box), nullptr);
+    const int tag = longLine.styleAt(longLine.at("<p"));
+    EXPECT_NE(longLine.fore(tag), longLine.textColour());
+    longLine.box.setSelStart(longLine.box.length());
+    longLine.paint();
+    EXPECT_EQ(longLine.styleAt(longLine.at("<i>end")), tag) << "the line's end, where it is shown";
 
     ShownBox typed(kPage);
     typed.apply(Language::Html);
@@ -297,7 +304,10 @@ TEST(ViewOptions, AVeryLongLineIsShownPlain) {
     typed.box.setSelStart(0);
     typed.box.setSelText(QString::fromLatin1(line));
     typed.paint();
-    EXPECT_EQ(colouringLexer(typed.box), nullptr) << "a line grown too long drops the colouring";
+    EXPECT_NE(colouringLexer(typed.box), nullptr) << "a line grown long keeps its colouring";
+    typed.box.setSelStart(typed.box.length());
+    typed.paint();
+    EXPECT_EQ(typed.styleAt(typed.at("</html>")), tag);
 }
 
 TEST(ViewOptions, TheTagUnderTheCaretAndItsPartnerAreMarked) {
