@@ -635,6 +635,25 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
         return OpenMany("inkwright", Bench::writeFiles(data.filePath(big ? "many2000" : "many"),
                                                        big ? 2000 : 1000, 10 * 1024));
     }
+    if (figure == "open_10000_files") {
+        // Ten times the files against ten times the thousand: Inkwright on both sides.
+        if (side == "bare") {
+            Measurement m =
+                OpenMany("inkwright", Bench::writeFiles(data.filePath("many"), 1000, 10 * 1024));
+            return {m.ms * 10, m.rssKb * 10};
+        }
+        return OpenMany("inkwright",
+                        Bench::writeFiles(data.filePath("many10000"), 10000, 10 * 1024));
+    }
+    if (figure == "open_10000_files_rss") {
+        // The whole program's resident memory with them open, against 300 MB.
+        if (side == "bare") return {0, 300 * 1024};
+        Editor editor(true);
+        FileCommands::openFiles(*editor.window,
+                                Bench::writeFiles(data.filePath("many10000"), 10000, 10 * 1024));
+        Bench::settle();
+        return {0, Bench::residentKb()};
+    }
     if (figure == "activate_next_of_1000") {
         const bool big = side != "bare";
         return SwitchDocuments(
