@@ -349,7 +349,10 @@ void RecoveryJournal::readWatch() {
             if (event->mask & IN_Q_OVERFLOW) ended = true;
             if (event->len == 0) continue;
             const QByteArray name(event->name);
-            if (name.endsWith(".lock") && name != own) ended = true;
+            // A session offered already, whose lock this one took and let go, is not news.
+            if (name.endsWith(".lock") && name != own &&
+                !m_putOff.contains(QFile::decodeName(name.chopped(5))))
+                ended = true;
         }
     }
     if (!ended || m_endedPosted) return;
