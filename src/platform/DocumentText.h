@@ -66,6 +66,9 @@ class DocumentText : public TextBox {
     void endEditGroup() override;
     void undoLastStep() override;
     quint64 revision() const override { return m_revision; }
+    // The lowest byte offset an edit reached since the last call, -1 when none did; its one
+    // reader is the recovery journal, which copies a large text over several turns.
+    qsizetype takeFirstEdited() { return std::exchange(m_firstEdited, -1); }
 
     LineBreak lineBreak() const override { return m_lineBreak; }
     void setLineBreak(LineBreak style);
@@ -119,6 +122,7 @@ class DocumentText : public TextBox {
     bool m_caretMovedUnseen = false;
     bool m_indexed = false; // the UTF-16 line index exists: the text held more than ASCII
     quint64 m_revision = 0;
+    qsizetype m_firstEdited = -1;
     LineBreak m_lineBreak = LineBreak::Lf;
     EditorFont m_font;
 
