@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <cstring>
 #include <sys/inotify.h>
+#include <thread>
 #include <unistd.h>
 
 RecoveryJournal::RecoveryJournal(DocumentManager& documents, std::unique_ptr<JournalStore> store)
@@ -25,7 +26,12 @@ RecoveryJournal::RecoveryJournal(DocumentManager& documents, std::unique_ptr<Jou
 
 RecoveryJournal::~RecoveryJournal() {
     m_worker.reset(); // what it was given is written first
-    if (m_watch >= 0) ::close(m_watch);
+    if (m_watch >= 0) {
+        delete m_watchNotifier;
+        // Closing an inotify descriptor waits for the kernel to retire its watch, often
+        // 5 to 20 ms; the window's closing need not wait for it.
+        std::thread([watch = m_watch] { ::close(watch); }).detach();
+    }
 }
 
 Result<> RecoveryJournal::start() {
@@ -331,8 +337,8 @@ void RecoveryJournal::watchFolder() {
         ::close(std::exchange(m_watch, -1));
         return;
     }
-    auto* notifier = new QSocketNotifier(m_watch, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &RecoveryJournal::readWatch);
+    m_watchNotifier = new QSocketNotifier(m_watch, QSocketNotifier::Read, this);
+    connect(m_watchNotifier, &QSocketNotifier::activated, this, &RecoveryJournal::readWatch);
 }
 
 void RecoveryJournal::readWatch() {

@@ -23,6 +23,7 @@
 class Document;
 class DocumentManager;
 class JournalWorker;
+class QSocketNotifier;
 class QTimer;
 
 class RecoveryJournal : public QObject {
@@ -114,6 +115,7 @@ class RecoveryJournal : public QObject {
     std::atomic<bool> m_stepPosted = false;
     QSet<QString> m_putOff;
     int m_watch = -1; // the folder's inotify descriptor
+    QSocketNotifier* m_watchNotifier = nullptr;
     bool m_endedPosted = false;
     bool m_adopted = false; // since the folder was last synced
     QString m_session;

@@ -192,6 +192,32 @@ TEST(RecoveryJournal, AStateFolderThatCannotBeMadeIsAReason) {
     EXPECT_FALSE(journal.isOn());
 }
 
+// The descriptors open on inotify, which every started journal holds for its folder's watch.
+int inotifyDescriptors() {
+    int count = 0;
+    for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System))
+        if (fd.symLinkTarget().contains(QStringLiteral("inotify"))) ++count;
+    return count;
+}
+
+// An ended journal gives its folder's watch back, though not necessarily before it has gone.
+TEST(RecoveryJournal, EndedJournalsLeaveNoWatchOpen) {
+    QTemporaryDir dir;
+    const int before = inotifyDescriptors();
+    for (int i = 0; i < 20; ++i) {
+        DocumentManager documents;
+        RecoveryJournal journal(documents,
+                                std::make_unique<JournalStore>(dir.filePath(QStringLiteral("r"))));
+        ASSERT_TRUE(journal.start());
+        ASSERT_EQ(inotifyDescriptors(), before + 1);
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (inotifyDescriptors() > before && waited.elapsed() < 5000)
+        QTest::qWait(10);
+    EXPECT_EQ(inotifyDescriptors(), before);
+}
+
 // A large text is copied a piece per turn of the event loop; whatever is edited meanwhile,
 // the entry that lands is the text as it stood when the last piece was taken, never a mix.
 TEST_F(JournalFixture, ALargeTextEditedWhileItIsWrittenInPiecesLandsAsItEndedUp) {
