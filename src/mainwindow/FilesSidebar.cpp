@@ -39,6 +39,19 @@ constexpr int kListMargin = 90;    // twips between the list and the panel's rig
 constexpr int kLineTwips = 15;     // a border line: one pixel
 constexpr int kScrollBarRoom = 255;
 
+// The list of documents. Each scroll makes an item view ask the display server where the
+// pointer is, a round trip on X at every document switch; only a pointer over the list can
+// find itself over another row after a scroll, and the list has nothing to fetch.
+class DocumentList : public QTreeWidget {
+  public:
+    using QTreeWidget::QTreeWidget;
+
+  protected:
+    void verticalScrollbarValueChanged(int value) override {
+        if (viewport()->underMouse()) QTreeWidget::verticalScrollbarValueChanged(value);
+    }
+};
+
 // The context menu's items: a command of the File or Window menu each; null id: a separator.
 struct SidebarItem {
     const char* caption;
@@ -98,7 +111,7 @@ FilesSidebar::FilesSidebar(Shell& shell, QWidget* parent) : QWidget(parent), m_s
 // that a hidden sidebar should not.
 QTreeWidget* FilesSidebar::list() {
     if (m_list) return m_list;
-    m_list = new QTreeWidget(this);
+    m_list = new DocumentList(this);
     m_list->setObjectName(QStringLiteral("filesList"));
     m_list->setColumnCount(1);
     m_list->setHeaderLabels({tr("Filename")});
