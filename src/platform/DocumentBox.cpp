@@ -108,6 +108,8 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
                     styleStepReplayed(modification, token);
                     return;
                 }
+                // A column counted past the change no longer holds.
+                if (position < m_text->m_columnMark.position) m_text->m_columnMark = {};
                 if (!m_text->m_indexed) {
                     // The notice comes before the text is in place: the inserted bytes are
                     // looked at before the next change, or when a position is asked for.
@@ -248,6 +250,8 @@ void DocumentBox::useNewDocument(int options) {
     sci(SCI_RELEASEDOCUMENT, 0, t.m_document);
     t.m_document = fresh;
     t.m_indexed = false;
+    t.m_indexedUtf32 = false;
+    t.m_columnMark = {};
     m_inserted = {};
     setUpNewDocument();
 }
@@ -256,6 +260,16 @@ void DocumentBox::setUpNewDocument() {
     setUtf8(true);
     setEolMode(eolModeOf(m_text->m_lineBreak));
     sci(SCI_SETLONGLINEPIECES, kLongLineThreshold, kLongLinePiece);
+}
+
+long DocumentBox::column(long position) const {
+    DocumentText& t = *m_text;
+    if (!t.m_indexedUtf32 && sci(SCI_GETLINECOUNT) != sci(SCI_GETHARDLINECOUNT)) {
+        // Only a text with lines in pieces pays for the index that counts along them.
+        sci(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF32);
+        t.m_indexedUtf32 = true;
+    }
+    return HardLines(*this).column(position, &t.m_columnMark);
 }
 
 long DocumentBox::positionFromIndex(int index) const {

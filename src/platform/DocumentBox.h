@@ -90,6 +90,11 @@ class DocumentBox : public QsciScintilla, public TextBox {
     static constexpr long kLongLineThreshold = 256 * 1024;
     static constexpr long kLongLinePiece = 1024;
 
+    // The column of a byte position as the status bar shows it (from 0, tabs to their stops).
+    // Along a line kept in pieces it is counted from where the last one was, so that moving
+    // and typing along even a line of many megabytes costs a piece.
+    long column(long position) const;
+
     // Byte position in the widget <-> QString index; both cost O(log lines + line length).
     long positionFromIndex(int index) const;
     int indexFromPosition(long position) const;
