@@ -438,7 +438,7 @@ void MainWindow::updateDocumentCommands() {
 
 void MainWindow::updateSizePanel() {
     const TextBox* box = activeTextBox();
-    m_sizePanel->setText(::sizePanelText(box != nullptr, box ? box->length() : 0));
+    m_sizePanel->setText(::sizePanelText(box != nullptr, box ? box->size() : 0));
     updateFormatPanels();
 }
 

@@ -412,12 +412,12 @@ bool DocumentBox::loadUtf8(const QByteArray& bytes) {
     return sci(SCI_GETSTATUS) != SC_STATUS_BADALLOC;
 }
 
-int DocumentBox::length() const {
+qsizetype DocumentBox::size() const {
     checkInsertedText();
-    if (!m_text->m_indexed) return int(sci(SCI_GETLENGTH));
+    if (!m_text->m_indexed) return sci(SCI_GETLENGTH);
     // The index's entry past the last line is the whole count: no walk along a long last line.
-    return int(
-        sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(sci(SCI_GETLINECOUNT)), kUtf16));
+    return sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(sci(SCI_GETLINECOUNT)),
+               kUtf16);
 }
 
 QString DocumentBox::textRange(int start, int count) const {

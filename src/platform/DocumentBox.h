@@ -33,7 +33,8 @@ class DocumentBox : public QsciScintilla, public TextBox {
     // loadText for bytes that are exact UTF-8, put in place without a conversion and not as
     // an undo step. False when memory ran out and only part of the text is there.
     bool loadUtf8(const QByteArray& bytes);
-    int length() const override;
+    int length() const override { return int(size()); }
+    qsizetype size() const override;
     QString textRange(int start, int count) const override;
 
     int selStart() const override;

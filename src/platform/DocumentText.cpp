@@ -47,6 +47,9 @@ bool DocumentText::loadUtf8(const QByteArray& bytes) {
 int DocumentText::length() const {
     return bound().length();
 }
+qsizetype DocumentText::size() const {
+    return bound().size();
+}
 QString DocumentText::textRange(int start, int count) const {
     return bound().textRange(start, count);
 }

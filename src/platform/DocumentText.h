@@ -32,6 +32,7 @@ class DocumentText : public TextBox {
     void loadText(const QString& text) override;
     bool loadUtf8(const QByteArray& bytes);
     int length() const override;
+    qsizetype size() const override;
     QString textRange(int start, int count) const override;
 
     int selStart() const override;

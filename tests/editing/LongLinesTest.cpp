@@ -6,6 +6,7 @@
 #include "editing/GoToLine.h"
 #include "platform/HardLines.h"
 
+#include <QAbstractEventDispatcher>
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -276,6 +277,33 @@ TEST_F(LongLines, CtrlEndShowsThePiecesAboveTheEnd) {
                 << "row " << row << " ends left of the caret, " << extra << " bytes over";
         }
     }
+}
+
+// The pieces Ctrl+End skipped are wrapped in idle time until the whole line is, and then the
+// idle work stops: the event loop finds nothing more to do, so an idle program is idle.
+TEST_F(LongLines, IdleWrappingReachesTheWholeLineThenRests) {
+    DocumentBox* box = openLongLine(600);
+    box->setWrapMode(QsciScintilla::WrapWord);
+    QCoreApplication::processEvents();
+    press(box, Qt::Key_End, Qt::ControlModifier);
+    box->viewport()->repaint();
+    const long first = box->SendScintilla(Base::SCI_LINEFROMHARDLINE, 1UL);
+    const long end = box->SendScintilla(Base::SCI_LINEFROMHARDLINE, 2UL);
+    const auto unwrapped = [&] {
+        long count = 0;
+        for (long piece = first; piece < end; ++piece)
+            count += box->SendScintilla(Base::SCI_WRAPCOUNT, static_cast<unsigned long>(piece)) < 2;
+        return count;
+    };
+    QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance();
+    for (int pass = 0; pass < 10'000 && unwrapped() > 0; ++pass)
+        events->processEvents(QEventLoop::AllEvents);
+    EXPECT_EQ(unwrapped(), 0);
+    int busy = 0;
+    for (int pass = 0; pass < 50; ++pass)
+        busy += events->processEvents(QEventLoop::AllEvents);
+    EXPECT_LT(busy, 10) << "idle work goes on after the line is wrapped";
+    EXPECT_TRUE(box->text() == text);
 }
 
 TEST_F(LongLines, DeleteLineDeletesTheRealLine) {
