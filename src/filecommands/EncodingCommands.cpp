@@ -63,7 +63,7 @@ bool reopenAs(Shell& shell, Document& document, TextEncoding encoding) {
         return false;
     }
     document.markSaved();
-    document.setLastAction(QDateTime::currentDateTime());
+    document.setLastAction(QDateTime::currentDateTimeUtc());
     document.setFileIdentity(read->identity);
     return true;
 }
@@ -97,32 +97,45 @@ QString EncodingCommands::savedAsUtf8Note(const QString& fileName, TextEncoding 
         .arg(fileName, encodingName(encoding));
 }
 
-bool EncodingCommands::writeDocumentFile(Shell& shell, Document& document, const QString& path,
-                                         QString& error, QString& note, FileIdentity& written) {
+EncodingCommands::BytesToSave EncodingCommands::bytesToSave(const Document& document,
+                                                            const QString& path) {
     const DocumentText* box = document.text();
-    TextEncoding used = document.encoding();
+    BytesToSave save{{}, document.encoding(), {}};
     // A link at the name is followed only if the document was read or last written through
     // that very link; a name it never had follows none.
     const FileIdentity& recorded = document.fileIdentity();
-    const QString followedLink =
+    save.followedLink =
         path == document.name() && recorded.isKnown() ? recorded.linkTarget : QString();
+    // A UTF-8 document's bytes are written from where the text keeps them: no round trip
+    // through a QString and no copy (nothing changes the text while the file is written).
+    if (save.encoding == TextEncoding::Utf8) {
+        const QByteArrayView bytes = box->utf8View();
+        save.bytes = QByteArray::fromRawData(bytes.data(), bytes.size());
+    } else if (save.encoding == TextEncoding::Utf8Bom) {
+        save.bytes = byteOrderMark(save.encoding) + box->utf8View().toByteArray();
+    } else {
+        EncodedText encoded = encodeText(box->text(), save.encoding);
+        save.encoding = encoded.encoding;
+        save.bytes = std::move(encoded.bytes);
+    }
+    return save;
+}
+
+void EncodingCommands::noteSavedEncoding(Shell& shell, Document& document, const QString& path,
+                                         TextEncoding written, QString& note) {
+    if (written == document.encoding()) return;
+    note = savedAsUtf8Note(shell.fileSystem().fileName(path), document.encoding());
+    document.setEncoding(written);
+}
+
+bool EncodingCommands::writeDocumentFile(Shell& shell, Document& document, const QString& path,
+                                         QString& error, QString& note, FileIdentity& written) {
+    TextEncoding used = document.encoding();
     try {
-        const Result<FileIdentity> done = [&] {
-            // A UTF-8 document's bytes are written from where the text keeps them: no round
-            // trip through a QString and no copy (nothing changes the text while the file is
-            // written).
-            if (used == TextEncoding::Utf8) {
-                const QByteArrayView bytes = box->utf8View();
-                return shell.fileSystem().writeBytes(
-                    path, QByteArray::fromRawData(bytes.data(), bytes.size()), followedLink);
-            }
-            if (used == TextEncoding::Utf8Bom)
-                return shell.fileSystem().writeBytes(
-                    path, byteOrderMark(used) + box->utf8View().toByteArray(), followedLink);
-            const EncodedText encoded = encodeText(box->text(), used);
-            used = encoded.encoding;
-            return shell.fileSystem().writeBytes(path, encoded.bytes, followedLink);
-        }();
+        const BytesToSave save = bytesToSave(document, path);
+        used = save.encoding;
+        const Result<FileIdentity> done =
+            shell.fileSystem().writeBytes(path, save.bytes, save.followedLink);
         if (!done) {
             error = done.error();
             return false;
@@ -134,10 +147,7 @@ bool EncodingCommands::writeDocumentFile(Shell& shell, Document& document, const
         error = QString::fromLocal8Bit(std::strerror(ENOMEM));
         return false;
     }
-    if (used != document.encoding()) {
-        note = savedAsUtf8Note(shell.fileSystem().fileName(path), document.encoding());
-        document.setEncoding(used);
-    }
+    noteSavedEncoding(shell, document, path, used, note);
     return true;
 }
 

@@ -121,7 +121,7 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
                     m_text->onAboutToChange(position, inserting ? 0 : length,
                                             inserting ? length : 0);
                 }
-                textAboutToChange();
+                textAboutToChange(position);
             });
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this,
             [this] { savePointMoved(false); });
@@ -581,8 +581,9 @@ void DocumentBox::endEditGroup() {
     }
 }
 
-void DocumentBox::textAboutToChange() {
+void DocumentBox::textAboutToChange(long from) {
     ++m_text->m_revision;
+    if (m_text->m_firstEdited < 0 || from < m_text->m_firstEdited) m_text->m_firstEdited = from;
     m_changed = true;
     if (m_editDepth == 0 && !m_settleQueued) {
         // A change from outside our own edits and events: notify once the change is done.

@@ -147,7 +147,8 @@ class DocumentBox : public QsciScintilla, public TextBox {
     long lineUnits(long line) const;
     void replaceRange(long from, long to, const QByteArray& bytes);
     void applyStyle();
-    void textAboutToChange();
+    // An edit from the byte offset on is about to happen.
+    void textAboutToChange(long from = 0);
     // Undo or redo of a conversion's step brings back the style it had.
     void styleStepReplayed(int modification, int token);
     void settle(); // change and selection notifications once the text is final

@@ -62,6 +62,9 @@ class DocumentText : public TextBox {
     void endEditGroup() override;
     void undoLastStep() override;
     quint64 revision() const override { return m_revision; }
+    // The lowest byte offset an edit reached since the last call, -1 when none did; its one
+    // reader is the recovery journal, which copies a large text over several turns.
+    qsizetype takeFirstEdited() { return std::exchange(m_firstEdited, -1); }
 
     LineBreak lineBreak() const override { return m_lineBreak; }
     void setLineBreak(LineBreak style);
@@ -117,6 +120,7 @@ class DocumentText : public TextBox {
     bool m_indexedUtf32 = false; // the UTF-32 one too: a column was asked for past a piece
     HardLines::ColumnMark m_columnMark; // where the last column far along a line was counted
     quint64 m_revision = 0;
+    qsizetype m_firstEdited = -1;
     LineBreak m_lineBreak = LineBreak::Lf;
     EditorFont m_font;
 
