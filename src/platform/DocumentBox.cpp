@@ -264,8 +264,9 @@ void DocumentBox::setUpNewDocument() {
 
 long DocumentBox::column(long position) const {
     DocumentText& t = *m_text;
-    if (!t.m_indexedUtf32 && sci(SCI_GETLINECOUNT) != sci(SCI_GETHARDLINECOUNT)) {
-        // Only a text with lines in pieces pays for the index that counts along them.
+    const long piece = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    if (!t.m_indexedUtf32 && sci(SCI_ISSOFTLINESTART, static_cast<unsigned long>(piece))) {
+        // Only a column past a line's first piece pays for the index that counts along it.
         sci(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF32);
         t.m_indexedUtf32 = true;
     }
