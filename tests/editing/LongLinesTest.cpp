@@ -91,6 +91,23 @@ TEST_F(LongLines, TheLineIsInPiecesAndTheMarginCountsRealLines) {
     EXPECT_EQ(HardLines(*shortLines).count(), 4);
 }
 
+// The lines and columns of byte offsets, where the page check's results are shown, count the
+// real line too.
+TEST_F(LongLines, TheLineAndColumnOfAByteAreTheRealOnes) {
+    DocumentBox* box = openLongLine();
+    const DocumentText* bytes = box->attached();
+    const int tabWidth = int(box->SendScintilla(Base::SCI_GETTABWIDTH));
+    for (int index : probes()) {
+        const long offset = box->positionFromIndex(index);
+        EXPECT_EQ(bytes->lineOfUtf8(offset), 1) << index;
+        EXPECT_EQ(bytes->columnOfUtf8(offset), modelColumn(text, lineStart, index, tabWidth))
+            << index;
+    }
+    const long end = box->SendScintilla(Base::SCI_GETLENGTH);
+    EXPECT_EQ(bytes->lineOfUtf8(end - 1), 2);
+    EXPECT_EQ(bytes->columnOfUtf8(end - 1), 2);
+}
+
 TEST_F(LongLines, TheCaretPanelShowsTheRealLineAndColumn) {
     DocumentBox* box = openLongLine();
     const int tabWidth = int(box->SendScintilla(Base::SCI_GETTABWIDTH));
