@@ -222,9 +222,10 @@ Measurement JournalStall(const QString& side, const QString& path) {
     return {longest, 0};
 }
 
-// Peak memory of opening one file and then, changed, journalling it; the bare side is the
-// file's own size, so the ratio says how many times its size the program needed at most.
-Measurement OpenPeak(const QString& side, const QString& path) {
+// Peak memory of opening one file and then, changed, journalling it (or, without journalled,
+// of opening it alone, to idle); the bare side is the file's own size, so the ratio says how
+// many times its size the program needed at most.
+Measurement OpenPeak(const QString& side, const QString& path, bool journalled = true) {
     if (side == "bare") return {0, QFileInfo(path).size() / 1024};
     Editor editor;
     Bench::settle();
@@ -234,6 +235,7 @@ Measurement OpenPeak(const QString& side, const QString& path) {
     FileCommands::openFiles(*editor.window, QStringList{path});
     Bench::settle();
     const double opened = Bench::nowMs() - start;
+    if (!journalled) return {opened, Bench::peakResidentKb() - before};
     Document* document = editor.window->documents().active();
     RecoveryJournal* journal = editor.window->journal();
     if (!document || !journal) qFatal("nothing opened");
@@ -702,6 +704,9 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
     if (figure == "replace_all_100") return ReplaceAll(side, data);
     if (figure == "find_next_last_of_100") return FindNextLast(side, data);
     if (figure == "convert_eol_100mb") return ConvertLineEndings(side, data.filePath("eol"));
+    if (figure == "open_100mb_peak")
+        return OpenPeak(side, Bench::writeFiles(data.filePath("huge"), 1, 100 * 1024 * 1024)[0],
+                        false);
     if (figure == "open_1gb_peak")
         return OpenPeak(side,
                         Bench::writeFiles(data.filePath("gigabyte"), 1, 1024 * 1024 * 1024)[0]);

@@ -10,9 +10,11 @@
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
 #include "filecommands/FileCommands.h"
+#include "platform/DocumentBytes.h"
 #include "platform/DocumentText.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
+#include "platform/TextLoad.h"
 #include "platform/WaitCursor.h"
 
 #include <QAction>
@@ -71,19 +73,17 @@ bool reopenAs(Shell& shell, Document& document, TextEncoding encoding) {
 } // namespace
 
 bool EncodingCommands::putBytesInDocument(Document& document, const QByteArray& bytes) {
-    // UTF-8 goes into the box as it is, less its byte-order mark; anything else through its
-    // decoding.
-    if (isExactUtf8(bytes)) {
-        const QByteArray mark = byteOrderMark(TextEncoding::Utf8Bom);
-        const bool marked = bytes.startsWith(mark);
-        const QByteArray text = marked ? bytes.mid(mark.size()) : bytes;
-        if (!document.text()->loadUtf8(text)) return false;
-        document.setEncoding(marked ? TextEncoding::Utf8Bom : TextEncoding::Utf8);
-        document.setLineBreak(firstLineBreak(QByteArrayView(text)));
+    // As a file is read: decoded block by block into the box.
+    try {
+        TextLoad load([&]() -> DocumentText& { return *document.text(); });
+        TextLoad::feed(load, bytes, FileSystem::kReadBlock);
+        if (!load.finish()) return false;
+        document.setEncoding(load.encoding());
+        document.setLineBreak(load.lineBreak());
         return true;
+    } catch (const std::bad_alloc&) {
+        return false;
     }
-    const DecodedText decoded = decodeBytes(bytes);
-    return putText(document, decoded.text, decoded.encoding);
 }
 
 bool EncodingCommands::putBytesInDocument(Document& document, const QByteArray& bytes,
@@ -114,9 +114,14 @@ EncodingCommands::BytesToSave EncodingCommands::bytesToSave(const Document& docu
     } else if (save.encoding == TextEncoding::Utf8Bom) {
         save.bytes = byteOrderMark(save.encoding) + box->utf8View().toByteArray();
     } else {
-        EncodedText encoded = encodeText(box->text(), save.encoding);
-        save.encoding = encoded.encoding;
-        save.bytes = std::move(encoded.bytes);
+        // Converted a piece at a time into the bytes: no copy of the whole text on the way.
+        const DocumentBytes bytes(*box, save.encoding);
+        save.encoding = bytes.encoding();
+        save.bytes.reserve(bytes.size());
+        bytes.write([&](QByteArrayView piece) {
+            save.bytes += piece;
+            return true;
+        });
     }
     return save;
 }

@@ -15,6 +15,7 @@
 #include "platform/DocumentBox.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
+#include "platform/TextLoad.h"
 #include "platform/WaitCursor.h"
 
 #include <QCoreApplication>
@@ -196,22 +197,36 @@ Document* loadSizedFile(Shell& shell, const QString& path, Document* into, QStri
     }
     Document* made = nullptr;
     try {
-        // Read before any window is made, so a file that cannot be read leaves nothing behind.
-        Result<BytesRead> read = fs.readBytes(path);
+        // The window is made once the file is open, so a file that cannot be read leaves
+        // nothing behind; whatever its encoding, the text goes in whole or not at all.
+        Document* document = into;
+        TextEncoding encoding = TextEncoding::Utf8;
+        LineBreak lineBreak = LineBreak::Lf;
+        const Result<FileIdentity> read = [&]() -> Result<FileIdentity> {
+            TextLoad load([&]() -> DocumentText& {
+                if (!document) document = made = FileCommands::addDocument(shell, !s.isBusy());
+                return *document->text();
+            });
+            Result<FileIdentity> result = fs.readInto(path, load);
+            if (result && load.finish()) {
+                encoding = load.encoding();
+                lineBreak = load.lineBreak();
+            }
+            return result;
+        }();
         if (!read) {
+            if (made) shell.documents().close(made);
             failure = StatusText::couldNotOpen(path, read.error());
             return nullptr;
         }
-        Document* document = into ? into : (made = FileCommands::addDocument(shell, !s.isBusy()));
-        // Whatever its encoding, the text goes in whole or not at all.
-        if (!EncodingCommands::putBytesInDocument(*document, std::exchange(read->bytes, {})))
-            throw std::bad_alloc();
+        document->setEncoding(encoding);
+        document->setLineBreak(lineBreak);
         document->setName(path);
         chooseDocumentLanguage(*document);
         document->markSaved();
         // In UTC: the local time would look up the time zone on every file.
         document->setLastAction(QDateTime::currentDateTimeUtc());
-        document->setFileIdentity(read->identity);
+        document->setFileIdentity(*read);
         // A bulk open processes events at its own pace.
         if (!s.isBusy()) QCoreApplication::processEvents();
         return document;

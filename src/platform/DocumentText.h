@@ -31,6 +31,12 @@ class DocumentText : public TextBox {
     void setText(const QString& text) override;
     void loadText(const QString& text) override;
     bool loadUtf8(const QByteArray& bytes);
+    // A load in one pass (DocumentBox::beginLoad).
+    bool beginLoad(qsizetype capacity, bool styled, bool large);
+    char* loadRoom(qsizetype size);
+    void loadAppend(qsizetype size);
+    void endLoad();
+    void abandonLoad();
     int length() const override;
     qsizetype size() const override;
     QString textRange(int start, int count) const override;

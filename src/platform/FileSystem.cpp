@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QtEndian>
 
 #include <atomic>
 #include <memory>
@@ -281,8 +282,82 @@ QDateTime FileSystem::lastModified(const QString& path) const {
     return info.exists() ? info.lastModified() : QDateTime();
 }
 
+// xxHash64's mixing, in little-endian order on every machine.
+namespace {
+constexpr quint64 kPrime1 = 0x9E3779B185EBCA87ULL;
+constexpr quint64 kPrime2 = 0xC2B2AE3D27D4EB4FULL;
+constexpr quint64 kPrime3 = 0x165667B19E3779F9ULL;
+constexpr quint64 kPrime4 = 0x85EBCA77C2B2AE63ULL;
+constexpr quint64 kPrime5 = 0x27D4EB2F165667C5ULL;
+constexpr quint64 kSeed = 0x5eed;
+
+constexpr quint64 rotl(quint64 x, int r) {
+    return x << r | x >> (64 - r);
+}
+constexpr quint64 mixIn(quint64 lane, quint64 input) {
+    return rotl(lane + input * kPrime2, 31) * kPrime1;
+}
+constexpr quint64 merge(quint64 hash, quint64 lane) {
+    return (hash ^ mixIn(0, lane)) * kPrime1 + kPrime4;
+}
+} // namespace
+
+ContentsHash::ContentsHash()
+    : m_lanes{kSeed + kPrime1 + kPrime2, kSeed + kPrime2, kSeed, kSeed - kPrime1} {}
+
+void ContentsHash::stripe(const uchar* bytes) {
+    for (int i = 0; i < 4; ++i)
+        m_lanes[i] = mixIn(m_lanes[i], qFromLittleEndian<quint64>(bytes + 8 * i));
+}
+
+void ContentsHash::add(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+    qsizetype left = bytes.size();
+    m_total += quint64(left);
+    if (m_tailSize > 0) {
+        const qsizetype n = qMin<qsizetype>(left, 32 - m_tailSize);
+        std::memcpy(m_tail + m_tailSize, p, size_t(n));
+        m_tailSize += n;
+        p += n;
+        left -= n;
+        if (m_tailSize < 32) return;
+        stripe(m_tail);
+        m_tailSize = 0;
+    }
+    for (; left >= 32; p += 32, left -= 32)
+        stripe(p);
+    if (left > 0) std::memcpy(m_tail, p, size_t(left));
+    m_tailSize = left;
+}
+
+quint64 ContentsHash::value() const {
+    quint64 h = m_total >= 32 ? rotl(m_lanes[0], 1) + rotl(m_lanes[1], 7) + rotl(m_lanes[2], 12) +
+                                    rotl(m_lanes[3], 18)
+                              : kSeed + kPrime5;
+    if (m_total >= 32)
+        for (const quint64 lane : m_lanes)
+            h = merge(h, lane);
+    h += m_total;
+    const uchar* p = m_tail;
+    qsizetype left = m_tailSize;
+    for (; left >= 8; p += 8, left -= 8)
+        h = rotl(h ^ mixIn(0, qFromLittleEndian<quint64>(p)), 27) * kPrime1 + kPrime4;
+    if (left >= 4) {
+        h = rotl(h ^ quint64(qFromLittleEndian<quint32>(p)) * kPrime1, 23) * kPrime2 + kPrime3;
+        p += 4;
+        left -= 4;
+    }
+    for (; left > 0; ++p, --left)
+        h = rotl(h ^ *p * kPrime5, 11) * kPrime1;
+    h = (h ^ h >> 33) * kPrime2;
+    h = (h ^ h >> 29) * kPrime3;
+    return h ^ h >> 32;
+}
+
 quint64 contentsHash(const QByteArray& bytes) {
-    return quint64(qHash(QByteArrayView(bytes), size_t(0x5eed)));
+    ContentsHash hash;
+    hash.add(bytes);
+    return hash.value();
 }
 
 QString FileSystem::pathProblem(const QString& path) const {
@@ -303,23 +378,35 @@ Result<DecodedText> FileSystem::readFile(const QString& path) const {
     return decodeBytes(read->bytes);
 }
 
-Result<BytesRead> FileSystem::readBytes(const QString& path) const {
+namespace {
+// Opens the regular file at path for reading, with its status and where it was reached through
+// a link; why not when it cannot.
+std::optional<ResultError> openToRead(const FileSystem& fs, const QString& path, Descriptor& file,
+                                      struct stat& st, QString& linkTarget) {
     // Never blocks on a pipe with no writer: only a regular file is read. A name that is no
     // link opens without following one, which says it is none without asking again; only a
     // link's name is read for its target.
     const QByteArray native = nativeName(path);
     constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
-    Descriptor file(::open(native.constData(), kFlags | O_NOFOLLOW));
-    QString linkTarget;
+    file.reset(::open(native.constData(), kFlags | O_NOFOLLOW));
     if (!file.isOpen() && errno == ELOOP) {
         linkTarget = linkTargetOf(path);
         file.reset(::open(native.constData(), kFlags));
     }
     if (!file.isOpen()) return ResultError(systemError(errno));
-    struct stat st {};
     if (::fstat(file.fd(), &st) != 0) return ResultError(systemError(errno));
     if (S_ISDIR(st.st_mode)) return ResultError(systemError(EISDIR));
-    if (!S_ISREG(st.st_mode)) return ResultError(notRegularFile(fileName(path)));
+    if (!S_ISREG(st.st_mode)) return ResultError(notRegularFile(fs.fileName(path)));
+    return std::nullopt;
+}
+} // namespace
+
+Result<BytesRead> FileSystem::readBytes(const QString& path) const {
+    Descriptor file;
+    struct stat st {};
+    QString linkTarget;
+    if (std::optional<ResultError> error = openToRead(*this, path, file, st, linkTarget))
+        return *error;
     BytesRead read;
     if (!readWhole(file.fd(), qint64(st.st_size), read.bytes))
         return ResultError(systemError(errno));
@@ -330,6 +417,47 @@ Result<BytesRead> FileSystem::readBytes(const QString& path) const {
     identity.hash = contentsHash(read.bytes);
     identity.linkTarget = linkTarget;
     return read;
+}
+
+Result<FileIdentity> FileSystem::readInto(const QString& path, ByteSink& sink,
+                                          qsizetype blockSize) const {
+    Descriptor file;
+    struct stat st {};
+    QString linkTarget;
+    if (std::optional<ResultError> error = openToRead(*this, path, file, st, linkTarget))
+        return *error;
+    const qint64 expected = qint64(st.st_size);
+    sink.expect(expected);
+    // To the end, as readBytes reads: the size the file had, then whatever it grew by since.
+    // No more room asked for than the file has, so that a small file takes little memory;
+    // a byte more says whether it ends there.
+    ContentsHash hash;
+    qint64 total = 0;
+    for (;;) {
+        const qsizetype want = total < expected
+                                   ? qsizetype(qMin<qint64>(blockSize, expected - total))
+                                   : (total == expected ? 1 : blockSize);
+        char* room = sink.room(want);
+        const ssize_t n = ::read(file.fd(), room, size_t(want));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return ResultError(systemError(errno));
+        hash.add(QByteArrayView(room, n));
+        total += n;
+        if (sink.take(n) == ByteSink::Next::FromStart) {
+            if (::lseek(file.fd(), 0, SEEK_SET) != 0) return ResultError(systemError(errno));
+            hash = ContentsHash();
+            total = 0;
+        } else if (n == 0) {
+            break;
+        }
+    }
+    // The file that was read, not whatever the name points at by now.
+    FileIdentity identity;
+    recordStat(identity, st);
+    identity.size = total;
+    identity.hash = hash.value();
+    identity.linkTarget = linkTarget;
+    return identity;
 }
 
 FileIdentity FileSystem::identity(const QString& path, const FileIdentity& recorded) const {

@@ -22,8 +22,26 @@ struct BytesRead {
     FileIdentity identity;
 };
 
+// Where a read puts a file's bytes as they come, a block at a time.
+class ByteSink {
+  public:
+    enum class Next { More, FromStart };
+    virtual ~ByteSink() = default;
+    // The file's size, before any of its bytes.
+    virtual void expect(qint64 size) = 0;
+    // Where the next block of at most size bytes goes.
+    virtual char* room(qsizetype size) = 0;
+    // The next size bytes are at room(); 0 at the end of the file. FromStart: the bytes are
+    // wanted once more from the first.
+    virtual Next take(qsizetype size) = 0;
+};
+
 class FileSystem {
   public:
+    // How much a read takes at once: small enough for the block to stay in the cache while
+    // it is decoded.
+    static constexpr qsizetype kReadBlock = 256 * 1024;
+
     virtual ~FileSystem() = default;
 
     virtual bool fileExists(const QString& path) const;
@@ -43,6 +61,9 @@ class FileSystem {
     virtual Result<DecodedText> readFile(const QString& path) const;
     // The whole file's bytes, undecoded, with the identity of the file that was read.
     virtual Result<BytesRead> readBytes(const QString& path) const;
+    // The same bytes handed to sink in blocks as they are read, without a copy of the whole.
+    virtual Result<FileIdentity> readInto(const QString& path, ByteSink& sink,
+                                          qsizetype blockSize = kReadBlock) const;
     // Which file path names now and what it holds; unknown when there is none.
     virtual FileIdentity identity(const QString& path) const;
     // The same, reading the file only when its status says it may have changed since recorded.
