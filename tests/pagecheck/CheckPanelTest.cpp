@@ -355,3 +355,32 @@ TEST(CheckPanel, AClosedPageWhoseCheckRunsIsForgotten) {
     ASSERT_TRUE(WaitForCheck(w));
     EXPECT_EQ(Rows(w), QStringList());
 }
+
+// The panel is made ready while the program idles after start-up: it stays hidden, the
+// documents keep their room, and F7 brings it up below them across the window.
+TEST(CheckPanel, ThePanelStaysHiddenUntilTheFirstCheckAndThenSpansTheWindow) {
+    TestWorkspace ws;
+    const QString path = ws.writeFile("index.html", kPage);
+    MainWindow& w = ws.start({path});
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const QRect documents = w.centralWidget()->geometry();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    CheckPanel* panel = w.pageCheck().panel();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(w.commands().action("mnuViewCheckResults")->isChecked());
+    EXPECT_EQ(w.centralWidget()->geometry(), documents);
+
+    QTest::keyClick(ws.active()->box(), Qt::Key_F7);
+    ASSERT_TRUE(WaitForCheck(w));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(w.dockWidgetArea(panel), Qt::BottomDockWidgetArea);
+    EXPECT_FALSE(panel->isFloating());
+    EXPECT_EQ(panel->width(), w.centralWidget()->width());
+    EXPECT_GT(panel->geometry().top(), w.centralWidget()->geometry().top());
+    EXPECT_LT(w.centralWidget()->height(), documents.height()) << "the documents made room";
+    EXPECT_GT(panel->table()->viewport()->height(), 0);
+    EXPECT_EQ(Rows(w).size(), 4);
+}
