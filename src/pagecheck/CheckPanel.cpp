@@ -97,10 +97,3 @@ void CheckPanel::setRootFolder(const QString& folder) {
     m_root->setText(folder.isEmpty() ? tr("No root folder") : tr("Root folder: %1").arg(folder));
     m_clearRoot->setEnabled(!folder.isEmpty());
 }
-
-void CheckPanel::prepare(int width) {
-    if (isVisible()) return;
-    ensurePolished();
-    resize(width, sizeHint().height());
-    grab();
-}

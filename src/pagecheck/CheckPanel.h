@@ -18,9 +18,6 @@ class CheckPanel : public QDockWidget {
     CheckPanel(CheckResults& results, const QList<QAction*>& buttons, QWidget* parent);
 
     QTableView* table() const { return m_table; }
-    // Lays the hidden panel out and paints it once off screen at the width given, so that its
-    // first showing finds its styles, fonts and layout ready.
-    void prepare(int width);
     // The row the panel points at, -1 for none.
     int currentRow() const;
     void setCurrentRow(int row);

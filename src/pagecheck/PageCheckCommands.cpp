@@ -67,7 +67,6 @@ PageCheckCommands::PageCheckCommands(Shell& shell, QMenu& fileMenu, QMenu& editM
 
     m_panel = new CheckPanel(*m_results, {checkItem, previous, next}, window);
     m_panel->hide();
-    QTimer::singleShot(0, m_panel, [this, window] { m_panel->prepare(window->width()); });
     m_panel->onChosen = [this](int row) { goTo(row); };
     m_panel->onChooseRoot = [this] { chooseRootFolder(); };
     m_panel->onClearRoot = [this] { setRootFolder({}); };
