@@ -119,6 +119,9 @@ enum SettingKey : int {
     // The page check's: underlines in the text, the site's root folder for links from "/".
     check_underlines,
     check_root_folder,
+    // Whether the Check Results panel shows, and the edge it is docked at ("Bottom", "Top").
+    check_panel_visible,
+    check_panel_area,
     SettingCount
 };
 // The keys every settings file has held from the start; the later ones may be missing.
