@@ -14,6 +14,7 @@
 #include "pagecheck/CheckResults.h"
 #include "pagecheck/PageCheckCommands.h"
 #include "platform/DocumentBox.h"
+#include "platform/FileSystem.h"
 #include "recovery/RecoveryJournal.h"
 #include "support/ScriptedPrompts.h"
 #include "windows/DocumentWindow.h"
@@ -22,6 +23,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -140,9 +143,12 @@ Measurement CloseAll(const QString& side, const QStringList& paths) {
 constexpr char kMarkupTyped[] = "<b class=\"x\">lorem ipsum dolor| ";
 
 // Milliseconds per typed character through the whole key path; with the aids, View > Close
-// Tags Automatically and Complete While Typing are on and the keys type kMarkupTyped.
+// Tags Automatically and Complete While Typing are on and the keys type kMarkupTyped. With
+// journalled, the typing starts as the recovery journal starts writing the changed document,
+// as it does two seconds after a change, so the keys come while the journal copies and
+// writes it.
 Measurement Keystrokes(const QString& path, int keys = 1000, bool atEnd = false,
-                       bool coloured = false, bool aids = false) {
+                       bool coloured = false, bool aids = false, bool journalled = false) {
     Editor editor;
     // Colouring on whatever the first-run default is.
     if (coloured) editor.window->state().settings.set(syntax_colouring, QStringLiteral("True"));
@@ -159,7 +165,15 @@ Measurement Keystrokes(const QString& path, int keys = 1000, bool atEnd = false,
     if (!box) return {};
     box->setFocus();
     box->setSelStart(atEnd ? box->length() : box->length() / 2);
+    Document* document = editor.window->documents().active();
+    RecoveryJournal* journal = editor.window->journal();
+    if (journalled) {
+        if (!document || !journal) qFatal("no journal");
+        QTest::keyClick(box->widget(), Qt::Key_A);
+        Bench::settle();
+    }
     Measurement m = Measure([&] {
+        if (journalled) journal->journalNow(document);
         for (int i = 0; i < keys; ++i) {
             const char typed = kMarkupTyped[i % (sizeof kMarkupTyped - 1)];
             if (aids && typed == '|')
@@ -171,6 +185,9 @@ Measurement Keystrokes(const QString& path, int keys = 1000, bool atEnd = false,
             QCoreApplication::processEvents();
         }
     });
+    // The entry reaches the disk on the journal's thread, maybe after the last key.
+    if (journalled && (!journal->flush() || journal->store().entries().size() != 1))
+        qFatal("nothing was journalled");
     m.ms /= keys;
     return m;
 }
@@ -202,8 +219,9 @@ Measurement KeystrokesBeforeUnmatchedEndTag(const QString& path, qint64 bytes) {
     return m;
 }
 
-// The longest time the UI thread spends on journalling a changed 50 MB document, typed into
-// in its middle; the bare side is one frame of 16 ms.
+// The longest time the UI thread is held up while a changed 50 MB document, typed into in its
+// middle, is journalled: the journalling call itself, then every turn of the event loop until
+// the entry is written. The bare side is one frame of 16 ms.
 Measurement JournalStall(const QString& side, const QString& path) {
     if (side == "bare") return {16.0, 0};
     Editor editor;
@@ -217,17 +235,24 @@ Measurement JournalStall(const QString& side, const QString& path) {
         TextBox* box = document->textBox();
         box->setSelStart(box->length() / 2 + i);
         box->setSelText(QStringLiteral("a"));
-        const double start = Bench::nowMs();
+        Bench::settle();
+        double start = Bench::nowMs();
         journal->journalNow(document);
         longest = std::max(longest, Bench::nowMs() - start);
-        journal->flush();
+        while (!journal->isIdle()) {
+            start = Bench::nowMs();
+            QCoreApplication::processEvents();
+            longest = std::max(longest, Bench::nowMs() - start);
+        }
     }
+    if (journal->store().entries().size() != 1) qFatal("the document was not journalled");
     return {longest, 0};
 }
 
-// Peak memory of opening one file; the bare side is the file's own size, so the ratio says
-// how many times its size the program needed at most.
-Measurement OpenPeak(const QString& side, const QString& path) {
+// Peak memory of opening one file and then, changed, journalling it (or, without journalled,
+// of opening it alone, to idle); the bare side is the file's own size, so the ratio says how
+// many times its size the program needed at most.
+Measurement OpenPeak(const QString& side, const QString& path, bool journalled = true) {
     if (side == "bare") return {0, QFileInfo(path).size() / 1024};
     Editor editor;
     Bench::settle();
@@ -236,7 +261,19 @@ Measurement OpenPeak(const QString& side, const QString& path) {
     const double start = Bench::nowMs();
     FileCommands::openFiles(*editor.window, QStringList{path});
     Bench::settle();
-    return {Bench::nowMs() - start, Bench::peakResidentKb() - before};
+    const double opened = Bench::nowMs() - start;
+    if (!journalled) return {opened, Bench::peakResidentKb() - before};
+    Document* document = editor.window->documents().active();
+    RecoveryJournal* journal = editor.window->journal();
+    if (!document || !journal) qFatal("nothing opened");
+    TextBox* box = document->textBox();
+    box->setSelStart(box->length() / 2);
+    box->setSelText(QStringLiteral("a"));
+    journal->journalNow(document);
+    while (!journal->isIdle())
+        QCoreApplication::processEvents();
+    if (journal->store().entries().size() != 1) qFatal("the document was not journalled");
+    return {opened, Bench::peakResidentKb() - before};
 }
 
 // A file of one line of the given size, without a line break.
@@ -428,6 +465,50 @@ Measurement Startup(const QString& side) {
     });
 }
 
+// A start-up that finds the journal of an ended session holding every file changed and
+// unsaved, recovers them all and has them open, against a start-up that opens the same files.
+Measurement RecoverMany(const QString& side, const QStringList& paths) {
+    QTemporaryDir folder;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(folder.filePath(QStringLiteral("state"))));
+    ScriptedPrompts prompts;
+    std::unique_ptr<MainWindow> window;
+    if (side == "bare") {
+        return Measure([&] {
+            window = std::make_unique<MainWindow>(folder.path(), prompts);
+            window->start(paths);
+            Bench::settle();
+        });
+    }
+    // What the ended session left: one entry a file, without a lock, as after a kill.
+    const JournalStore store;
+    if (!store.prepare()) qFatal("no journal folder");
+    const FileSystem files;
+    for (int i = 0; i < paths.size(); ++i) {
+        const Result<BytesRead> read = files.readBytes(paths[i]);
+        if (!read) qFatal("cannot read %s", qPrintable(paths[i]));
+        JournalEntry entry;
+        entry.name = paths[i];
+        entry.boundToFile = true;
+        entry.identity = read->identity;
+        entry.changed = entry.lastAction = QDateTime::currentDateTime();
+        entry.text = "<!-- changed -->" + read->bytes;
+        QFile f(store.folder() + QStringLiteral("/1-ended-%1.entry").arg(i + 1));
+        if (!f.open(QIODevice::WriteOnly) ||
+            !f.write(entryHeader(entry) + entry.text + entryTrailer(entry)))
+            qFatal("cannot write an entry");
+    }
+    prompts.modals.push_back([](QDialog& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("recover"))->click();
+    });
+    const Measurement m = Measure([&] {
+        window = std::make_unique<MainWindow>(folder.path(), prompts);
+        window->start({});
+        Bench::settle();
+    });
+    if (window->documents().count() != paths.size()) qFatal("not every document was recovered");
+    return m;
+}
+
 // A command-line tool over the files: the baseline of the find figures.
 Measurement RunTool(const QString& program, const QStringList& arguments) {
     return Measure([&] {
@@ -583,6 +664,25 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
         return OpenMany("inkwright", Bench::writeFiles(data.filePath(big ? "many2000" : "many"),
                                                        big ? 2000 : 1000, 10 * 1024));
     }
+    if (figure == "open_10000_files") {
+        // Ten times the files against ten times the thousand: Inkwright on both sides.
+        if (side == "bare") {
+            Measurement m =
+                OpenMany("inkwright", Bench::writeFiles(data.filePath("many"), 1000, 10 * 1024));
+            return {m.ms * 10, m.rssKb * 10};
+        }
+        return OpenMany("inkwright",
+                        Bench::writeFiles(data.filePath("many10000"), 10000, 10 * 1024));
+    }
+    if (figure == "open_10000_files_rss") {
+        // The whole program's resident memory with them open, against 300 MB.
+        if (side == "bare") return {0, 300 * 1024};
+        Editor editor(true);
+        FileCommands::openFiles(*editor.window,
+                                Bench::writeFiles(data.filePath("many10000"), 10000, 10 * 1024));
+        Bench::settle();
+        return {0, Bench::residentKb()};
+    }
     if (figure == "activate_next_of_1000") {
         const bool big = side != "bare";
         return SwitchDocuments(
@@ -595,7 +695,8 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
     if (figure == "keystroke_50mb") {
         const bool big = side != "bare";
         return Keystrokes(Bench::writeFiles(data.filePath(big ? "key50mb" : "key1kb"), 1,
-                                            big ? 50 * 1024 * 1024 : 1024)[0]);
+                                            big ? 50 * 1024 * 1024 : 1024)[0],
+                          1000, false, false, false, big);
     }
     if (figure == "keystroke_50mb_html_coloured") {
         // Typing at the end of the page, which a lexer that coloured everything before what is
@@ -603,7 +704,7 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
         const bool big = side != "bare";
         return Keystrokes(Bench::writeFiles(data.filePath(big ? "key50mb" : "key1kb"), 1,
                                             big ? 50 * 1024 * 1024 : 1024)[0],
-                          1000, true, true);
+                          1000, true, true, false, big);
     }
     if (figure == "keystroke_50mb_html_typing_aids") {
         // The same with the tag closing and completion on, typing markup.
@@ -631,9 +732,14 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
         return SaveAll(side, Bench::writeFiles(data.filePath("save-" + side), 100, 1024 * 1024));
     }
     if (figure == "startup") return Startup(side);
+    if (figure == "recover_1000_documents")
+        return RecoverMany(side, Bench::writeFiles(data.filePath("many"), 1000, 10 * 1024));
     if (figure == "replace_all_100") return ReplaceAll(side, data);
     if (figure == "find_next_last_of_100") return FindNextLast(side, data);
     if (figure == "convert_eol_100mb") return ConvertLineEndings(side, data.filePath("eol"));
+    if (figure == "open_100mb_peak")
+        return OpenPeak(side, Bench::writeFiles(data.filePath("huge"), 1, 100 * 1024 * 1024)[0],
+                        false);
     if (figure == "open_1gb_peak")
         return OpenPeak(side,
                         Bench::writeFiles(data.filePath("gigabyte"), 1, 1024 * 1024 * 1024)[0]);

@@ -1455,10 +1455,6 @@ Jede DATEI öffnet sich in einem eigenen Dokumentfenster. Läuft Inkwright schon
         <source>&apos;%1&apos; cannot be synced: %2</source>
         <translation>&apos;%1&apos; kann nicht auf die Platte gebracht werden: %2</translation>
     </message>
-    <message>
-        <source>No process can write the recovery journal: %1</source>
-        <translation>Kein Prozess kann das Wiederherstellungsjournal schreiben: %1</translation>
-    </message>
 </context>
 <context>
     <name>LineEndingCommands</name>
@@ -1879,6 +1875,10 @@ Jede DATEI öffnet sich in einem eigenen Dokumentfenster. Läuft Inkwright schon
     <message>
         <source>Reopen Last &amp;Session</source>
         <translation>Letzte &amp;Sitzung wieder öffnen</translation>
+    </message>
+    <message>
+        <source>Reopen the last session at start-up</source>
+        <translation>Letzte Sitzung beim Start wieder öffnen</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@ inline constexpr char FileRecentItem[] = "mnuFileRecentItem";
 inline constexpr char FileRecentListAll[] = "mnuFileRecentListAll";
 inline constexpr char FileRecentListAllSep[] = "mnuFileRecentListAllSep";
 inline constexpr char FileRecentReopenSession[] = "mnuFileRecentReopenSession";
+inline constexpr char FileRecentReopenAtStartup[] = "mnuFileRecentReopenAtStartup";
 inline constexpr char FileReload[] = "mnuFileReload";
 inline constexpr char FileReopenEncoding[] = "mnuFileReopenEncoding";
 inline constexpr char FileSave[] = "mnuFileSave";

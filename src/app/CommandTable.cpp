@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QIconEngine>
+#include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -94,7 +95,9 @@ class OwnIcon : public QIconEngine {
         const int side = nearestSide(std::max(size.width(), size.height()));
         if (side == 0) return {};
         QPixmap& picture = m_pixmaps[side];
-        if (picture.isNull()) picture.load(file(side));
+        // Through QImage: QPixmap::load keys its cache by the file's time, which looks up the
+        // time zone for every picture.
+        if (picture.isNull()) picture = QPixmap::fromImage(QImage(file(side)));
         if (picture.size() == size) return picture;
         return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }

@@ -119,6 +119,8 @@ enum SettingKey : int {
     // The page check's: underlines in the text, the site's root folder for links from "/".
     check_underlines,
     check_root_folder,
+    // File > Recent Files: the last session reopens at every start without files.
+    reopen_session,
     // Whether the Check Results panel shows, and the edge it is docked at ("Bottom", "Top").
     check_panel_visible,
     check_panel_area,

@@ -10,9 +10,11 @@
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
 #include "filecommands/FileCommands.h"
+#include "platform/DocumentBytes.h"
 #include "platform/DocumentText.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
+#include "platform/TextLoad.h"
 #include "platform/WaitCursor.h"
 
 #include <QAction>
@@ -63,7 +65,7 @@ bool reopenAs(Shell& shell, Document& document, TextEncoding encoding) {
         return false;
     }
     document.markSaved();
-    document.setLastAction(QDateTime::currentDateTime());
+    document.setLastAction(QDateTime::currentDateTimeUtc());
     document.setFileIdentity(read->identity);
     return true;
 }
@@ -71,19 +73,17 @@ bool reopenAs(Shell& shell, Document& document, TextEncoding encoding) {
 } // namespace
 
 bool EncodingCommands::putBytesInDocument(Document& document, const QByteArray& bytes) {
-    // UTF-8 goes into the box as it is, less its byte-order mark; anything else through its
-    // decoding.
-    if (isExactUtf8(bytes)) {
-        const QByteArray mark = byteOrderMark(TextEncoding::Utf8Bom);
-        const bool marked = bytes.startsWith(mark);
-        const QByteArray text = marked ? bytes.mid(mark.size()) : bytes;
-        if (!document.text()->loadUtf8(text)) return false;
-        document.setEncoding(marked ? TextEncoding::Utf8Bom : TextEncoding::Utf8);
-        document.setLineBreak(firstLineBreak(QByteArrayView(text)));
+    // As a file is read: decoded block by block into the box.
+    try {
+        TextLoad load([&]() -> DocumentText& { return *document.text(); });
+        TextLoad::feed(load, bytes, FileSystem::kReadBlock);
+        if (!load.finish()) return false;
+        document.setEncoding(load.encoding());
+        document.setLineBreak(load.lineBreak());
         return true;
+    } catch (const std::bad_alloc&) {
+        return false;
     }
-    const DecodedText decoded = decodeBytes(bytes);
-    return putText(document, decoded.text, decoded.encoding);
 }
 
 bool EncodingCommands::putBytesInDocument(Document& document, const QByteArray& bytes,
@@ -97,32 +97,50 @@ QString EncodingCommands::savedAsUtf8Note(const QString& fileName, TextEncoding 
         .arg(fileName, encodingName(encoding));
 }
 
-bool EncodingCommands::writeDocumentFile(Shell& shell, Document& document, const QString& path,
-                                         QString& error, QString& note, FileIdentity& written) {
+EncodingCommands::BytesToSave EncodingCommands::bytesToSave(const Document& document,
+                                                            const QString& path) {
     const DocumentText* box = document.text();
-    TextEncoding used = document.encoding();
+    BytesToSave save{{}, document.encoding(), {}};
     // A link at the name is followed only if the document was read or last written through
     // that very link; a name it never had follows none.
     const FileIdentity& recorded = document.fileIdentity();
-    const QString followedLink =
+    save.followedLink =
         path == document.name() && recorded.isKnown() ? recorded.linkTarget : QString();
+    // A UTF-8 document's bytes are written from where the text keeps them: no round trip
+    // through a QString and no copy (nothing changes the text while the file is written).
+    if (save.encoding == TextEncoding::Utf8) {
+        const QByteArrayView bytes = box->utf8View();
+        save.bytes = QByteArray::fromRawData(bytes.data(), bytes.size());
+    } else if (save.encoding == TextEncoding::Utf8Bom) {
+        save.bytes = byteOrderMark(save.encoding) + box->utf8View().toByteArray();
+    } else {
+        // Converted a piece at a time into the bytes: no copy of the whole text on the way.
+        const DocumentBytes bytes(*box, save.encoding);
+        save.encoding = bytes.encoding();
+        save.bytes.reserve(bytes.size());
+        bytes.write([&](QByteArrayView piece) {
+            save.bytes += piece;
+            return true;
+        });
+    }
+    return save;
+}
+
+void EncodingCommands::noteSavedEncoding(Shell& shell, Document& document, const QString& path,
+                                         TextEncoding written, QString& note) {
+    if (written == document.encoding()) return;
+    note = savedAsUtf8Note(shell.fileSystem().fileName(path), document.encoding());
+    document.setEncoding(written);
+}
+
+bool EncodingCommands::writeDocumentFile(Shell& shell, Document& document, const QString& path,
+                                         QString& error, QString& note, FileIdentity& written) {
+    TextEncoding used = document.encoding();
     try {
-        const Result<FileIdentity> done = [&] {
-            // A UTF-8 document's bytes are written from where the text keeps them: no round
-            // trip through a QString and no copy (nothing changes the text while the file is
-            // written).
-            if (used == TextEncoding::Utf8) {
-                const QByteArrayView bytes = box->utf8View();
-                return shell.fileSystem().writeBytes(
-                    path, QByteArray::fromRawData(bytes.data(), bytes.size()), followedLink);
-            }
-            if (used == TextEncoding::Utf8Bom)
-                return shell.fileSystem().writeBytes(
-                    path, byteOrderMark(used) + box->utf8View().toByteArray(), followedLink);
-            const EncodedText encoded = encodeText(box->text(), used);
-            used = encoded.encoding;
-            return shell.fileSystem().writeBytes(path, encoded.bytes, followedLink);
-        }();
+        const BytesToSave save = bytesToSave(document, path);
+        used = save.encoding;
+        const Result<FileIdentity> done =
+            shell.fileSystem().writeBytes(path, save.bytes, save.followedLink);
         if (!done) {
             error = done.error();
             return false;
@@ -134,10 +152,7 @@ bool EncodingCommands::writeDocumentFile(Shell& shell, Document& document, const
         error = QString::fromLocal8Bit(std::strerror(ENOMEM));
         return false;
     }
-    if (used != document.encoding()) {
-        note = savedAsUtf8Note(shell.fileSystem().fileName(path), document.encoding());
-        document.setEncoding(used);
-    }
+    noteSavedEncoding(shell, document, path, used, note);
     return true;
 }
 

@@ -32,6 +32,20 @@ bool putBytesInDocument(Document& document, const QByteArray& bytes, TextEncodin
 bool writeDocumentFile(Shell& shell, Document& document, const QString& path, QString& error,
                        QString& note, FileIdentity& written);
 
+// What writeDocumentFile writes, for a save in steps: the bytes (a UTF-8 text's where the text
+// keeps them, so nothing may change the text until they are written), the encoding they are
+// in and the link a write may follow. Throws std::bad_alloc when a copy does not fit.
+struct BytesToSave {
+    QByteArray bytes;
+    TextEncoding encoding;
+    QString followedLink;
+};
+BytesToSave bytesToSave(const Document& document, const QString& path);
+// After the bytes were written: a document written as UTF-8 takes that encoding, and note says
+// so.
+void noteSavedEncoding(Shell& shell, Document& document, const QString& path, TextEncoding written,
+                       QString& note);
+
 // "Saved as UTF-8: name has characters that Windows-1252 cannot hold"
 QString savedAsUtf8Note(const QString& fileName, TextEncoding encoding);
 

@@ -111,7 +111,7 @@ void FileCommands::duplicate(Shell& shell) {
         copy->setName(copyName(name, openNames, folderFiles));
         chooseDocumentLanguage(*copy);
         copy->markUnsaved();
-        copy->setLastAction(QDateTime::currentDateTime());
+        copy->setLastAction(QDateTime::currentDateTimeUtc());
     }
     QCoreApplication::processEvents();
     // The copy is the active document and unsaved: Save, the size panel and the Edit commands

@@ -15,9 +15,11 @@
 #include "platform/DocumentBox.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
+#include "platform/TextLoad.h"
 #include "platform/WaitCursor.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <new>
@@ -27,11 +29,22 @@ namespace {
 
 constexpr qint64 kRepaintMs = 100;
 
-// paths: the existing files to open; unusable: the entries that name no file the system can
-// reach, with the reason (a name not valid in the locale, a path over the system's limit).
-int openParsed(Shell& shell, const QStringList& paths,
-               const QList<QPair<QString, QString>>& unusable = {}) {
+// The entries of a list to open, sorted out with one look at each.
+struct Entries {
+    QStringList paths;   // the existing files, absolute, in order
+    QList<qint64> sizes; // their sizes when looked at
+    // The entries that name no file the system can reach, with the reason (a name not valid
+    // in the locale, a path over the system's limit, a folder, a pipe or a device).
+    QList<QPair<QString, QString>> unusable;
+};
+
+Document* loadSizedFile(Shell& shell, const QString& path, Document* into, QString& failure,
+                        qint64 size);
+
+int openParsed(Shell& shell, const Entries& entries) {
     WaitCursor wait;
+    const QStringList& paths = entries.paths;
+    const QList<QPair<QString, QString>>& unusable = entries.unusable;
     const int n = int(paths.size());
     int opened = 0;
     QString failure; // why the first file that did not open did not
@@ -48,7 +61,7 @@ int openParsed(Shell& shell, const QStringList& paths,
         for (int k = 1; k <= n; ++k) {
             shell.setStatusText(StatusText::progress("Opening", k, n));
             QString why;
-            if (FileCommands::loadFile(shell, paths[k - 1], nullptr, why)) {
+            if (loadSizedFile(shell, paths[k - 1], nullptr, why, entries.sizes[k - 1])) {
                 // Put in front once at the end: one at a time would copy the list each time.
                 recent << paths[k - 1];
                 ++opened;
@@ -118,36 +131,43 @@ qint64 freeMemoryFor(const FileSystem& fs, qint64 size) {
     return known;
 }
 
-// The entries of list that are no file because the system cannot take their names, with the
-// system's reason; a file that is simply missing is left out without a word.
-QList<QPair<QString, QString>> unusablePaths(Shell& shell, const QStringList& list) {
+namespace {
+
+// Each entry made absolute and looked at once: a missing file is left out without a word.
+Entries sortOut(Shell& shell, const QStringList& list) {
     const FileSystem& fs = shell.fileSystem();
-    QList<QPair<QString, QString>> unusable;
+    Entries entries;
+    QString here; // the current folder, asked for once for every relative entry
     for (const QString& token : list) {
         if (token.isEmpty()) continue;
-        const QString path = fs.absolutePath(token);
-        if (fs.fileExists(path)) continue;
-        if (const QString why = fs.pathProblem(path); !why.isEmpty()) {
-            unusable.append({path, why});
+        QString path = token;
+        if (!QDir::isAbsolutePath(token)) {
+            if (here.isEmpty()) here = fs.absolutePath(QStringLiteral("."));
+            path = here + QLatin1Char('/') + token;
+        }
+        path = fs.absolutePath(path);
+        if (const qint64 size = fs.fileSize(path); size >= 0) {
+            entries.paths.append(path);
+            entries.sizes.append(size);
+        } else if (const QString why = fs.pathProblem(path); !why.isEmpty()) {
+            entries.unusable.append({path, why});
         } else if (fs.folderExists(path) || fs.lastModified(path).isValid()) {
             // There, but a folder, a pipe or a device: the read says which.
             const Result<BytesRead> read = fs.readBytes(path);
-            if (!read) unusable.append({path, read.error()});
+            if (!read) entries.unusable.append({path, read.error()});
         }
     }
-    return unusable;
+    return entries;
 }
 
+} // namespace
+
 int FileCommands::openFiles(Shell& shell, const QString& pathList) {
-    QStringList paths;
-    parsePathList(pathList, paths, shell.fileSystem());
-    return openParsed(shell, paths, unusablePaths(shell, PathList::split(pathList)));
+    return openParsed(shell, sortOut(shell, PathList::split(pathList)));
 }
 
 int FileCommands::openFiles(Shell& shell, const QStringList& list) {
-    QStringList paths;
-    parsePathList(list, paths, shell.fileSystem());
-    return openParsed(shell, paths, unusablePaths(shell, list));
+    return openParsed(shell, sortOut(shell, list));
 }
 
 Document* FileCommands::loadFile(Shell& shell, const QString& path, Document* into) {
@@ -157,11 +177,18 @@ Document* FileCommands::loadFile(Shell& shell, const QString& path, Document* in
 
 Document* FileCommands::loadFile(Shell& shell, const QString& path, Document* into,
                                  QString& failure) {
+    return loadSizedFile(shell, path, into, failure, shell.fileSystem().fileSize(path));
+}
+
+namespace {
+
+// loadFile of a file whose size was just looked at, so a bulk open looks at each file once.
+Document* loadSizedFile(Shell& shell, const QString& path, Document* into, QString& failure,
+                        qint64 size) {
     const BusyState& s = shell.busy();
     const FileSystem& fs = shell.fileSystem();
     // A file that may not fit is opened only when the user says so: running out of memory
     // midway would cost every other open document.
-    const qint64 size = fs.fileSize(path);
     const qint64 available = freeMemoryFor(fs, size);
     if (size > 0 && available >= 0 && size > available / 4) {
         WaitCursor arrow(Qt::ArrowCursor);
@@ -170,21 +197,36 @@ Document* FileCommands::loadFile(Shell& shell, const QString& path, Document* in
     }
     Document* made = nullptr;
     try {
-        // Read before any window is made, so a file that cannot be read leaves nothing behind.
-        Result<BytesRead> read = fs.readBytes(path);
+        // The window is made once the file is open, so a file that cannot be read leaves
+        // nothing behind; whatever its encoding, the text goes in whole or not at all.
+        Document* document = into;
+        TextEncoding encoding = TextEncoding::Utf8;
+        LineBreak lineBreak = LineBreak::Lf;
+        const Result<FileIdentity> read = [&]() -> Result<FileIdentity> {
+            TextLoad load([&]() -> DocumentText& {
+                if (!document) document = made = FileCommands::addDocument(shell, !s.isBusy());
+                return *document->text();
+            });
+            Result<FileIdentity> result = fs.readInto(path, load);
+            if (result && load.finish()) {
+                encoding = load.encoding();
+                lineBreak = load.lineBreak();
+            }
+            return result;
+        }();
         if (!read) {
+            if (made) shell.documents().close(made);
             failure = StatusText::couldNotOpen(path, read.error());
             return nullptr;
         }
-        Document* document = into ? into : (made = FileCommands::addDocument(shell, !s.isBusy()));
-        // Whatever its encoding, the text goes in whole or not at all.
-        if (!EncodingCommands::putBytesInDocument(*document, std::exchange(read->bytes, {})))
-            throw std::bad_alloc();
+        document->setEncoding(encoding);
+        document->setLineBreak(lineBreak);
         document->setName(path);
         chooseDocumentLanguage(*document);
         document->markSaved();
-        document->setLastAction(QDateTime::currentDateTime());
-        document->setFileIdentity(read->identity);
+        // In UTC: the local time would look up the time zone on every file.
+        document->setLastAction(QDateTime::currentDateTimeUtc());
+        document->setFileIdentity(*read);
         // A bulk open processes events at its own pace.
         if (!s.isBusy()) QCoreApplication::processEvents();
         return document;
@@ -195,6 +237,8 @@ Document* FileCommands::loadFile(Shell& shell, const QString& path, Document* in
         return nullptr;
     }
 }
+
+} // namespace
 
 void FileCommands::openListSelection(Shell& shell, const QListWidget& list) {
     QStringList paths;

@@ -1,8 +1,6 @@
 // Path list parsing and building.
 #include "filecommands/PathList.h"
 
-#include "platform/FileSystem.h"
-
 bool PathList::isDelimiter(QChar c) {
     switch (c.unicode()) {
     case ';':
@@ -58,18 +56,4 @@ QString PathList::join(const QStringList& paths) {
     for (const QString& p : paths)
         list += entry(p);
     return list;
-}
-
-int parsePathList(const QStringList& list, QStringList& paths, const FileSystem& fs) {
-    paths.clear();
-    for (const QString& token : list) {
-        if (token.isEmpty()) continue;
-        const QString path = fs.absolutePath(token);
-        if (fs.fileExists(path)) paths.append(path);
-    }
-    return int(paths.size());
-}
-
-int parsePathList(const QString& text, QStringList& paths, const FileSystem& fs) {
-    return parsePathList(PathList::split(text), paths, fs);
 }

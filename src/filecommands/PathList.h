@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-class FileSystem;
-
 namespace PathList {
 // Whether the character separates paths in a path list.
 bool isDelimiter(QChar c);
@@ -17,9 +15,3 @@ QString entry(const QString& path);
 // The path list of several paths, each written by entry().
 QString join(const QStringList& paths);
 } // namespace PathList
-
-// Splits the list, resolves each path against the current directory and keeps the existing
-// files, in order; returns how many were kept.
-int parsePathList(const QString& text, QStringList& paths, const FileSystem& fs);
-// The same for a list that is already split (paths that cannot be written in a path list).
-int parsePathList(const QStringList& list, QStringList& paths, const FileSystem& fs);

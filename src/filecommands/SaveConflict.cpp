@@ -11,9 +11,11 @@ bool isConflicted(const QDateTime& modified, const QDateTime& lastAction) {
 }
 
 QString generalDateTime(const QDateTime& when) {
+    // Reads and writes are recorded in UTC, which costs no look at the time zone.
+    const QDateTime local = when.toLocalTime();
     const QLocale locale = QLocale::system();
-    return locale.toString(when.date(), QLocale::ShortFormat) + QChar(' ') +
-           locale.toString(when.time(), QLocale::LongFormat);
+    return locale.toString(local.date(), QLocale::ShortFormat) + QChar(' ') +
+           locale.toString(local.time(), QLocale::LongFormat);
 }
 
 QString conflictQuestionText(const QString& fileName, const QDateTime& lastAction,

@@ -18,10 +18,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QListWidget>
+#include <QPointer>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -38,7 +41,7 @@ bool writeDocument(Shell& shell, Document& document, const QString& path, QStrin
 
 void markWritten(Shell& shell, Document& document, const QString& path,
                  const FileIdentity& written) {
-    document.setLastAction(QDateTime::currentDateTime());
+    document.setLastAction(QDateTime::currentDateTimeUtc());
     document.setFileIdentity(written);
     FileCommands::addToRecentFiles(shell, path);
     document.markSaved();
@@ -59,6 +62,77 @@ bool saveAs(Shell& shell, Document& document, SaveAsFailure& failure);
 
 } // namespace
 
+namespace {
+
+// Writes whose bytes are on their way to the disk, put in place together: the disk takes many
+// files' bytes at once instead of one file after the other. In the order the list saves them,
+// up to the first that fails, as if each had been written on its own.
+class PendingSaves {
+  public:
+    // No more files held open at once than this.
+    static constexpr size_t kMost = 32;
+
+    PendingSaves(Shell& shell, int& saved, QString& note)
+        : m_shell(shell), m_saved(saved), m_note(note) {}
+    size_t size() const { return m_writes.size(); }
+    void add(Document& document, const QString& path, TextEncoding encoding,
+             std::unique_ptr<FileSystem::PendingWrite> write) {
+        m_writes.push_back({&document, path, encoding, std::move(write)});
+    }
+    // Whether another document's write to the same file waits: it goes first, as it would have.
+    bool holds(const Document& document, const QString& path) const {
+        const FileIdentity& file = document.fileIdentity();
+        for (const Entry& e : m_writes) {
+            if (e.path == path) return true;
+            const FileIdentity& other = e.document ? e.document->fileIdentity() : FileIdentity();
+            if (file.isKnown() && other.isKnown() && file.device == other.device &&
+                file.inode == other.inode)
+                return true;
+        }
+        return false;
+    }
+    // Puts every waiting write in place; false with failure set at the first that fails, the
+    // writes after it thrown away with their old files whole.
+    bool finish(QString& failure, int total) {
+        std::vector<FileSystem::PendingWrite*> writes;
+        for (const Entry& e : m_writes)
+            writes.push_back(e.write.get());
+        FileSystem::syncWrites(writes);
+        bool ok = true;
+        for (Entry& e : m_writes) {
+            const Result<FileIdentity> written = m_shell.fileSystem().finishWrite(*e.write);
+            if (!written) {
+                failure = StatusText::saveStopped(m_saved, total, e.path, written.error());
+                ok = false;
+                break;
+            }
+            // A document closed meanwhile still had its file written, as it asked.
+            if (e.document) {
+                EncodingCommands::noteSavedEncoding(m_shell, *e.document, e.path, e.encoding,
+                                                    m_note);
+                markWritten(m_shell, *e.document, e.path, *written);
+            }
+            ++m_saved;
+        }
+        m_writes.clear();
+        return ok;
+    }
+
+  private:
+    struct Entry {
+        QPointer<Document> document;
+        QString path;
+        TextEncoding encoding;
+        std::unique_ptr<FileSystem::PendingWrite> write;
+    };
+    Shell& m_shell;
+    int& m_saved;
+    QString& m_note;
+    std::vector<Entry> m_writes;
+};
+
+} // namespace
+
 int FileCommands::saveDocuments(Shell& shell, const std::vector<Document*>& documents) {
     if (documents.empty() || !documents.front()) return 0;
     WaitCursor wait;
@@ -68,14 +142,47 @@ int FileCommands::saveDocuments(Shell& shell, const std::vector<Document*>& docu
     int saved = 0;
     QString failure;
     QString note;
+    PendingSaves pending(shell, saved, note);
+    // One document has nothing to share the disk's time with.
+    const bool together = documents.size() > 1;
+    // Whatever waits goes in place before anything else happens to the disk or the user.
+    const auto finishPending = [&] {
+        return pending.size() == 0 || pending.finish(failure, total);
+    };
     for (Document* document : documents) {
         if (!isOpen(shell, document)) continue;
-        shell.setStatusText(StatusText::progress("Saving", saved + 1, total));
+        shell.setStatusText(StatusText::progress("Saving", saved + int(pending.size()) + 1, total));
         const QString path = document->name();
+        if (pending.holds(*document, path) && !finishPending()) break;
         const Conflict conflict = checkForConflicts(shell, path, *document);
         if (conflict == Conflict::Stop) break;
         if (conflict == Conflict::Skip) continue;
         if (documentFileExists(shell, path)) {
+            if (together) {
+                Result<std::unique_ptr<FileSystem::PendingWrite>> begun =
+                    ResultError(QString::fromLocal8Bit(std::strerror(ENOMEM)));
+                TextEncoding encoding = document->encoding();
+                try {
+                    const EncodingCommands::BytesToSave save =
+                        EncodingCommands::bytesToSave(*document, path);
+                    encoding = save.encoding;
+                    begun = shell.fileSystem().beginWrite(path, save.bytes, save.followedLink);
+                } catch (const std::bad_alloc&) {
+                    // The copy of a huge text did not fit: this save fails, the program and
+                    // its documents go on.
+                }
+                if (begun && *begun) {
+                    pending.add(*document, path, encoding, std::move(*begun));
+                    if (pending.size() >= PendingSaves::kMost && !finishPending()) break;
+                    continue;
+                }
+                if (!finishPending()) break;
+                if (!begun) {
+                    failure = StatusText::saveStopped(saved, total, path, begun.error());
+                    break;
+                }
+            }
+            // Alone, or written over its old bytes or with its owner kept: whole, on its own.
             QString error;
             FileIdentity written;
             if (!writeDocument(shell, *document, path, error, note, written)) {
@@ -85,6 +192,7 @@ int FileCommands::saveDocuments(Shell& shell, const std::vector<Document*>& docu
             markWritten(shell, *document, path, written);
             ++saved;
         } else {
+            if (!finishPending()) break;
             {
                 // Shows which document the Save As dialog is about.
                 BusyGuard notBusy(s, false);
@@ -101,6 +209,7 @@ int FileCommands::saveDocuments(Shell& shell, const std::vector<Document*>& docu
             }
         }
     }
+    if (failure.isEmpty()) finishPending();
     shell.setStatusText(failure.isEmpty() ? StatusText::saved(saved) : failure);
     if (failure.isEmpty() && !note.isEmpty()) shell.setStatusText(note);
     return saved;

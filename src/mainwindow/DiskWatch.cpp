@@ -10,7 +10,11 @@
 #include "documents/DocumentManager.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QWidget>
+
+#include <algorithm>
+#include <ctime>
 
 DiskWatch::DiskWatch(Shell& shell, QObject* parent) : QObject(parent), m_shell(shell) {
     m_timer.setSingleShot(true);
@@ -29,11 +33,38 @@ bool DiskWatch::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+namespace {
+
+// The clock FileIdentity records its times with.
+qint64 nowNs() {
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// A file read, written or looked at after the look was asked for is known as it was then: a
+// bulk open while the window got the focus reads its files again only when something asks.
+bool needsLook(const Document& document, qint64 askedNs) {
+    const qint64 recorded =
+        qMax(document.fileIdentity().recordedNs, document.diskStatus().seen.recordedNs);
+    return recorded < askedNs;
+}
+
+} // namespace
+
 void DiskWatch::schedule(Document* document) {
-    if (!document)
+    const qint64 now = nowNs();
+    if (!document) {
         m_all = true;
-    else if (!m_pending.contains(document))
-        m_pending.append(document);
+        m_allAskedNs = now;
+    } else {
+        auto it = std::find_if(m_pending.begin(), m_pending.end(),
+                               [document](const Pending& p) { return p.document == document; });
+        if (it == m_pending.end())
+            m_pending.append({document, now});
+        else
+            it->askedNs = now;
+    }
     m_timer.start();
 }
 
@@ -43,13 +74,16 @@ void DiskWatch::check() {
         m_timer.start();
         return;
     }
+    QHash<Document*, qint64> asked;
+    for (const Pending& p : m_pending)
+        if (p.document) asked.insert(p.document, p.askedNs);
     QList<Document*> documents;
     if (m_all) {
         for (Document* d : m_shell.documents().all())
-            documents.append(d);
+            if (needsLook(*d, qMax(m_allAskedNs, asked.value(d)))) documents.append(d);
     } else {
-        for (const QPointer<Document>& d : m_pending)
-            if (d) documents.append(d);
+        for (const Pending& p : m_pending)
+            if (p.document && needsLook(*p.document, p.askedNs)) documents.append(p.document);
     }
     m_all = false;
     m_pending.clear();

@@ -31,5 +31,10 @@ class DiskWatch : public QObject {
     Shell& m_shell;
     QTimer m_timer;
     bool m_all = false;
-    QList<QPointer<Document>> m_pending;
+    qint64 m_allAskedNs = 0; // when every document was last asked for
+    struct Pending {
+        QPointer<Document> document;
+        qint64 askedNs; // when it was last asked for
+    };
+    QList<Pending> m_pending;
 };

@@ -24,6 +24,7 @@
 #include "platform/Twips.h"
 #include "platform/WaitCursor.h"
 #include "recovery/JournalRecovery.h"
+#include "recovery/LastSession.h"
 #include "recovery/RecoveryJournal.h"
 
 #include <QAction>
@@ -84,6 +85,8 @@ void MainWindow::start(const QStringList& arguments) {
             setStatusText(tr("Ready"));
         else
             FileCommands::openFiles(*this, arguments);
+        if (arguments.isEmpty() && SettingText::toBool(m_state.settings[reopen_session], false))
+            LastSession::reopen(*this);
         updateEditCommands();
         writeShortcutCaptions(*this);
     }
@@ -135,6 +138,7 @@ void MainWindow::startJournal() {
     }
     connect(m_journal.get(), &RecoveryJournal::failed, this, tellOff);
     JournalRecovery::offer(*this, *m_journal);
+    JournalRecovery::offerWhenOthersEnd(*this, *m_journal);
 }
 
 // The values a first run starts with; a loaded file that lacks one of them, or holds a value

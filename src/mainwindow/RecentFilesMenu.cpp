@@ -56,6 +56,16 @@ RecentFilesMenu::RecentFilesMenu(Shell& shell, QMenu& fileMenu, QAction* before)
     session.availability = Availability::Always;
     session.run = [this] { LastSession::reopen(m_shell); };
     m_menu->addAction(commands.add(session));
+    Command atStartup;
+    atStartup.id = CommandId::FileRecentReopenAtStartup;
+    atStartup.caption = tr("Reopen the last session at start-up");
+    atStartup.availability = Availability::Always;
+    atStartup.checkable = true;
+    QAction* atStartupAction = commands.add(atStartup);
+    connect(atStartupAction, &QAction::toggled, this, [this](bool on) {
+        m_shell.state().settings.set(reopen_session, SettingText::fromBool(on));
+    });
+    m_menu->addAction(atStartupAction);
     connect(&fileMenu, &QMenu::aboutToShow, this, &RecentFilesMenu::update);
     update();
 }
@@ -82,9 +92,13 @@ void RecentFilesMenu::update() {
     commands.action(CommandId::FileRecentListAll)->setVisible(any);
     if (auto* separator = m_menu->findChild<QAction*>(CommandId::FileRecentListAllSep))
         separator->setVisible(any);
-    // Offered once an exit left files to reopen.
-    commands.action(CommandId::FileRecentReopenSession)
-        ->setVisible(QFileInfo::exists(LastSession::filePath()));
+    // Both offered once an exit left files to reopen.
+    const bool session = QFileInfo::exists(LastSession::filePath());
+    commands.action(CommandId::FileRecentReopenSession)->setVisible(session);
+    QAction* atStartup = commands.action(CommandId::FileRecentReopenAtStartup);
+    atStartup->setVisible(session);
+    const QSignalBlocker quiet(atStartup);
+    atStartup->setChecked(SettingText::toBool(settings[reopen_session], false));
 }
 
 void RecentFilesMenu::open(int item) {

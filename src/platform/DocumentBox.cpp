@@ -86,6 +86,8 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
     for (int margin = 0; margin < 5; ++margin) {
         setMarginWidth(margin, 0);
     }
+    // No annotations: clearing the styles (a lexer attached or detached) then walks no lines.
+    setAnnotationDisplay(AnnotationHidden);
     // A horizontal scroll bar only once a shown line is wider than the box.
     sci(SCI_SETSCROLLWIDTH, 1);
     sci(SCI_SETSCROLLWIDTHTRACKING, 1);
@@ -116,7 +118,7 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
                     m_text->onAboutToChange(position, inserting ? 0 : length,
                                             inserting ? length : 0);
                 }
-                textAboutToChange();
+                textAboutToChange(position);
             });
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this,
             [this] { savePointMoved(false); });
@@ -127,6 +129,7 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
 }
 
 DocumentBox::~DocumentBox() {
+    abandonLoad();
     // A text shown here keeps its state for its next box; the own text goes with the box.
     if (m_text != m_ownText.get()) attach(nullptr);
 }
@@ -134,6 +137,7 @@ DocumentBox::~DocumentBox() {
 void DocumentBox::attach(DocumentText* text) {
     if (!text) text = m_ownText.get();
     if (text == m_text) return;
+    abandonLoad();
     if (text->m_box) text->m_box->attach(nullptr);
     if (m_text) {
         checkInsertedText();
@@ -236,17 +240,22 @@ void DocumentBox::checkInsertedText() const {
     if (bytes && !isAscii(QByteArrayView(bytes, length))) indexUtf16();
 }
 
-// A new empty Scintilla document for the text, with or without style bytes.
-void DocumentBox::useNewDocument(int options) {
-    DocumentText& t = *m_text;
+// A new empty Scintilla document for the text, made with the options (SC_DOCUMENTOPTION_*).
+long DocumentBox::showNewDocument(int options) {
     const long fresh = sci(SCI_CREATEDOCUMENT, 0, options);
     sci(SCI_SETDOCPOINTER, 0, fresh);
+    setUpNewDocument();
+    return fresh;
+}
+
+void DocumentBox::useNewDocument(int options) {
+    DocumentText& t = *m_text;
+    const long fresh = showNewDocument(options);
     // The text's own hold on the old document goes; it keeps the one the new one came with.
     sci(SCI_RELEASEDOCUMENT, 0, t.m_document);
     t.m_document = fresh;
     t.m_indexed = false;
     m_inserted = {};
-    setUpNewDocument();
 }
 
 // Scintilla keeps these per document, not per view: set on the box once, they would hold for
@@ -258,6 +267,89 @@ void DocumentBox::setUpNewDocument() {
     setTabIndents(false);
     setBackspaceUnindents(false);
     sci(SCI_SETLONGLINEPIECES, kLongLineThreshold, kLongLinePiece);
+}
+
+bool DocumentBox::beginLoad(qsizetype capacity, bool styled, bool large) {
+    abandonLoad();
+    checkInsertedText();
+    const int options =
+        (styled ? 0 : SC_DOCUMENTOPTION_STYLES_NONE) | (large ? SC_DOCUMENTOPTION_TEXT_LARGE : 0);
+    // A document that never held anything takes the text itself: a bulk open makes no second
+    // document for each file.
+    const bool inPlace = sci(SCI_GETLENGTH) == 0 && !sci(SCI_CANUNDO) && !sci(SCI_CANREDO) &&
+                         !sci(SCI_GETMODIFY) && options == sci(SCI_GETDOCUMENTOPTIONS);
+    m_loading = Kept{sci(SCI_GETANCHOR),  sci(SCI_GETCURRENTPOS), sci(SCI_GETFIRSTVISIBLELINE),
+                     sci(SCI_GETXOFFSET), sci(SCI_GETLENGTH),     inPlace};
+    if (!inPlace) showNewDocument(options);
+    // The UTF-16 index is made on the way once a character beyond ASCII arrives.
+    if (sci(SCI_LOADBEGIN, static_cast<unsigned long>(capacity), 1)) return true;
+    abandonLoad();
+    return false;
+}
+
+char* DocumentBox::loadRoom(qsizetype size) {
+    return reinterpret_cast<char*>(sci(SCI_LOADROOM, static_cast<unsigned long>(size)));
+}
+
+void DocumentBox::loadAppend(qsizetype size) {
+    sci(SCI_LOADAPPEND, static_cast<unsigned long>(size));
+}
+
+void DocumentBox::endLoad() {
+    if (!m_loading) return;
+    sci(SCI_LOADEND);
+    DocumentText& t = *m_text;
+    const Kept kept = *std::exchange(m_loading, std::nullopt);
+    if (!kept.inPlace)
+        sci(SCI_RELEASEDOCUMENT, 0, std::exchange(t.m_document, sci(SCI_GETDOCPOINTER)));
+    // As replacing the text would tell: the old bytes went, the new ones came.
+    if (t.onAboutToChange) {
+        if (kept.length > 0) t.onAboutToChange(0, kept.length, 0);
+        if (const long length = sci(SCI_GETLENGTH); length > 0) t.onAboutToChange(0, 0, length);
+    }
+    t.m_indexed = sci(SCI_GETLINECHARACTERINDEX) & kUtf16;
+    m_inserted = {};
+    {
+        const Edit edit(*this);
+        textAboutToChange();
+        showFromTheStart();
+    }
+    sci(SCI_EMPTYUNDOBUFFER);
+    sci(SCI_SETSAVEPOINT);
+}
+
+// A text just loaded: the caret at its start, and the start in view.
+void DocumentBox::showFromTheStart() {
+    placeCaret(0, 0);
+    if (!isEngine()) {
+        sci(SCI_SETFIRSTVISIBLELINE, 0);
+        sci(SCI_SETXOFFSET, 0);
+    }
+}
+
+void DocumentBox::abandonLoad() {
+    if (!m_loading) return;
+    const Kept kept = *std::exchange(m_loading, std::nullopt);
+    if (kept.inPlace) {
+        // Empty again, as it was: what came in is announced, then goes without undo.
+        sci(SCI_LOADEND);
+        sci(SCI_SETUNDOCOLLECTION, 0);
+        sci(SCI_CLEARALL);
+        sci(SCI_SETUNDOCOLLECTION, 1);
+        sci(SCI_EMPTYUNDOBUFFER);
+        sci(SCI_SETSAVEPOINT);
+        m_text->m_indexed = sci(SCI_GETLINECHARACTERINDEX) & kUtf16;
+        m_inserted = {};
+        return;
+    }
+    const long fresh = sci(SCI_GETDOCPOINTER);
+    sci(SCI_SETDOCPOINTER, 0, m_text->m_document);
+    sci(SCI_RELEASEDOCUMENT, 0, fresh);
+    sci(SCI_SETANCHOR, static_cast<unsigned long>(kept.anchor));
+    sci(SCI_SETCURRENTPOS, static_cast<unsigned long>(kept.caret));
+    if (isEngine()) return;
+    sci(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(kept.firstLine));
+    sci(SCI_SETXOFFSET, static_cast<unsigned long>(kept.xOffset));
 }
 
 long DocumentBox::positionFromIndex(int index) const {
@@ -388,11 +480,7 @@ bool DocumentBox::loadUtf8(const QByteArray& bytes) {
         sci(SCI_SETUNDOCOLLECTION, 0);
         replaceRange(0, sci(SCI_GETLENGTH), bytes);
         sci(SCI_SETUNDOCOLLECTION, 1);
-        placeCaret(0, 0);
-        if (!isEngine()) {
-            sci(SCI_SETFIRSTVISIBLELINE, 0);
-            sci(SCI_SETXOFFSET, 0);
-        }
+        showFromTheStart();
     }
     sci(SCI_EMPTYUNDOBUFFER);
     sci(SCI_SETSAVEPOINT);
@@ -569,8 +657,9 @@ void DocumentBox::endEditGroup() {
     }
 }
 
-void DocumentBox::textAboutToChange() {
+void DocumentBox::textAboutToChange(long from) {
     ++m_text->m_revision;
+    if (m_text->m_firstEdited < 0 || from < m_text->m_firstEdited) m_text->m_firstEdited = from;
     m_changed = true;
     if (m_editDepth == 0 && !m_settleQueued) {
         // A change from outside our own edits and events: notify once the change is done.

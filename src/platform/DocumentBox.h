@@ -7,6 +7,7 @@
 #include "platform/QsciHeaders.h"
 
 #include <memory>
+#include <optional>
 
 class DocumentBox : public QsciScintilla, public TextBox {
     Q_OBJECT
@@ -33,6 +34,16 @@ class DocumentBox : public QsciScintilla, public TextBox {
     // loadText for bytes that are exact UTF-8, put in place without a conversion and not as
     // an undo step. False when memory ran out and only part of the text is there.
     bool loadUtf8(const QByteArray& bytes);
+    // A load in one pass, straight into the component's buffer (TextLoad): the text goes into
+    // a new document, which takes the old one's place at endLoad, unmodified and with an empty
+    // undo history; abandonLoad puts the old one back as it was. styled: with a style byte
+    // beside each character; large: with positions of 64 bits, for a text of 2 GB or more.
+    // Each block of UTF-8 is written at loadRoom, then taken in.
+    bool beginLoad(qsizetype capacity, bool styled, bool large);
+    char* loadRoom(qsizetype size);
+    void loadAppend(qsizetype size);
+    void endLoad();
+    void abandonLoad();
     int length() const override;
     QString textRange(int start, int count) const override;
 
@@ -135,6 +146,8 @@ class DocumentBox : public QsciScintilla, public TextBox {
     long sci(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     // Puts a new empty document into the box, made with the options (SC_DOCUMENTOPTION_*).
     void useNewDocument(int options);
+    // Makes a new empty document and shows it in the box; the text still holds its own.
+    long showNewDocument(int options);
     // What a new, still empty document of the box keeps before any text: its encoding, line
     // ends, long lines in pieces (which the component takes on an empty document only) and
     // what Tab and Backspace do in the indentation.
@@ -142,7 +155,8 @@ class DocumentBox : public QsciScintilla, public TextBox {
     long lineUnits(long line) const;
     void replaceRange(long from, long to, const QByteArray& bytes);
     void applyStyle();
-    void textAboutToChange();
+    // An edit from the byte offset on is about to happen.
+    void textAboutToChange(long from = 0);
     // Undo or redo of a conversion's step brings back the style it had.
     void styleStepReplayed(int modification, int token);
     void settle(); // change and selection notifications once the text is final
@@ -153,6 +167,7 @@ class DocumentBox : public QsciScintilla, public TextBox {
     void checkInsertedText() const;
     void keepViewState();
     void placeCaret(long anchor, long caret);
+    void showFromTheStart();
     void showViewState();
     void fillStrikeIndicator();
 
@@ -166,4 +181,14 @@ class DocumentBox : public QsciScintilla, public TextBox {
     mutable std::pair<long, long> m_inserted{};
     bool m_changed = false;
     bool m_settleQueued = false;
+    // While a load runs: where the old document was left, to show it so again if it stays.
+    struct Kept {
+        long anchor = 0;
+        long caret = 0;
+        long firstLine = 0;
+        long xOffset = 0;
+        long length = 0;      // of the old text
+        bool inPlace = false; // the load goes into the text's own document, which was empty
+    };
+    std::optional<Kept> m_loading;
 };

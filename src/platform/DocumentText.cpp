@@ -44,6 +44,21 @@ void DocumentText::loadText(const QString& text) {
 bool DocumentText::loadUtf8(const QByteArray& bytes) {
     return bound().loadUtf8(bytes);
 }
+bool DocumentText::beginLoad(qsizetype capacity, bool styled, bool large) {
+    return bound().beginLoad(capacity, styled, large);
+}
+char* DocumentText::loadRoom(qsizetype size) {
+    return bound().loadRoom(size);
+}
+void DocumentText::loadAppend(qsizetype size) {
+    bound().loadAppend(size);
+}
+void DocumentText::endLoad() {
+    bound().endLoad();
+}
+void DocumentText::abandonLoad() {
+    if (m_box) m_box->abandonLoad();
+}
 int DocumentText::length() const {
     return bound().length();
 }

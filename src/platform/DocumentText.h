@@ -30,6 +30,12 @@ class DocumentText : public TextBox {
     void setText(const QString& text) override;
     void loadText(const QString& text) override;
     bool loadUtf8(const QByteArray& bytes);
+    // A load in one pass (DocumentBox::beginLoad).
+    bool beginLoad(qsizetype capacity, bool styled, bool large);
+    char* loadRoom(qsizetype size);
+    void loadAppend(qsizetype size);
+    void endLoad();
+    void abandonLoad();
     int length() const override;
     QString textRange(int start, int count) const override;
 
@@ -60,6 +66,9 @@ class DocumentText : public TextBox {
     void endEditGroup() override;
     void undoLastStep() override;
     quint64 revision() const override { return m_revision; }
+    // The lowest byte offset an edit reached since the last call, -1 when none did; its one
+    // reader is the recovery journal, which copies a large text over several turns.
+    qsizetype takeFirstEdited() { return std::exchange(m_firstEdited, -1); }
 
     LineBreak lineBreak() const override { return m_lineBreak; }
     void setLineBreak(LineBreak style);
@@ -113,6 +122,7 @@ class DocumentText : public TextBox {
     bool m_caretMovedUnseen = false;
     bool m_indexed = false; // the UTF-16 line index exists: the text held more than ASCII
     quint64 m_revision = 0;
+    qsizetype m_firstEdited = -1;
     LineBreak m_lineBreak = LineBreak::Lf;
     EditorFont m_font;
 

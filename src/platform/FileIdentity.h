@@ -26,3 +26,20 @@ struct FileIdentity {
 
 // The hash FileIdentity records; the same bytes give the same value in every run.
 quint64 contentsHash(const QByteArray& bytes);
+
+// The same hash over bytes that come in pieces: however they are cut, the value is that of
+// contentsHash over all of them.
+class ContentsHash {
+  public:
+    ContentsHash();
+    void add(QByteArrayView bytes);
+    quint64 value() const;
+
+  private:
+    void stripe(const uchar* bytes);
+
+    quint64 m_lanes[4];
+    uchar m_tail[32];
+    qsizetype m_tailSize = 0;
+    quint64 m_total = 0;
+};

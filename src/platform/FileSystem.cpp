@@ -12,6 +12,13 @@
 #include <QHash>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QtEndian>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <cerrno>
 #include <climits>
@@ -238,6 +245,8 @@ bool FileSystem::folderExists(const QString& path) const {
 }
 
 QString FileSystem::absolutePath(const QString& path) const {
+    // Asking for the current folder is a system call: a bulk open of absolute paths needs none.
+    if (QDir::isAbsolutePath(path)) return QDir::cleanPath(path);
     return QDir::cleanPath(QDir::current().absoluteFilePath(path));
 }
 
@@ -273,8 +282,82 @@ QDateTime FileSystem::lastModified(const QString& path) const {
     return info.exists() ? info.lastModified() : QDateTime();
 }
 
+// xxHash64's mixing, in little-endian order on every machine.
+namespace {
+constexpr quint64 kPrime1 = 0x9E3779B185EBCA87ULL;
+constexpr quint64 kPrime2 = 0xC2B2AE3D27D4EB4FULL;
+constexpr quint64 kPrime3 = 0x165667B19E3779F9ULL;
+constexpr quint64 kPrime4 = 0x85EBCA77C2B2AE63ULL;
+constexpr quint64 kPrime5 = 0x27D4EB2F165667C5ULL;
+constexpr quint64 kSeed = 0x5eed;
+
+constexpr quint64 rotl(quint64 x, int r) {
+    return x << r | x >> (64 - r);
+}
+constexpr quint64 mixIn(quint64 lane, quint64 input) {
+    return rotl(lane + input * kPrime2, 31) * kPrime1;
+}
+constexpr quint64 merge(quint64 hash, quint64 lane) {
+    return (hash ^ mixIn(0, lane)) * kPrime1 + kPrime4;
+}
+} // namespace
+
+ContentsHash::ContentsHash()
+    : m_lanes{kSeed + kPrime1 + kPrime2, kSeed + kPrime2, kSeed, kSeed - kPrime1} {}
+
+void ContentsHash::stripe(const uchar* bytes) {
+    for (int i = 0; i < 4; ++i)
+        m_lanes[i] = mixIn(m_lanes[i], qFromLittleEndian<quint64>(bytes + 8 * i));
+}
+
+void ContentsHash::add(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+    qsizetype left = bytes.size();
+    m_total += quint64(left);
+    if (m_tailSize > 0) {
+        const qsizetype n = qMin<qsizetype>(left, 32 - m_tailSize);
+        std::memcpy(m_tail + m_tailSize, p, size_t(n));
+        m_tailSize += n;
+        p += n;
+        left -= n;
+        if (m_tailSize < 32) return;
+        stripe(m_tail);
+        m_tailSize = 0;
+    }
+    for (; left >= 32; p += 32, left -= 32)
+        stripe(p);
+    if (left > 0) std::memcpy(m_tail, p, size_t(left));
+    m_tailSize = left;
+}
+
+quint64 ContentsHash::value() const {
+    quint64 h = m_total >= 32 ? rotl(m_lanes[0], 1) + rotl(m_lanes[1], 7) + rotl(m_lanes[2], 12) +
+                                    rotl(m_lanes[3], 18)
+                              : kSeed + kPrime5;
+    if (m_total >= 32)
+        for (const quint64 lane : m_lanes)
+            h = merge(h, lane);
+    h += m_total;
+    const uchar* p = m_tail;
+    qsizetype left = m_tailSize;
+    for (; left >= 8; p += 8, left -= 8)
+        h = rotl(h ^ mixIn(0, qFromLittleEndian<quint64>(p)), 27) * kPrime1 + kPrime4;
+    if (left >= 4) {
+        h = rotl(h ^ quint64(qFromLittleEndian<quint32>(p)) * kPrime1, 23) * kPrime2 + kPrime3;
+        p += 4;
+        left -= 4;
+    }
+    for (; left > 0; ++p, --left)
+        h = rotl(h ^ *p * kPrime5, 11) * kPrime1;
+    h = (h ^ h >> 33) * kPrime2;
+    h = (h ^ h >> 29) * kPrime3;
+    return h ^ h >> 32;
+}
+
 quint64 contentsHash(const QByteArray& bytes) {
-    return quint64(qHash(QByteArrayView(bytes), size_t(0x5eed)));
+    ContentsHash hash;
+    hash.add(bytes);
+    return hash.value();
 }
 
 QString FileSystem::pathProblem(const QString& path) const {
@@ -295,14 +378,35 @@ Result<DecodedText> FileSystem::readFile(const QString& path) const {
     return decodeBytes(read->bytes);
 }
 
-Result<BytesRead> FileSystem::readBytes(const QString& path) const {
-    // Never blocks on a pipe with no writer: only a regular file is read.
-    Descriptor file(::open(nativeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+namespace {
+// Opens the regular file at path for reading, with its status and where it was reached through
+// a link; why not when it cannot.
+std::optional<ResultError> openToRead(const FileSystem& fs, const QString& path, Descriptor& file,
+                                      struct stat& st, QString& linkTarget) {
+    // Never blocks on a pipe with no writer: only a regular file is read. A name that is no
+    // link opens without following one, which says it is none without asking again; only a
+    // link's name is read for its target.
+    const QByteArray native = nativeName(path);
+    constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+    file.reset(::open(native.constData(), kFlags | O_NOFOLLOW));
+    if (!file.isOpen() && errno == ELOOP) {
+        linkTarget = linkTargetOf(path);
+        file.reset(::open(native.constData(), kFlags));
+    }
     if (!file.isOpen()) return ResultError(systemError(errno));
-    struct stat st {};
     if (::fstat(file.fd(), &st) != 0) return ResultError(systemError(errno));
     if (S_ISDIR(st.st_mode)) return ResultError(systemError(EISDIR));
-    if (!S_ISREG(st.st_mode)) return ResultError(notRegularFile(fileName(path)));
+    if (!S_ISREG(st.st_mode)) return ResultError(notRegularFile(fs.fileName(path)));
+    return std::nullopt;
+}
+} // namespace
+
+Result<BytesRead> FileSystem::readBytes(const QString& path) const {
+    Descriptor file;
+    struct stat st {};
+    QString linkTarget;
+    if (std::optional<ResultError> error = openToRead(*this, path, file, st, linkTarget))
+        return *error;
     BytesRead read;
     if (!readWhole(file.fd(), qint64(st.st_size), read.bytes))
         return ResultError(systemError(errno));
@@ -311,33 +415,79 @@ Result<BytesRead> FileSystem::readBytes(const QString& path) const {
     recordStat(identity, st);
     identity.size = read.bytes.size();
     identity.hash = contentsHash(read.bytes);
-    identity.linkTarget = linkTargetOf(path);
+    identity.linkTarget = linkTarget;
     return read;
 }
 
-FileIdentity FileSystem::identity(const QString& path, const FileIdentity& recorded) const {
-    // A link put at the name since the recording names another file, which is not read.
+Result<FileIdentity> FileSystem::readInto(const QString& path, ByteSink& sink,
+                                          qsizetype blockSize) const {
+    Descriptor file;
     struct stat st {};
-    if (recorded.isKnown() && ::lstat(nativeName(path).constData(), &st) == 0 &&
-        S_ISLNK(st.st_mode)) {
-        if (const QString link = linkTargetOf(path); link != recorded.linkTarget) {
+    QString linkTarget;
+    if (std::optional<ResultError> error = openToRead(*this, path, file, st, linkTarget))
+        return *error;
+    const qint64 expected = qint64(st.st_size);
+    sink.expect(expected);
+    // To the end, as readBytes reads: the size the file had, then whatever it grew by since.
+    // No more room asked for than the file has, so that a small file takes little memory;
+    // a byte more says whether it ends there.
+    ContentsHash hash;
+    qint64 total = 0;
+    for (;;) {
+        const qsizetype want = total < expected
+                                   ? qsizetype(qMin<qint64>(blockSize, expected - total))
+                                   : (total == expected ? 1 : blockSize);
+        char* room = sink.room(want);
+        const ssize_t n = ::read(file.fd(), room, size_t(want));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return ResultError(systemError(errno));
+        hash.add(QByteArrayView(room, n));
+        total += n;
+        if (sink.take(n) == ByteSink::Next::FromStart) {
+            if (::lseek(file.fd(), 0, SEEK_SET) != 0) return ResultError(systemError(errno));
+            hash = ContentsHash();
+            total = 0;
+        } else if (n == 0) {
+            break;
+        }
+    }
+    // The file that was read, not whatever the name points at by now.
+    FileIdentity identity;
+    recordStat(identity, st);
+    identity.size = total;
+    identity.hash = hash.value();
+    identity.linkTarget = linkTarget;
+    return identity;
+}
+
+FileIdentity FileSystem::identity(const QString& path, const FileIdentity& recorded) const {
+    const QByteArray native = nativeName(path);
+    struct stat st {};
+    if (!recorded.isKnown() || ::lstat(native.constData(), &st) != 0) return identity(path);
+    // The status of a name that is no link is that of its file; only a link is looked at again
+    // through.
+    QString link;
+    if (S_ISLNK(st.st_mode)) {
+        // A link put at the name since the recording names another file, which is not read.
+        link = linkTargetOf(path);
+        if (link != recorded.linkTarget) {
             FileIdentity planted;
             recordStat(planted, st);
             planted.size = 0;
             planted.linkTarget = link;
             return planted;
         }
+        if (::stat(native.constData(), &st) != 0) return identity(path);
     }
     // Every write moves the status-change time on, and no one can set it back. Once it is well
     // before the recording, so that no write can have shared its clock tick, an unchanged
     // time says the bytes are those recorded, without reading them again.
     constexpr qint64 kClockTickNs = 1000000000;
-    if (recorded.isKnown() && ::stat(nativeName(path).constData(), &st) == 0 &&
-        quint64(st.st_dev) == recorded.device && quint64(st.st_ino) == recorded.inode &&
+    if (quint64(st.st_dev) == recorded.device && quint64(st.st_ino) == recorded.inode &&
         qint64(st.st_size) == recorded.size && nanoseconds(st.st_ctim) == recorded.statusChangeNs &&
         recorded.recordedNs - recorded.statusChangeNs > kClockTickNs) {
         FileIdentity same = recorded;
-        same.linkTarget = linkTargetOf(path);
+        same.linkTarget = link;
         return same;
     }
     return identity(path);
@@ -378,52 +528,120 @@ struct FileSystem::Place {
     QString fileName;
 };
 
-Result<FileIdentity> FileSystem::writeBytes(const QString& path, const QByteArray& bytes,
-                                            const std::optional<QString>& followedLink) const {
+// Where a write goes and how, as the checks before anything changes found it.
+struct FileSystem::Target {
+    std::shared_ptr<const Place> place;
+    struct stat old {};
+    bool exists = false;
+    bool inPlace = false; // over the old bytes, which keeps the file itself
+    bool keepsOld = true; // a replacement keeps the old file's owner, mode and attributes
+};
+
+FileSystem::PendingWrite::~PendingWrite() {
+    if (!temporary.isEmpty()) ::unlinkat(place->folder, temporary.constData(), 0);
+    if (file >= 0) ::close(file);
+}
+
+Result<FileSystem::Target>
+FileSystem::findTarget(const QString& path, const std::optional<QString>& followedLink) const {
     QString target = absolutePath(path);
     // A link stays a link: the file it names is the one replaced, when it may be followed.
     // The kernel's own limit on links in a row.
     constexpr int kMostLinks = 40;
-    Result<FileIdentity> written = [&]() -> Result<FileIdentity> {
-        for (int links = 0;; ++links) {
-            const Place place(target);
-            if (place.folder < 0) return ResultError(systemError(errno));
-            struct stat old {};
-            const bool exists =
-                ::fstatat(place.folder, place.name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
-            if (!exists && errno != ENOENT) return ResultError(systemError(errno));
-            if (exists && S_ISLNK(old.st_mode)) {
-                const QByteArray text = readLinkAt(place.folder, place.name.constData());
-                const QString link = absoluteLinkTarget(text, place.folderPath);
-                // One link was recorded; a chain behind it is not followed blindly.
-                const bool follow =
-                    !text.isEmpty() && (!followedLink || (links == 0 && *followedLink == link));
-                if (follow && links < kMostLinks) {
-                    target = link;
-                    continue;
-                }
-                if (follow || (followedLink && links > 0)) return ResultError(systemError(ELOOP));
-                // Not the link the document was read through: the name itself is replaced.
-                return *replaceFile(place, bytes, nullptr);
+    for (int links = 0;; ++links) {
+        Target found;
+        found.place = std::make_shared<const Place>(target);
+        const Place& place = *found.place;
+        if (place.folder < 0) return ResultError(systemError(errno));
+        struct stat& old = found.old;
+        const bool exists =
+            ::fstatat(place.folder, place.name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!exists && errno != ENOENT) return ResultError(systemError(errno));
+        found.exists = exists;
+        found.keepsOld = exists;
+        if (exists && S_ISLNK(old.st_mode)) {
+            const QByteArray text = readLinkAt(place.folder, place.name.constData());
+            const QString link = absoluteLinkTarget(text, place.folderPath);
+            // One link was recorded; a chain behind it is not followed blindly.
+            const bool follow =
+                !text.isEmpty() && (!followedLink || (links == 0 && *followedLink == link));
+            if (follow && links < kMostLinks) {
+                target = link;
+                continue;
             }
-            if (exists && S_ISDIR(old.st_mode)) return ResultError(systemError(EISDIR));
-            if (exists && !S_ISREG(old.st_mode)) return ResultError(notRegularFile(place.fileName));
-            // Replacing the file through a rename would get round its read-only mode.
-            if (exists && ::faccessat(place.folder, place.name.constData(), W_OK, 0) != 0)
-                return ResultError(systemError(errno));
-            const bool folderWritable = ::faccessat(place.folder, ".", W_OK | X_OK, 0) == 0;
-            // Every name of a hard-linked file sees the new text only if the file itself
-            // changes.
-            const bool inPlace = exists && (!folderWritable || old.st_nlink > 1);
-            if (inPlace) return writeInPlace(place, bytes, old);
-            if (std::optional<Result<FileIdentity>> replaced =
-                    replaceFile(place, bytes, exists ? &old : nullptr))
-                return std::move(*replaced);
-            // A file whose owner or group we may not give a new file keeps them in place.
-            return writeInPlace(place, bytes, old);
+            if (follow || (followedLink && links > 0)) return ResultError(systemError(ELOOP));
+            // Not the link the document was read through: the name itself is replaced.
+            found.keepsOld = false;
+            return found;
         }
+        if (exists && S_ISDIR(old.st_mode)) return ResultError(systemError(EISDIR));
+        if (exists && !S_ISREG(old.st_mode)) return ResultError(notRegularFile(place.fileName));
+        // Replacing the file through a rename would get round its read-only mode.
+        if (exists && ::faccessat(place.folder, place.name.constData(), W_OK, 0) != 0)
+            return ResultError(systemError(errno));
+        const bool folderWritable = ::faccessat(place.folder, ".", W_OK | X_OK, 0) == 0;
+        // Every name of a hard-linked file sees the new text only if the file itself changes.
+        found.inPlace = exists && (!folderWritable || old.st_nlink > 1);
+        return found;
+    }
+}
+
+Result<FileIdentity> FileSystem::writeBytes(const QString& path, const QByteArray& bytes,
+                                            const std::optional<QString>& followedLink) const {
+    Result<FileIdentity> written = [&]() -> Result<FileIdentity> {
+        const Result<Target> target = findTarget(path, followedLink);
+        if (!target) return ResultError(target.error());
+        const struct stat* old = target->keepsOld ? &target->old : nullptr;
+        if (target->inPlace) return writeInPlace(*target->place, bytes, target->old);
+        std::optional<Result<std::unique_ptr<PendingWrite>>> staged =
+            stageReplacement(target->place, bytes, old);
+        // A file whose owner or group we may not give a new file keeps them in place.
+        if (!staged) return writeInPlace(*target->place, bytes, target->old);
+        if (!*staged) return ResultError(staged->error());
+        return finishReplacement(***staged);
     }();
     if (written) written->linkTarget = linkTargetOf(path);
+    return written;
+}
+
+Result<std::unique_ptr<FileSystem::PendingWrite>>
+FileSystem::beginWrite(const QString& path, const QByteArray& bytes,
+                       const std::optional<QString>& followedLink) const {
+    const Result<Target> target = findTarget(path, followedLink);
+    if (!target) return ResultError(target.error());
+    if (target->inPlace) return std::unique_ptr<PendingWrite>();
+    std::optional<Result<std::unique_ptr<PendingWrite>>> staged =
+        stageReplacement(target->place, bytes, target->keepsOld ? &target->old : nullptr);
+    if (!staged) return std::unique_ptr<PendingWrite>();
+    if (*staged) {
+        (**staged)->path = path;
+        // The disk starts on these bytes now, while the next file is written.
+        ::sync_file_range((**staged)->file, 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
+    return std::move(*staged);
+}
+
+void FileSystem::syncWrites(const std::vector<PendingWrite*>& writes) {
+    // A few syncs at a time: the file system commits them together.
+    constexpr int kMostAtOnce = 4;
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t k; (k = next++) < writes.size();) {
+            PendingWrite& w = *writes[k];
+            if (w.synced < 0) w.synced = ::fdatasync(w.file) == 0 ? 0 : errno;
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int n = 1; n < kMostAtOnce && size_t(n) < writes.size(); ++n)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+Result<FileIdentity> FileSystem::finishWrite(PendingWrite& write) const {
+    Result<FileIdentity> written = finishReplacement(write);
+    if (written) written->linkTarget = linkTargetOf(write.path);
     return written;
 }
 
@@ -448,52 +666,67 @@ bool FileSystem::writeWhole(int fd, const QByteArray& bytes) const {
     return true;
 }
 
-std::optional<Result<FileIdentity>>
-FileSystem::replaceFile(const Place& place, const QByteArray& bytes, const struct stat* old) const {
+std::optional<Result<std::unique_ptr<FileSystem::PendingWrite>>>
+FileSystem::stageReplacement(const std::shared_ptr<const Place>& at, const QByteArray& bytes,
+                             const struct stat* old) const {
+    const Place& place = *at;
+    std::unique_ptr<PendingWrite> pending(new PendingWrite);
+    pending->place = at;
     // Hidden beside the file; cut so that a name near the system's limit still leaves room.
-    const QByteArray base = '.' + place.name.left(200) + '.';
+    pending->base = '.' + place.name.left(200) + '.';
     // Unnamed while it is written, where the file system allows, so that a crash leaves
     // nothing behind; it gets a name just before the rename.
-    Descriptor file(::openat(place.folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
-    const bool unnamed = file.isOpen();
-    QByteArray temporary;
-    if (!unnamed) file.reset(createUniqueAt(place.folder, base, temporary));
-    if (!file.isOpen()) return ResultError(systemError(errno));
-    const auto removeTemporary = [&] {
-        if (!temporary.isEmpty()) ::unlinkat(place.folder, temporary.constData(), 0);
-    };
-    const auto fail = [&](int code) {
-        removeTemporary();
+    pending->file = ::openat(place.folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    pending->unnamed = pending->file >= 0;
+    if (!pending->unnamed)
+        pending->file = createUniqueAt(place.folder, pending->base, pending->temporary);
+    if (pending->file < 0) {
+        const int code = errno;
+        pending->temporary.clear();
         return ResultError(systemError(code));
-    };
+    }
+    const int fd = pending->file;
+    // Dropping the pending write removes what was made of it.
+    const auto fail = [&](int code) { return ResultError(systemError(code)); };
     if (old) {
-        if (::fchown(file.fd(), old->st_uid, old->st_gid) != 0) {
-            removeTemporary();
-            return std::nullopt;
-        }
+        if (::fchown(fd, old->st_uid, old->st_gid) != 0) return std::nullopt;
     }
     const mode_t mode = old ? keptMode(old->st_mode) : mode_t(0666 & ~currentUmask());
-    if (::fchmod(file.fd(), mode) != 0) return fail(errno);
+    if (::fchmod(fd, mode) != 0) return fail(errno);
     if (old) {
         // The attributes of the file that was checked, not of whatever the name holds now.
         Descriptor source(
             ::openat(place.folder, place.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         struct stat now {};
         if (source.isOpen() && ::fstat(source.fd(), &now) == 0 && isSameObject(now, *old))
-            copyExtendedAttributes(source.fd(), file.fd());
+            copyExtendedAttributes(source.fd(), fd);
     }
-    if (!writeWhole(file.fd(), bytes)) return fail(errno);
+    if (!writeWhole(fd, bytes)) return fail(errno);
+    pending->size = bytes.size();
+    pending->hash = contentsHash(bytes);
+    return pending;
+}
+
+Result<FileIdentity> FileSystem::finishReplacement(PendingWrite& pending) const {
+    const Place& place = *pending.place;
+    QByteArray& temporary = pending.temporary;
+    const auto fail = [&](int code) {
+        if (!temporary.isEmpty()) ::unlinkat(place.folder, temporary.constData(), 0);
+        temporary.clear();
+        return ResultError(systemError(code));
+    };
     // The bytes and the size are on the disk before the name moves over the old file. The
     // folder is not synced: a rename lost to a power cut leaves the old file, whole.
-    if (::fdatasync(file.fd()) != 0) return fail(errno);
+    if (pending.synced < 0) pending.synced = ::fdatasync(pending.file) == 0 ? 0 : errno;
+    if (pending.synced != 0) return fail(pending.synced);
     struct stat st {};
-    if (::fstat(file.fd(), &st) != 0) return fail(errno);
-    if (qint64(st.st_size) != bytes.size()) return fail(EIO);
-    if (unnamed) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.fd());
+    if (::fstat(pending.file, &st) != 0) return fail(errno);
+    if (qint64(st.st_size) != pending.size) return fail(EIO);
+    if (pending.unnamed) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(pending.file);
         int code = EEXIST;
         for (int attempt = 0; attempt < 100 && code == EEXIST; ++attempt) {
-            temporary = randomName(base);
+            temporary = randomName(pending.base);
             code = ::linkat(AT_FDCWD, self.constData(), place.folder, temporary.constData(),
                             AT_SYMLINK_FOLLOW) == 0
                        ? 0
@@ -504,13 +737,15 @@ FileSystem::replaceFile(const Place& place, const QByteArray& bytes, const struc
             return ResultError(systemError(code));
         }
     }
-    if (!file.close()) return fail(errno);
+    const int fd = std::exchange(pending.file, -1);
+    if (::close(fd) != 0) return fail(errno);
     if (::renameat(place.folder, temporary.constData(), place.folder, place.name.constData()) != 0)
         return fail(errno);
+    temporary.clear();
     FileIdentity written;
     recordStat(written, st);
-    written.size = bytes.size();
-    written.hash = contentsHash(bytes);
+    written.size = pending.size;
+    written.hash = pending.hash;
     return written;
 }
 

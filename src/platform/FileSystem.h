@@ -12,7 +12,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 // A file's bytes and the identity of the file they were read from.
 struct BytesRead {
@@ -20,8 +22,26 @@ struct BytesRead {
     FileIdentity identity;
 };
 
+// Where a read puts a file's bytes as they come, a block at a time.
+class ByteSink {
+  public:
+    enum class Next { More, FromStart };
+    virtual ~ByteSink() = default;
+    // The file's size, before any of its bytes.
+    virtual void expect(qint64 size) = 0;
+    // Where the next block of at most size bytes goes.
+    virtual char* room(qsizetype size) = 0;
+    // The next size bytes are at room(); 0 at the end of the file. FromStart: the bytes are
+    // wanted once more from the first.
+    virtual Next take(qsizetype size) = 0;
+};
+
 class FileSystem {
   public:
+    // How much a read takes at once: small enough for the block to stay in the cache while
+    // it is decoded.
+    static constexpr qsizetype kReadBlock = 256 * 1024;
+
     virtual ~FileSystem() = default;
 
     virtual bool fileExists(const QString& path) const;
@@ -41,6 +61,9 @@ class FileSystem {
     virtual Result<DecodedText> readFile(const QString& path) const;
     // The whole file's bytes, undecoded, with the identity of the file that was read.
     virtual Result<BytesRead> readBytes(const QString& path) const;
+    // The same bytes handed to sink in blocks as they are read, without a copy of the whole.
+    virtual Result<FileIdentity> readInto(const QString& path, ByteSink& sink,
+                                          qsizetype blockSize = kReadBlock) const;
     // Which file path names now and what it holds; unknown when there is none.
     virtual FileIdentity identity(const QString& path) const;
     // The same, reading the file only when its status says it may have changed since recorded.
@@ -62,6 +85,22 @@ class FileSystem {
     virtual Result<FileIdentity>
     writeBytes(const QString& path, const QByteArray& bytes,
                const std::optional<QString>& followedLink = std::nullopt) const;
+
+    // A replacement whose new bytes stand beside the old file, not yet known to be on the disk
+    // nor in its place; when it goes unfinished, so do they, and the old file stays whole.
+    class PendingWrite;
+    // writeBytes in steps, so that the bytes of several files reach the disk together: the new
+    // bytes are written beside the file and sent on their way to the disk. Null when the file
+    // is not replaced that way (it is written in place, or its owner could not be kept), which
+    // writeBytes then does; an error changed nothing.
+    virtual Result<std::unique_ptr<PendingWrite>>
+    beginWrite(const QString& path, const QByteArray& bytes,
+               const std::optional<QString>& followedLink = std::nullopt) const;
+    // Waits until the bytes of all the writes are on the disk, several at a time.
+    static void syncWrites(const std::vector<PendingWrite*>& writes);
+    // Puts the new file in the old one's place once its bytes are on the disk, as writeBytes
+    // does; the identity of the file written.
+    Result<FileIdentity> finishWrite(PendingWrite& write) const;
 
     // Paths of the non-hidden subfolders, in directory order.
     virtual QStringList subfolders(const QString& folder) const;
@@ -89,14 +128,42 @@ class FileSystem {
 
   private:
     struct Place;
+    struct Target;
+    // The checks before a write: where it goes, and whether it replaces the file or writes over
+    // its bytes.
+    Result<Target> findTarget(const QString& path,
+                              const std::optional<QString>& followedLink) const;
     // Writes all of bytes from the descriptor's offset; false with errno set when it cannot.
     bool writeWhole(int fd, const QByteArray& bytes) const;
-    // Nothing when the new file cannot be given the old one's owner and group.
-    std::optional<Result<FileIdentity>> replaceFile(const Place& place, const QByteArray& bytes,
-                                                    const struct stat* old) const;
+    // The new file with the bytes, beside the old one; nothing when it cannot be given the old
+    // one's owner and group.
+    std::optional<Result<std::unique_ptr<PendingWrite>>>
+    stageReplacement(const std::shared_ptr<const Place>& place, const QByteArray& bytes,
+                     const struct stat* old) const;
+    Result<FileIdentity> finishReplacement(PendingWrite& pending) const;
     Result<FileIdentity> writeInPlace(const Place& place, const QByteArray& bytes,
                                       const struct stat& old) const;
     // Copies bytes to a new file in backupFolder() with a note of target's path beside it;
     // the copy's path.
     Result<QString> makeBackup(const QString& target, const QByteArray& bytes) const;
+};
+
+class FileSystem::PendingWrite {
+  public:
+    ~PendingWrite();
+    PendingWrite(const PendingWrite&) = delete;
+    PendingWrite& operator=(const PendingWrite&) = delete;
+
+  private:
+    friend class FileSystem;
+    PendingWrite() = default;
+    std::shared_ptr<const Place> place;
+    int file = -1;
+    bool unnamed = false; // the new file has no name until it is put in place
+    QByteArray temporary; // its name, when it has one
+    QByteArray base;      // what a name for it starts with
+    qint64 size = 0;      // of the bytes written
+    quint64 hash = 0;
+    QString path;    // as the caller gave it
+    int synced = -1; // -1: not yet; else 0 or the sync's error
 };

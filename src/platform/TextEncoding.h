@@ -48,3 +48,32 @@ bool canEncode(const QString& text, TextEncoding encoding);
 // Encodes in the given encoding; a single-byte text holding a character outside its code page
 // falls back to UTF-8 so nothing is lost (the encoding returned says which).
 EncodedText encodeText(const QString& text, TextEncoding encoding);
+
+// The bytes of text in an encoding that holds every character of it (canEncode), without the
+// byte-order mark: a piece of a text encoded a piece at a time.
+QByteArray encodeHeld(QStringView text, TextEncoding encoding);
+
+// For bytes that come in pieces: how much of them is whole UTF-8 as isExactUtf8 takes it. All
+// of them, or the length up to a sequence at the end that the next bytes may still complete;
+// -1 when a sequence is invalid.
+qsizetype exactUtf8Length(QByteArrayView bytes);
+// Writes the UTF-8 of bytes in a single-byte encoding to out, which has room for three bytes
+// each, as decodeBytesAs reads them; the end of what was written.
+char* singleByteToUtf8(QByteArrayView bytes, TextEncoding encoding, char* out);
+
+// UTF-16 that comes in pieces, cut anywhere, as UTF-8; valid as decodeBytes takes UTF-16:
+// every surrogate paired, an even size.
+class Utf16ToUtf8 {
+  public:
+    explicit Utf16ToUtf8(bool bigEndian) : m_bigEndian(bigEndian) {}
+    // Writes the UTF-8 of the next bytes to out, which has room for twice as many and four
+    // more; the end of what was written, or null when the bytes are not valid UTF-16.
+    char* convert(QByteArrayView bytes, char* out);
+    // Whether the bytes so far end where UTF-16 may end.
+    bool isComplete() const { return m_oddByte < 0 && m_high == 0; }
+
+  private:
+    bool m_bigEndian;
+    int m_oddByte = -1;  // the first byte of a code unit cut in two
+    char16_t m_high = 0; // a high surrogate waiting for its low one
+};

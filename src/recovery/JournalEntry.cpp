@@ -16,7 +16,7 @@ const QByteArray kEnd("\nEND\n");
 
 quint64 textDigest(QByteArrayView bytes, quint64 digest) {
     // FNV-1a: the same in every process (the toolkit's hash is seeded anew in each one), and
-    // it needs no memory, so a forked writer may take it.
+    // it is taken piece by piece as the text is written.
     for (const char c : bytes) {
         digest ^= quint8(c);
         digest *= 0x100000001b3ULL;
@@ -60,7 +60,7 @@ void fillEntryTrailer(quint64 digest, char* out) {
     std::memcpy(out + 8, "\nEND\n", 5);
 }
 
-EntryRead parseEntry(const QByteArray& bytes) {
+EntryRead parseEntry(QByteArray bytes) {
     EntryRead read;
     read.problem = EntryProblem::Damaged;
     if (!bytes.startsWith(kMagic)) return read;
@@ -76,7 +76,9 @@ EntryRead parseEntry(const QByteArray& bytes) {
     if (version != kVersion) return read;
 
     const qsizetype bodyStart = kMagic.size() + 12;
-    QDataStream body(bytes.mid(bodyStart));
+    const QByteArray rest =
+        QByteArray::fromRawData(bytes.constData() + bodyStart, bytes.size() - bodyStart);
+    QDataStream body(rest);
     body.setVersion(QDataStream::Qt_6_0);
     JournalEntry entry;
     qint32 encoding = 0, lineBreak = 0;
@@ -100,11 +102,15 @@ EntryRead parseEntry(const QByteArray& bytes) {
     const qsizetype textStart = bodyStart + bodySize;
     const qsizetype trailerSize = kEntryTrailerSize;
     if (bytes.size() != textStart + textSize + trailerSize) return read;
-    entry.text = bytes.mid(textStart, textSize);
     QDataStream trailer(bytes.mid(textStart + textSize, 8));
     quint64 textHash = 0;
     trailer >> textHash;
-    if (textHash != textDigest(entry.text) || !bytes.endsWith(kEnd)) return read;
+    if (textHash != textDigest(QByteArrayView(bytes).sliced(textStart, textSize)) ||
+        !bytes.endsWith(kEnd))
+        return read;
+    bytes.truncate(textStart + textSize);
+    bytes.remove(0, textStart);
+    entry.text = std::move(bytes);
     read.problem = EntryProblem::None;
     read.entry = std::move(entry);
     return read;

@@ -45,4 +45,5 @@ struct EntryRead {
     QDateTime changed;
 };
 
-EntryRead parseEntry(const QByteArray& bytes);
+// The text is taken out of the bytes where they lie, so a large entry is never held twice.
+EntryRead parseEntry(QByteArray bytes);

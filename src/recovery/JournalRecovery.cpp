@@ -15,10 +15,15 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLockFile>
+#include <QWindow>
+#include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -40,6 +45,24 @@ QString onDisk(const FileSystem& fs, const JournalEntry& entry) {
     return now.isSameFile(entry.identity) && now.hasSameContents(entry.identity)
                ? QCoreApplication::translate("JournalRecovery", "unchanged")
                : QCoreApplication::translate("JournalRecovery", "changed");
+}
+
+// A thousand entries are read and checked in a fraction of the time on a few threads; the
+// store's reading is system calls and parsing only.
+void readAll(const JournalStore& store, std::vector<Found>& found) {
+    const size_t threads =
+        std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4) * (found.size() >= 64);
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < found.size(); i = next++)
+            found[i].read = store.read(found[i].file);
+    };
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
 }
 
 Document* putBack(Shell& shell, const JournalEntry& entry, bool asNew) {
@@ -73,7 +96,8 @@ int JournalRecovery::offer(Shell& shell, RecoveryJournal& journal) {
     std::map<QString, std::vector<QString>> bySession;
     for (const QString& file : store.entries()) {
         const QString session = sessionOf(file);
-        if (!session.isEmpty() && session != journal.session()) bySession[session].push_back(file);
+        if (!session.isEmpty() && session != journal.session() && !journal.isPutOff(session))
+            bySession[session].push_back(file);
     }
     // Only sessions whose lock is free: their program ended. Their locks are held until the
     // choice is carried out, so that no other instance takes the same entries.
@@ -85,11 +109,14 @@ int JournalRecovery::offer(Shell& shell, RecoveryJournal& journal) {
         lock->setStaleLockTime(0);
         if (!lock->tryLock(0)) continue;
         locks.push_back(std::move(lock));
+        // Whatever the choice, what is left of it waits for the next start.
+        journal.putOff(session);
         store.removeLeftovers(session);
         for (const QString& file : files)
-            found.push_back({file, store.read(file)});
+            found.push_back({file, {}});
     }
     if (found.empty()) return 0;
+    readAll(store, found);
 
     std::vector<RecoveryDialog::Row> rows;
     for (const Found& f : found) {
@@ -125,9 +152,15 @@ int JournalRecovery::offer(Shell& shell, RecoveryJournal& journal) {
             if (!f.read.entry) continue; // damaged: left for a later Discard
             Document* document = putBack(shell, *f.read.entry, choice == RecoveryDialog::OpenAsNew);
             if (!document) continue;
+            ++opened;
+            // Recovered as the entry describes it, the entry is its own already; a new name
+            // is written anew.
+            if (choice == RecoveryDialog::Recover) {
+                journal.adopt(document, f.file);
+                continue;
+            }
             journal.journalNow(document);
             applied.push_back(f.file);
-            ++opened;
         }
     }
     // The old entries go only once this session's own copies are on the disk.
@@ -136,4 +169,17 @@ int JournalRecovery::offer(Shell& shell, RecoveryJournal& journal) {
         store.remove(file);
     shell.documents().showActive();
     return opened;
+}
+
+void JournalRecovery::offerWhenOthersEnd(Shell& shell, RecoveryJournal& journal) {
+    QObject::connect(&journal, &RecoveryJournal::otherSessionEnded, &journal, [&shell, &journal] {
+        // Not over another dialog or in the middle of work: once the focus moves again.
+        if (QApplication::activeModalWidget() || shell.busy().isBusy()) {
+            QObject::connect(
+                qApp, &QGuiApplication::focusWindowChanged, &journal,
+                [&journal] { Q_EMIT journal.otherSessionEnded(); }, Qt::SingleShotConnection);
+            return;
+        }
+        offer(shell, journal);
+    });
 }

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -64,7 +64,6 @@ Result<> makeOwnFolder(const QString& path, bool onlyOurs) {
     return {};
 }
 
-// Only system calls, so a forked writer may use it too.
 bool writeAll(int fd, const char* at, qint64 left) {
     while (left > 0) {
         const ssize_t n = ::write(fd, at, size_t(qMin<qint64>(left, 1 << 24)));
@@ -74,10 +73,6 @@ bool writeAll(int fd, const char* at, qint64 left) {
         left -= n;
     }
     return true;
-}
-
-bool writeAll(int fd, const QByteArray& bytes) {
-    return writeAll(fd, bytes.constData(), bytes.size());
 }
 
 } // namespace
@@ -109,48 +104,78 @@ QString JournalStore::path(const QString& fileName) const {
 }
 
 Result<> JournalStore::write(const QString& fileName, const JournalEntry& entry) const {
-    const QByteArray target = QFile::encodeName(path(fileName));
-    const QByteArray temporary = target + ".new";
-    auto fail = [&](int fd) -> Result<> {
-        const int error = errno ? errno : EIO;
-        if (fd >= 0) ::close(fd);
-        ::unlink(temporary.constData());
-        return ResultError(QCoreApplication::translate("JournalStore", "'%1' cannot be written: %2")
-                               .arg(path(fileName), systemError(error)));
-    };
-    auto step = [this](Step s) {
-        if (allowStep(s)) return true;
-        errno = EIO;
-        return false;
-    };
-    errno = 0;
-    ::unlink(temporary.constData()); // left by a write that was cut
-    const int fd = step(Step::Open)
-                       ? ::open(temporary.constData(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)
-                       : -1;
-    if (fd < 0) return fail(-1);
-    if (!step(Step::Write) || !writeAll(fd, entryHeader(entry)) || !writeAll(fd, entry.text) ||
-        !writeAll(fd, entryTrailer(entry)))
-        return fail(fd);
-    if (!step(Step::Sync) || ::fsync(fd) != 0) return fail(fd);
-    if (!step(Step::Close) || ::close(fd) != 0) return fail(-1);
-    return commit(temporary, target, fileName);
+    const QByteArray header = entryHeader(entry);
+    Result<Piecewise> piecewise = begin(fileName, header.size());
+    if (!piecewise) return ResultError(piecewise.error());
+    if (Result<> appended = append(*piecewise, entry.text); !appended) return appended;
+    return commit(*piecewise, header);
 }
 
-Result<> JournalStore::commit(const QByteArray& temporary, const QByteArray& target,
-                              const QString& fileName) const {
-    if (!allowStep(Step::Rename) || ::rename(temporary.constData(), target.constData()) != 0) {
-        const int error = errno ? errno : EIO;
-        ::unlink(temporary.constData());
+bool JournalStore::step(Step s) const {
+    if (allowStep(s)) return true;
+    errno = EIO;
+    return false;
+}
+
+Result<> JournalStore::failed(Piecewise& piecewise) const {
+    const int error = errno ? errno : EIO;
+    abandon(piecewise);
+    return ResultError(QCoreApplication::translate("JournalStore", "'%1' cannot be written: %2")
+                           .arg(QFile::decodeName(piecewise.target), systemError(error)));
+}
+
+Result<JournalStore::Piecewise> JournalStore::begin(const QString& fileName,
+                                                    qint64 headerSize) const {
+    Piecewise piecewise;
+    piecewise.target = QFile::encodeName(path(fileName));
+    piecewise.temporary = piecewise.target + ".new";
+    piecewise.headerSize = headerSize;
+    errno = 0;
+    ::unlink(piecewise.temporary.constData()); // left by a write that was cut
+    piecewise.fd = step(Step::Open)
+                       ? ::open(piecewise.temporary.constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)
+                       : -1;
+    // The header's room stays a hole until the header is known.
+    if (piecewise.fd < 0 || ::lseek(piecewise.fd, headerSize, SEEK_SET) != headerSize)
+        return ResultError(failed(piecewise).error());
+    return piecewise;
+}
+
+Result<> JournalStore::append(Piecewise& piecewise, QByteArrayView piece) const {
+    errno = 0;
+    if (!step(Step::Write) || !writeAll(piecewise.fd, piece.data(), piece.size()))
+        return failed(piecewise);
+    piecewise.digest = textDigest(piece, piecewise.digest);
+    return {};
+}
+
+Result<> JournalStore::commit(Piecewise& piecewise, const QByteArray& header) const {
+    errno = 0;
+    char trailer[kEntryTrailerSize];
+    fillEntryTrailer(piecewise.digest, trailer);
+    if (header.size() != piecewise.headerSize) errno = EINVAL;
+    if (errno || !step(Step::Write) || !writeAll(piecewise.fd, trailer, kEntryTrailerSize) ||
+        ::pwrite(piecewise.fd, header.constData(), size_t(header.size()), 0) != header.size())
+        return failed(piecewise);
+    if (!step(Step::Sync) || ::fsync(piecewise.fd) != 0) return failed(piecewise);
+    const int fd = std::exchange(piecewise.fd, -1);
+    if (!step(Step::Close) || ::close(fd) != 0) return failed(piecewise);
+    if (!step(Step::Rename) ||
+        ::rename(piecewise.temporary.constData(), piecewise.target.constData()) != 0)
+        return failed(piecewise);
+    return syncFolder();
+}
+
+Result<> JournalStore::adopt(const QString& fileName, const QString& newName) const {
+    if (!step(Step::Rename) || ::rename(QFile::encodeName(path(fileName)).constData(),
+                                        QFile::encodeName(path(newName)).constData()) != 0)
         return ResultError(QCoreApplication::translate("JournalStore", "'%1' cannot be written: %2")
-                               .arg(path(fileName), systemError(error)));
-    }
-    const auto step = [this](Step s) {
-        if (allowStep(s)) return true;
-        errno = EIO;
-        return false;
-    };
+                               .arg(path(newName), systemError(errno)));
+    return {};
+}
+
+Result<> JournalStore::syncFolder() const {
     const QByteArray folder = QFile::encodeName(m_folder);
     const int dir = step(Step::SyncFolder)
                         ? ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
@@ -168,56 +193,9 @@ Result<> JournalStore::commit(const QByteArray& temporary, const QByteArray& tar
     return {};
 }
 
-Result<JournalStore::Forked> JournalStore::forkWrite(const QString& fileName,
-                                                     const QByteArray& header, QByteArrayView first,
-                                                     QByteArrayView second) const {
-    Forked forked;
-    forked.target = QFile::encodeName(path(fileName));
-    forked.temporary = forked.target + ".new-" + QByteArray::number(++m_forks);
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        return ResultError(QCoreApplication::translate(
-                               "JournalStore", "No process can write the recovery journal: %1")
-                               .arg(systemError(errno)));
-    if (pid == 0) {
-        // The copy: system calls only, on what the program had prepared.
-        const auto quit = [](int error) { ::_exit(error > 0 && error < 256 ? error : EIO); };
-        const char* temporary = forked.temporary.constData();
-        const int fd = allowStep(Step::Open)
-                           ? ::open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600)
-                           : (errno = EIO, -1);
-        if (fd < 0) quit(errno);
-        char trailer[kEntryTrailerSize];
-        fillEntryTrailer(textDigest(second, textDigest(first)), trailer);
-        const auto all = [fd](const char* at, qint64 left) { return writeAll(fd, at, left); };
-        if (!allowStep(Step::Write)) errno = EIO;
-        if (!allowStep(Step::Write) || !all(header.constData(), header.size()) ||
-            !all(first.data(), first.size()) || !all(second.data(), second.size()) ||
-            !all(trailer, kEntryTrailerSize))
-            quit(errno);
-        if (!allowStep(Step::Sync) || ::fsync(fd) != 0) quit(errno ? errno : EIO);
-        if (!allowStep(Step::Close) || ::close(fd) != 0) quit(errno ? errno : EIO);
-        ::_exit(0);
-    }
-    forked.pid = pid;
-    return forked;
-}
-
-Result<> JournalStore::finishForked(const Forked& forked) const {
-    int status = 0;
-    pid_t waited = -1;
-    do {
-        waited = ::waitpid(forked.pid, &status, 0);
-    } while (waited < 0 && errno == EINTR);
-    const bool whole = waited == forked.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    const QString fileName = QFile::decodeName(forked.target).section(QLatin1Char('/'), -1);
-    if (!whole) {
-        ::unlink(forked.temporary.constData());
-        const int error = waited == forked.pid && WIFEXITED(status) ? WEXITSTATUS(status) : EIO;
-        return ResultError(QCoreApplication::translate("JournalStore", "'%1' cannot be written: %2")
-                               .arg(path(fileName), systemError(error)));
-    }
-    return commit(forked.temporary, forked.target, fileName);
+void JournalStore::abandon(Piecewise& piecewise) const {
+    if (piecewise.fd >= 0) ::close(std::exchange(piecewise.fd, -1));
+    if (!piecewise.temporary.isEmpty()) ::unlink(piecewise.temporary.constData());
 }
 
 void JournalStore::removeLeftovers(const QString& session) const {
@@ -253,7 +231,7 @@ EntryRead JournalStore::read(const QString& fileName) const {
     }
     ::close(fd);
     if (!whole) return damaged;
-    EntryRead read = parseEntry(bytes);
+    EntryRead read = parseEntry(std::move(bytes));
     if (read.name.isEmpty()) read.name = fileName;
     return read;
 }

@@ -10,7 +10,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <atomic>
 
 class JournalStore {
   public:
@@ -29,18 +28,25 @@ class JournalStore {
     // Writes the entry as the file name in the folder, replacing the one there only once the
     // new bytes are on the disk.
     Result<> write(const QString& fileName, const JournalEntry& entry) const;
-    // The same from a forked copy of the program, which shares the text's pages with it until
-    // the program changes them: the calling thread spends only the fork on a text of any size,
-    // and no second copy of it is made. Only system calls run in the copy. finishForked waits
-    // for it and puts the entry under its name.
-    struct Forked {
-        int pid = -1;
+    // The same in parts, for a text too large to copy at once: its pieces in order, then the
+    // header, which holds the text's final size and goes into the room kept for it at the
+    // start. Abandoning leaves the entry under the name as it was.
+    struct Piecewise {
+        int fd = -1;
         QByteArray temporary;
         QByteArray target;
+        qint64 headerSize = 0;
+        quint64 digest = kDigestStart;
     };
-    Result<Forked> forkWrite(const QString& fileName, const QByteArray& header,
-                             QByteArrayView first, QByteArrayView second) const;
-    Result<> finishForked(const Forked& forked) const;
+    Result<Piecewise> begin(const QString& fileName, qint64 headerSize) const;
+    Result<> append(Piecewise& piecewise, QByteArrayView piece) const;
+    // The header must have the size the room was kept for.
+    Result<> commit(Piecewise& piecewise, const QByteArray& header) const;
+    void abandon(Piecewise& piecewise) const;
+    // Puts an entry that is whole on the disk under another name, as the entry of another
+    // session; syncFolder makes such names last.
+    Result<> adopt(const QString& fileName, const QString& newName) const;
+    Result<> syncFolder() const;
     void remove(const QString& fileName) const;
     // Temporary files that writes of a session which was killed left behind.
     void removeLeftovers(const QString& session) const;
@@ -55,9 +61,8 @@ class JournalStore {
 
   private:
     QString path(const QString& fileName) const;
-    Result<> commit(const QByteArray& temporary, const QByteArray& target,
-                    const QString& fileName) const;
+    bool step(Step s) const;
+    Result<> failed(Piecewise& piecewise) const;
 
     QString m_folder;
-    mutable std::atomic<int> m_forks = 0;
 };

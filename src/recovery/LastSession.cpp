@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -67,10 +68,16 @@ int LastSession::reopen(Shell& shell) {
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return a.slot < b.slot; });
+    // A file that is open already (a recovered document holds it, or the session came back
+    // before) is not opened a second time.
+    QSet<QString> open;
+    for (const Document* document : shell.documents().all())
+        if (document->hasFolder()) open.insert(document->name());
     int opened = 0;
     {
         BusyGuard busy(shell.busy());
         for (const Entry& e : entries) {
+            if (open.contains(e.path)) continue;
             Document* document = FileCommands::loadFile(shell, e.path);
             if (!document) continue;
             DocumentText* text = document->text();

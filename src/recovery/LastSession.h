@@ -15,8 +15,8 @@ QString filePath();
 // Writes the open documents that name files, leaving the last session as it is when none
 // does; false when the file cannot be written.
 bool record(const DocumentManager& documents);
-// Opens the recorded files in their order and puts their carets and scroll positions back;
-// the number opened.
+// Opens the recorded files that are not open already in their order and puts their carets and
+// scroll positions back; the number opened.
 int reopen(Shell& shell);
 
 } // namespace LastSession

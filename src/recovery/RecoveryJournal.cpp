@@ -1,127 +1,21 @@
-// The journal's timers, snapshots and its writing thread.
+// The journal's timers and the copies of the texts it gives its writing thread.
 #include "recovery/RecoveryJournal.h"
 
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
 #include "platform/DocumentText.h"
 
+#include "recovery/JournalWorker.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTimer>
-#include <atomic>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
-#include <mutex>
-#include <optional>
-#include <thread>
-
-// Writes and removes entries in the order it is given them, on a thread of its own. A write
-// still waiting for its turn is replaced by a newer one of the same entry.
-class JournalWorker {
-  public:
-    using Failure = std::function<void(const QString&)>;
-
-    JournalWorker(std::shared_ptr<JournalStore> store, Failure onFailure)
-        : m_store(std::move(store)), m_onFailure(std::move(onFailure)),
-          m_thread([this] { run(); }) {}
-
-    ~JournalWorker() {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stop = true;
-        }
-        m_wake.notify_all();
-        m_thread.join();
-    }
-
-    void write(const QString& name, JournalEntry entry) {
-        {
-            std::lock_guard lock(m_mutex);
-            // Only the entry's last task may take the newer text, or an older one would land
-            // after it.
-            for (auto it = m_tasks.rbegin(); it != m_tasks.rend(); ++it) {
-                if (it->name != name) continue;
-                if (it->entry) {
-                    it->entry = std::move(entry);
-                    return;
-                }
-                break;
-            }
-            m_tasks.push_back({name, std::move(entry), {}});
-        }
-        m_wake.notify_all();
-    }
-
-    // A forked writer's entry, put under its name in its turn.
-    void forked(const QString& name, const JournalStore::Forked& forked) {
-        {
-            std::lock_guard lock(m_mutex);
-            m_tasks.push_back({name, std::nullopt, forked});
-        }
-        m_wake.notify_all();
-    }
-
-    void remove(const QString& name) {
-        {
-            std::lock_guard lock(m_mutex);
-            m_tasks.push_back({name, std::nullopt, {}});
-        }
-        m_wake.notify_all();
-    }
-
-    // False when any write so far failed.
-    bool waitUntilIdle() {
-        std::unique_lock lock(m_mutex);
-        m_idle.wait(lock, [this] { return m_tasks.empty() && !m_working; });
-        return !m_failed;
-    }
-
-  private:
-    struct Task {
-        QString name;
-        std::optional<JournalEntry> entry; // none: remove, or a forked writer's
-        std::optional<JournalStore::Forked> forked;
-    };
-
-    void run() {
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            m_wake.wait(lock, [this] { return m_stop || !m_tasks.empty(); });
-            if (m_tasks.empty()) return; // stopping with nothing left
-            Task task = std::move(m_tasks.front());
-            m_tasks.pop_front();
-            m_working = true;
-            lock.unlock();
-            if (task.entry || task.forked) {
-                const Result<> written = task.forked ? m_store->finishForked(*task.forked)
-                                                     : m_store->write(task.name, *task.entry);
-                if (!written) {
-                    m_failed = true;
-                    m_onFailure(written.error());
-                }
-            } else {
-                m_store->remove(task.name);
-            }
-            task = {};
-            lock.lock();
-            m_working = false;
-            m_idle.notify_all();
-        }
-    }
-
-    std::shared_ptr<JournalStore> m_store;
-    Failure m_onFailure;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_idle;
-    std::deque<Task> m_tasks;
-    bool m_working = false;
-    bool m_stop = false;
-    std::atomic<bool> m_failed = false;
-    std::thread m_thread; // last: it starts once the rest is there
-};
+#include <sys/inotify.h>
+#include <unistd.h>
 
 RecoveryJournal::RecoveryJournal(DocumentManager& documents, std::unique_ptr<JournalStore> store)
     : m_documents(documents), m_store(std::move(store)),
@@ -131,6 +25,7 @@ RecoveryJournal::RecoveryJournal(DocumentManager& documents, std::unique_ptr<Jou
 
 RecoveryJournal::~RecoveryJournal() {
     m_worker.reset(); // what it was given is written first
+    if (m_watch >= 0) ::close(m_watch);
 }
 
 Result<> RecoveryJournal::start() {
@@ -142,20 +37,25 @@ Result<> RecoveryJournal::start() {
         return ResultError(
             tr("The recovery journal's lock in '%1' cannot be taken.").arg(m_store->folder()));
     QPointer<RecoveryJournal> self(this);
-    m_worker = std::make_unique<JournalWorker>(m_store, [self](const QString& reason) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, reason] {
-                if (self) self->writeFailed(reason);
-            },
-            Qt::QueuedConnection);
-    });
+    m_worker = std::make_unique<JournalWorker>(
+        m_store,
+        [self](const QString& reason) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, reason] {
+                    if (self) self->writeFailed(reason);
+                },
+                Qt::QueuedConnection);
+        },
+        // The worker goes before the journal does, so the journal is there for its calls.
+        [this] { postStep(); });
     m_on = true;
     connect(&m_documents, &DocumentManager::textChanged, this, &RecoveryJournal::changed);
     connect(&m_documents, &DocumentManager::renamed, this, &RecoveryJournal::changed);
     connect(&m_documents, &DocumentManager::encodingChanged, this, &RecoveryJournal::changed);
     connect(&m_documents, &DocumentManager::savedChanged, this, &RecoveryJournal::savedChanged);
     connect(&m_documents, &DocumentManager::removed, this, &RecoveryJournal::removed);
+    watchFolder();
     // Documents that were there before the journal started are journalled as they stand.
     for (Document* document : m_documents.all())
         if (!document->isSaved()) changed(document);
@@ -197,62 +97,193 @@ void RecoveryJournal::savedChanged(Document* document) {
         return;
     }
     const auto it = m_tracked.find(document->slot());
-    if (it != m_tracked.end()) dropEntry(*it);
+    if (it != m_tracked.end()) dropEntry(document->slot(), *it);
 }
 
 void RecoveryJournal::removed(int slot) {
     const auto it = m_tracked.find(slot);
     if (it == m_tracked.end()) return;
-    dropEntry(*it);
+    dropEntry(slot, *it);
     delete it->timer;
     m_tracked.erase(it);
 }
 
-void RecoveryJournal::dropEntry(Tracked& t) {
+void RecoveryJournal::dropEntry(int slot, Tracked& t) {
     if (t.timer) t.timer->stop();
+    m_waiting.removeAll(slot);
+    if (m_slicing && m_slicing->slot == slot) {
+        m_worker->abandon();
+        m_slicing.reset();
+        startNextSlicing();
+    }
     if (t.hasEntry && m_worker) m_worker->remove(entryName(t));
     t.hasEntry = false;
-    t.revision = 0;
 }
 
 void RecoveryJournal::journalNow(Document* document) {
     if (m_on && !document->isSaved()) snapshot(document);
 }
 
+void RecoveryJournal::adopt(Document* document, const QString& entryFile) {
+    if (!m_on || document->isSaved()) return;
+    Tracked& t = tracked(document);
+    // Its own changes since it was put back are already in the entry.
+    t.timer->stop();
+    m_waiting.removeAll(document->slot());
+    m_worker->adopt(entryFile, entryName(t));
+    t.hasEntry = true;
+    m_adopted = true;
+}
+
+JournalEntry RecoveryJournal::describe(const Document& document) {
+    JournalEntry entry;
+    entry.name = document.name();
+    entry.boundToFile = document.hasFolder() && document.fileIdentity().isKnown();
+    entry.encoding = document.encoding();
+    entry.lineBreak = document.lineBreak();
+    entry.identity = document.fileIdentity();
+    entry.changed = QDateTime::currentDateTime();
+    entry.lastAction = document.lastAction();
+    return entry;
+}
+
 void RecoveryJournal::snapshot(Document* document) {
     Tracked& t = tracked(document);
     t.timer->stop();
     if (!m_on || document->isSaved()) return;
+    const int slot = document->slot();
+    // A text being written in pieces takes its latest edits as it goes.
+    if (m_slicing && m_slicing->slot == slot) return;
     DocumentText& text = *document->text();
-    JournalEntry entry;
-    entry.name = document->name();
-    entry.boundToFile = document->hasFolder() && document->fileIdentity().isKnown();
-    entry.encoding = document->encoding();
-    entry.lineBreak = document->lineBreak();
-    entry.identity = document->fileIdentity();
-    entry.changed = QDateTime::currentDateTime();
-    entry.lastAction = document->lastAction();
     // The box's own bytes, read where they lie so that the box moves none of them.
     const auto [first, second] = text.utf8Parts();
-    t.revision = text.revision();
-    t.hasEntry = true;
     const qsizetype size = first.size() + second.size();
-    if (size >= kForkedFrom) {
-        // A large text is written by a forked copy of the program, which shares its pages.
-        const Result<JournalStore::Forked> forked =
-            m_store->forkWrite(entryName(t), entryHeader(entry, size), first, second);
-        if (forked) {
-            m_worker->forked(entryName(t), *forked);
-            return;
-        }
+    if (size >= kPiece) {
+        if (!m_slicing)
+            startSlicing(document);
+        else if (!m_waiting.contains(slot))
+            m_waiting.append(slot);
+        return;
     }
+    m_waiting.removeAll(slot);
+    JournalEntry entry = describe(*document);
+    t.hasEntry = true;
     // One copy of a small text, straight into the entry.
-    entry.text = QByteArray(first.size() + second.size(), Qt::Uninitialized);
+    entry.text = QByteArray(size, Qt::Uninitialized);
     // An empty part may have no address at all.
     if (!first.isEmpty()) std::memcpy(entry.text.data(), first.data(), size_t(first.size()));
     if (!second.isEmpty())
         std::memcpy(entry.text.data() + first.size(), second.data(), size_t(second.size()));
     m_worker->write(entryName(t), std::move(entry));
+}
+
+// A large text is copied a piece at a time, one piece a turn of the event loop, while the
+// worker writes the pieces before it. An edit behind the copied part starts the entry again;
+// one ahead of it is simply copied when its turn comes, so the entry is the text as it stands
+// when the last piece is taken.
+void RecoveryJournal::startSlicing(Document* document) {
+    Tracked& t = tracked(document);
+    Slicing slicing;
+    slicing.slot = document->slot();
+    slicing.name = entryName(t);
+    slicing.headerSize = entryHeader(describe(*document), 0).size();
+    m_slicing = slicing;
+    (void)document->text()->takeFirstEdited();
+    m_worker->begin(slicing.name, slicing.headerSize);
+    postStep();
+}
+
+void RecoveryJournal::startNextSlicing() {
+    while (!m_slicing && !m_waiting.isEmpty()) {
+        Document* document = m_documents.bySlot(m_waiting.takeFirst());
+        if (document && !document->isSaved()) snapshot(document);
+    }
+}
+
+void RecoveryJournal::postStep() {
+    if (m_stepPosted.exchange(true)) return;
+    QMetaObject::invokeMethod(this, &RecoveryJournal::step, Qt::QueuedConnection);
+}
+
+void RecoveryJournal::step() {
+    m_stepPosted = false;
+    if (!m_on || !m_slicing) return;
+    // Typing behind the copied part again and again would never let the entry end, and
+    // writing the rest at once would hold the typing up: the entry waits for a pause in it,
+    // tried again two seconds on, and the one before stays meanwhile.
+    if (m_slicing->restarts >= kRestarts) {
+        const int slot = m_slicing->slot;
+        m_worker->abandon();
+        m_slicing.reset();
+        if (Document* document = m_documents.bySlot(slot)) tracked(document).timer->start();
+        startNextSlicing();
+    } else if (m_worker->piecesWaiting() < JournalWorker::kPiecesWaiting) {
+        advance(false);
+    }
+    // Otherwise the worker asks again once it wrote a piece.
+    if (m_slicing && m_worker->piecesWaiting() < JournalWorker::kPiecesWaiting) postStep();
+}
+
+void RecoveryJournal::advance(bool wait) {
+    Slicing& s = *m_slicing;
+    Document* document = m_documents.bySlot(s.slot);
+    if (!document || document->isSaved()) {
+        m_worker->abandon();
+        m_slicing.reset();
+        startNextSlicing();
+        return;
+    }
+    DocumentText& text = *document->text();
+    const qsizetype edited = text.takeFirstEdited();
+    const auto restart = [&] {
+        m_worker->abandon();
+        s.headerSize = entryHeader(describe(*document), 0).size();
+        s.head = 0;
+        ++s.restarts;
+        m_worker->begin(s.name, s.headerSize);
+    };
+    if (edited >= 0 && edited < s.head) {
+        restart();
+        return;
+    }
+    const auto [first, second] = text.utf8Parts();
+    const qsizetype size = first.size() + second.size();
+    if (s.head >= size) {
+        QByteArray header = entryHeader(describe(*document), size);
+        // A new name of another length does not fit the room kept for the header.
+        if (header.size() != s.headerSize) {
+            restart();
+            return;
+        }
+        m_worker->commit(std::move(header));
+        Tracked& t = tracked(document);
+        t.hasEntry = true;
+        // Every edit so far is in the entry.
+        t.timer->stop();
+        m_slicing.reset();
+        startNextSlicing();
+        return;
+    }
+    if (wait) m_worker->waitForRoom();
+    const qsizetype count = std::min(kPiece, size - s.head);
+    QByteArray piece = m_worker->takeBuffer(kPiece);
+    piece.resize(count);
+    // The piece may lie on either side of the gap, or across it.
+    qsizetype at = s.head, done = 0;
+    if (at < first.size()) {
+        const qsizetype n = std::min(count, first.size() - at);
+        std::memcpy(piece.data(), first.data() + at, size_t(n));
+        done = n;
+        at += n;
+    }
+    if (done < count)
+        std::memcpy(piece.data() + done, second.data() + (at - first.size()), size_t(count - done));
+    s.head += count;
+    m_worker->append(std::move(piece));
+}
+
+bool RecoveryJournal::isIdle() const {
+    return !m_on || (!m_slicing && m_waiting.isEmpty() && m_worker->isIdle());
 }
 
 bool RecoveryJournal::flush() {
@@ -261,6 +292,9 @@ bool RecoveryJournal::flush() {
         const auto it = m_tracked.constFind(document->slot());
         if (it != m_tracked.constEnd() && it->timer && it->timer->isActive()) snapshot(document);
     }
+    while (m_on && m_slicing)
+        advance(true);
+    if (std::exchange(m_adopted, false)) m_worker->syncFolder();
     return m_worker->waitUntilIdle();
 }
 
@@ -281,5 +315,50 @@ void RecoveryJournal::writeFailed(const QString& reason) {
     m_on = false;
     for (Tracked& t : m_tracked)
         if (t.timer) t.timer->stop();
+    m_slicing.reset();
+    m_waiting.clear();
     Q_EMIT failed(reason);
+}
+
+// A lock is a file its program holds open: when the program ends, cleanly or not, the kernel
+// closes it, and the folder's watch hears of it without waking the program otherwise. Each
+// entry written closes a file too; those are let pass.
+void RecoveryJournal::watchFolder() {
+    m_watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_watch < 0) return; // the program works on; only a later start offers such entries
+    if (::inotify_add_watch(m_watch, QFile::encodeName(m_store->folder()).constData(),
+                            IN_CLOSE_WRITE | IN_ONLYDIR | IN_DONT_FOLLOW) < 0) {
+        ::close(std::exchange(m_watch, -1));
+        return;
+    }
+    auto* notifier = new QSocketNotifier(m_watch, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &RecoveryJournal::readWatch);
+}
+
+void RecoveryJournal::readWatch() {
+    alignas(inotify_event) char buffer[4096];
+    const QByteArray own = QFile::encodeName(m_session) + ".lock";
+    bool ended = false;
+    for (;;) {
+        const ssize_t n = ::read(m_watch, buffer, sizeof buffer);
+        if (n <= 0) break;
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+            // Events were lost: any of them may have been a lock's.
+            if (event->mask & IN_Q_OVERFLOW) ended = true;
+            if (event->len == 0) continue;
+            const QByteArray name(event->name);
+            // A session offered already, whose lock this one took and let go, is not news.
+            if (name.endsWith(".lock") && name != own &&
+                !m_putOff.contains(QFile::decodeName(name.chopped(5))))
+                ended = true;
+        }
+    }
+    if (!ended || m_endedPosted) return;
+    m_endedPosted = true;
+    QTimer::singleShot(0, this, [this] {
+        m_endedPosted = false;
+        Q_EMIT otherSessionEnded();
+    });
 }

@@ -1,19 +1,24 @@
 // Keeps what every unsaved document holds in the recovery journal, so that a crash, a kill or
 // a power cut loses at most the last two seconds of typing. It follows the documents' signals:
 // a change starts the document's two-second timer unless it runs already; when it runs out the
-// text is copied once on the UI thread and written on the journal's own thread (a large text
-// is written by a forked copy of the program instead, which shares its memory). Saving, undoing
-// back to the saved text or closing removes the entry. Each program instance writes under a session
-// name of its own and holds that session's lock while it runs.
+// text is copied on the UI thread and written on the journal's own thread (a large text a piece
+// per turn of the event loop, so that no turn is held up and no second copy is made). Saving,
+// undoing back to the saved text or closing removes the entry. Each program instance writes
+// under a session name of its own and holds that session's lock while it runs; the kernel
+// closes a lock when its program ends in any way, and the folder's watch hears of that.
 #pragma once
 
 #include "recovery/JournalStore.h"
 
 #include <QHash>
+#include <QList>
 #include <QLockFile>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <atomic>
 #include <memory>
+#include <optional>
 
 class Document;
 class DocumentManager;
@@ -24,8 +29,11 @@ class RecoveryJournal : public QObject {
     Q_OBJECT
   public:
     static constexpr int kDelayMs = 2000;
-    // Texts from this size on are written by a forked copy of the program instead of copied.
-    static constexpr qsizetype kForkedFrom = 4 * 1024 * 1024;
+    // Texts from this size on are copied in pieces of it, one a turn of the event loop.
+    static constexpr qsizetype kPiece = 1024 * 1024;
+    // A text written in pieces that is edited behind the copied part this often is tried
+    // again after the delay.
+    static constexpr int kRestarts = 3;
 
     RecoveryJournal(DocumentManager& documents, std::unique_ptr<JournalStore> store);
     ~RecoveryJournal() override;
@@ -39,23 +47,43 @@ class RecoveryJournal : public QObject {
 
     // Journals the document now instead of after the delay.
     void journalNow(Document* document);
+    // The document was put back from the entry file of an ended session, as that entry
+    // describes it: the file becomes its entry without being written again.
+    void adopt(Document* document, const QString& entryFile);
     // Journals every unsaved document whose timer runs, then waits until the journal's thread
     // has written everything it was given; false when a write failed.
     bool flush();
+    // Nothing is waiting to be written.
+    bool isIdle() const;
     // The end of a clean exit: what is still unsaved stays in the journal; a session with
     // nothing left in it goes with its lock.
     void finish();
 
+    // A session whose entries were offered while this one runs is not offered again before
+    // the next start.
+    void putOff(const QString& session) { m_putOff.insert(session); }
+    bool isPutOff(const QString& session) const { return m_putOff.contains(session); }
+
   Q_SIGNALS:
     // A write failed: the journal is off from now on, for the reason given.
     void failed(const QString& reason);
+    // Another session's lock was let go: its program ended, maybe leaving entries. Once for
+    // a burst of them.
+    void otherSessionEnded();
 
   private:
     struct Tracked {
         quint64 id = 0;
         QTimer* timer = nullptr;
-        quint64 revision = 0; // of the text as last journalled
         bool hasEntry = false;
+    };
+    // The large text being written in pieces.
+    struct Slicing {
+        int slot = 0;
+        QString name;
+        qint64 headerSize = 0;
+        qsizetype head = 0; // bytes copied so far
+        int restarts = 0;
     };
 
     Tracked& tracked(Document* document);
@@ -64,14 +92,30 @@ class RecoveryJournal : public QObject {
     void savedChanged(Document* document);
     void removed(int slot);
     void snapshot(Document* document);
-    void dropEntry(Tracked& t);
+    static JournalEntry describe(const Document& document);
+    void startSlicing(Document* document);
+    void startNextSlicing();
+    void postStep();
+    void step();
+    // The next piece of the text being written, or its end; waits for room for the piece.
+    void advance(bool wait);
+    void dropEntry(int slot, Tracked& t);
     void writeFailed(const QString& reason);
+    void watchFolder();
+    void readWatch();
 
     DocumentManager& m_documents;
     std::shared_ptr<JournalStore> m_store;
     std::unique_ptr<JournalWorker> m_worker;
     std::unique_ptr<QLockFile> m_lock;
     QHash<int, Tracked> m_tracked; // by slot
+    std::optional<Slicing> m_slicing;
+    QList<int> m_waiting; // slots of large texts waiting for their turn
+    std::atomic<bool> m_stepPosted = false;
+    QSet<QString> m_putOff;
+    int m_watch = -1; // the folder's inotify descriptor
+    bool m_endedPosted = false;
+    bool m_adopted = false; // since the folder was last synced
     QString m_session;
     quint64 m_nextId = 1;
     bool m_on = false;

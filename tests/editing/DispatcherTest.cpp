@@ -412,8 +412,8 @@ TEST_F(Keys, AltKeysAreIgnoredWhileTheFindPanelHasTheFocus) {
 // crashes and every file's text arrives whole.
 TEST_F(Keys, KeysDuringABulkOpen) {
     open("[ab]", 1, 2);
-    // Enough files that the open repaints its progress on the way.
-    constexpr int kFiles = 40;
+    // Enough files that the open repaints its progress on the way, at the speed files load.
+    constexpr int kFiles = 120;
     const QByteArray filler = QByteArray("line of text\r\n").repeated(80000);
     QStringList paths;
     for (int i = 0; i < kFiles; ++i)

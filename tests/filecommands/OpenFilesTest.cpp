@@ -279,6 +279,22 @@ struct TightMemory : FileSystem {
         if (path == tooBig) throw std::bad_alloc();
         return FileSystem::readBytes(path);
     }
+    // Runs out once the first bytes are in the document.
+    Result<FileIdentity> readInto(const QString& path, ByteSink& sink,
+                                  qsizetype blockSize) const override {
+        struct Failing : ByteSink {
+            ByteSink& to;
+            explicit Failing(ByteSink& sink) : to(sink) {}
+            void expect(qint64 size) override { to.expect(size); }
+            char* room(qsizetype size) override { return to.room(size); }
+            Next take(qsizetype size) override {
+                to.take(size);
+                throw std::bad_alloc();
+            }
+        };
+        Failing failing(sink);
+        return FileSystem::readInto(path, path == tooBig ? failing : sink, blockSize);
+    }
 };
 
 } // namespace

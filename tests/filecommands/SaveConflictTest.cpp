@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 TEST(isConflicted, FiveSecondTolerance) {
     const QDateTime last(QDate(2026, 3, 1), QTime(12, 0, 0));
     const struct {
@@ -33,4 +35,23 @@ TEST(conflictQuestionText, NamesTheFileAndTheThreeTimes) {
                         generalDateTime(last) + "\r\nFile modified: " + generalDateTime(modified) +
                         "\r\nCurrent action: " + generalDateTime(now));
     EXPECT_NE(generalDateTime(last), generalDateTime(modified));
+}
+
+TEST(conflictQuestionText, ShowsATimeRecordedInUtcAsLocalTime) {
+    // Three hours east of UTC, without any zone file.
+    const QByteArray zone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "XST-3");
+    ::tzset();
+    const QDateTime utc(QDate(2026, 3, 1), QTime(12, 0, 0), Qt::UTC);
+    const QDateTime local(QDate(2026, 3, 1), QTime(15, 0, 0), Qt::LocalTime);
+    const QString shown = generalDateTime(utc);
+    const QString expected = generalDateTime(local);
+    if (hadZone)
+        qputenv("TZ", zone);
+    else
+        qunsetenv("TZ");
+    ::tzset();
+    EXPECT_EQ(shown, expected);
+    EXPECT_NE(shown, generalDateTime(QDateTime(QDate(2026, 3, 1), QTime(12, 0, 0))));
 }

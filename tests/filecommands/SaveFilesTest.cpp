@@ -507,3 +507,61 @@ TEST(SaveFiles, SaveAsOntoAPipeOrADeviceWritesNothingAndSaysSo) {
     }
     EXPECT_EQ(Bytes(path), "old");
 }
+
+// Save All writes every file first and puts them in place together: more files than are
+// written at once all land, each with its own bytes.
+TEST(SaveFiles, SaveAllOfManyDocumentsWritesEachOne) {
+    TestWorkspace ws;
+    QStringList paths;
+    for (int k = 0; k < 75; ++k)
+        paths << ws.writeFile(QStringLiteral("page%1.html").arg(k), QByteArray::number(k));
+    MainWindow& w = ws.start();
+    OpenAndEdit(ws, paths);
+    ASSERT_TRUE(Click(w, "mnuFileSaveAll"));
+    EXPECT_EQ(w.statusText(), "All 75 files saved.");
+    for (int k = 0; k < 75; ++k) {
+        EXPECT_EQ(Bytes(paths[k]), "new " + QByteArray::number(k)) << k;
+        EXPECT_TRUE(ws.document(k + 1)->isSaved()) << k;
+    }
+    EXPECT_EQ(QDir(ws.folder()).entryList(QDir::Files | QDir::Hidden).filter("page").size(), 75)
+        << "no new file left beside the old ones";
+}
+
+// A file that cannot be put in its place once its bytes are written stops the list there, as
+// a failed write does: those before it are saved, it and those after it keep their old files.
+TEST(SaveFiles, APutInPlaceThatFailsStopsTheSaveAllThere) {
+    struct FolderAtTheName : FileSystem {
+        QString turned;
+        Result<std::unique_ptr<PendingWrite>>
+        beginWrite(const QString& path, const QByteArray& bytes,
+                   const std::optional<QString>& followedLink) const override {
+            Result<std::unique_ptr<PendingWrite>> begun =
+                FileSystem::beginWrite(path, bytes, followedLink);
+            // Another program puts a folder at the name while the bytes are on their way.
+            if (path == turned) {
+                QFile::remove(path);
+                QDir().mkpath(path + "/inside");
+            }
+            return begun;
+        }
+    };
+    TestWorkspace ws;
+    const QString first = ws.writeFile("first.txt", "1");
+    const QString turned = ws.writeFile("turned.txt", "2");
+    const QString last = ws.writeFile("last.txt", "3");
+    auto fs = std::make_unique<FolderAtTheName>();
+    fs->turned = turned;
+    ws.fileSystem = std::move(fs);
+    MainWindow& w = ws.start();
+    OpenAndEdit(ws, {first, turned, last});
+    ASSERT_TRUE(Click(w, "mnuFileSaveAll"));
+    EXPECT_EQ(w.statusText(),
+              "1 of 3 files saved. Could not save '" + turned + "': Is a directory");
+    EXPECT_EQ(Bytes(first), "new 1");
+    EXPECT_EQ(Bytes(last), "3") << "the list stops where the failure is";
+    EXPECT_TRUE(ws.document(1)->isSaved());
+    EXPECT_FALSE(ws.document(2)->isSaved());
+    EXPECT_FALSE(ws.document(3)->isSaved());
+    EXPECT_EQ(QDir(ws.folder()).entryList(QDir::Files | QDir::Hidden).filter(".txt").size(), 2)
+        << "no new file left beside the old ones";
+}

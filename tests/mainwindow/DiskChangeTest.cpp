@@ -1,9 +1,11 @@
 // Files changed, deleted or replaced by other programs: the bar above the document's text and
 // what its buttons do, on the real window.
+#include "filecommands/FileCommands.h"
 #include "mainwindow/DiskWatch.h"
 #include "support/FileCommandsHelpers.h"
 
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -182,6 +184,45 @@ TEST(DiskChange, ActivatingADocumentLooksAtItsFile) {
     EXPECT_EQ(BarText(ws.document(2)), "");
     ws.document(1)->activate();
     EXPECT_EQ(BarText(ws.document(1)), "The file has changed on disk.");
+}
+
+namespace {
+
+// The real disk, counting the looks at each file's identity.
+class CountingDisk : public FileSystem {
+  public:
+    using FileSystem::identity;
+    FileIdentity identity(const QString& path, const FileIdentity& recorded) const override {
+        ++looks[path];
+        return FileSystem::identity(path, recorded);
+    }
+    mutable QHash<QString, int> looks;
+};
+
+} // namespace
+
+// The user comes back and opens many files before the look runs: what was just read is known
+// as it is, and the next look sees what changed since.
+TEST(DiskChange, FilesReadWhileALookWaitsAreLeftToTheNextLook) {
+    TestWorkspace ws;
+    auto disk = std::make_unique<CountingDisk>();
+    const CountingDisk* counted = disk.get();
+    ws.fileSystem = std::move(disk);
+    const QString early = ws.writeFile("early.txt", "early");
+    const QString late = ws.writeFile("late.txt", "late");
+    MainWindow& w = ws.start({early});
+    Settle(w);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&w, &activate);
+    FileCommands::openFiles(w, QStringList{late});
+    Settle(w);
+    EXPECT_EQ(counted->looks.value(late), 0);
+    EXPECT_GE(counted->looks.value(early), 1) << "read before the user came back";
+
+    ws.writeFile("late.txt", "late, changed elsewhere");
+    ComeBack(w);
+    EXPECT_EQ(BarText(ws.document(2)), "The file has changed on disk.");
+    EXPECT_EQ(BarText(ws.document(1)), "");
 }
 
 TEST(DiskChange, NewDocumentsAndUntouchedFilesShowNothing) {

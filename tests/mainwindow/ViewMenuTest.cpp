@@ -105,7 +105,8 @@ TEST(ViewMenu, ASettingsFileWithoutTheNewKeysStartsWithTheDefaults) {
     ASSERT_TRUE(Click(ws.window(), "mnuViewStatusBar"));
     ASSERT_TRUE(ws.exit());
     QString text = QString::fromUtf8(ws.readFile("inkwright.ini"));
-    for (const char* key : {"syntax_colouring=", "line_numbers=", "tabbed_documents="}) {
+    for (const char* key :
+         {"syntax_colouring=", "line_numbers=", "tabbed_documents=", "reopen_session="}) {
         const qsizetype at = text.indexOf(QLatin1String(key));
         ASSERT_GE(at, 0);
         text.remove(at, text.indexOf("\r\n", at) + 2 - at);

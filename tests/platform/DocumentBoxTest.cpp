@@ -466,3 +466,47 @@ TEST_F(DocumentBoxTest, TheFirstCharacterBeyondAsciiKeepsPositionsRight) {
     EXPECT_EQ(loaded.length(), 4);
     EXPECT_EQ(loaded.textRange(1, 3), "uro");
 }
+
+// Style bytes are kept only from the first style other than the default on; from then on they
+// follow every insertion and deletion as the text does.
+TEST_F(DocumentBoxTest, StylesFollowTheTextFromTheFirstStyleSetOn) {
+    using Base = QsciScintillaBase;
+    const auto styles = [this] {
+        QString shown;
+        for (long p = 0, n = sci(Base::SCI_GETLENGTH); p < n; ++p)
+            shown += QString::number(sci(Base::SCI_GETSTYLEAT, static_cast<unsigned long>(p)));
+        return shown;
+    };
+    const auto style = [this](unsigned long from, long length, long value) {
+        sci(Base::SCI_STARTSTYLING, from, 0);
+        sci(Base::SCI_SETSTYLING, static_cast<unsigned long>(length), value);
+    };
+    ASSERT_TRUE(box.loadUtf8("abcdef"));
+    EXPECT_EQ(styles(), "000000");
+    style(0, 6, 0);
+    EXPECT_EQ(styles(), "000000") << "the default style everywhere";
+    style(2, 2, 5);
+    EXPECT_EQ(styles(), "005500");
+    const struct {
+        const char* picture;
+        bool insert;
+        unsigned long at;
+        const char* text; // inserted, or one character deleted
+        const char* expected;
+    } edits[] = {
+        {"typed before the styles", true, 0, "xy", "00005500"},
+        {"deleted before them", false, 0, "", "0005500"},
+        {"typed inside them", true, 4, "z", "00050500"},
+        {"deleted inside them", false, 3, "", "0000500"},
+        {"typed at the end", true, 7, "!", "00005000"},
+    };
+    for (const auto& e : edits) {
+        if (e.insert)
+            box.SendScintilla(Base::SCI_INSERTTEXT, e.at, e.text);
+        else
+            sci(Base::SCI_DELETERANGE, e.at, 1);
+        EXPECT_EQ(styles(), e.expected) << e.picture;
+    }
+    ASSERT_TRUE(box.loadUtf8("ghi"));
+    EXPECT_EQ(styles(), "000") << "a new text starts plain";
+}

@@ -14,19 +14,29 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <map>
 #include <signal.h>
+
+namespace {
+
+// Starts the program that journals the fixture's documents, and waits until it did.
+void startJournalling(QProcess& child, const QString& folder) {
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral(INKWRIGHT_JOURNAL_CHILD), {folder});
+    ASSERT_TRUE(child.waitForStarted());
+    ASSERT_TRUE(child.waitForReadyRead(50000)) << "the child never journalled its documents";
+    ASSERT_EQ(child.readAll().trimmed(), QByteArray("journalled"));
+}
+
+} // namespace
 
 TEST(JournalKill, EveryUnsavedDocumentComesBackByteForByteAfterSIGKILL) {
     TestWorkspace ws;
     QTemporaryDir files;
     QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QStringLiteral(INKWRIGHT_JOURNAL_CHILD), {files.path()});
-    ASSERT_TRUE(child.waitForStarted());
-    ASSERT_TRUE(child.waitForReadyRead(50000)) << "the child never journalled its documents";
-    ASSERT_EQ(child.readAll().trimmed(), QByteArray("journalled"));
+    ASSERT_NO_FATAL_FAILURE(startJournalling(child, files.path()));
     ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
     ASSERT_TRUE(child.waitForFinished());
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
@@ -60,6 +70,49 @@ TEST(JournalKill, EveryUnsavedDocumentComesBackByteForByteAfterSIGKILL) {
     // Nothing is left over from the killed session.
     for (const QString& file : ws.window().journal()->store().entries())
         EXPECT_TRUE(file.startsWith(ws.window().journal()->session())) << file.toStdString();
+    ws.prompts.answers.push_back(Answer::No);
+    ws.exit();
+}
+
+// A second instance killed while this one runs: its lock is let go with it, and the running
+// instance offers its entries in the same dialog, without waiting for a start. What the user
+// puts off (Later) is not asked again while the program runs.
+TEST(JournalKill, ARunningInstanceOffersTheEntriesOfASecondOneKilledBesideIt) {
+    TestWorkspace ws;
+    ws.start();
+    ASSERT_EQ(ws.documents().count(), 0);
+    QTemporaryDir files;
+    QProcess child;
+    ASSERT_NO_FATAL_FAILURE(startJournalling(child, files.path()));
+    // Nothing is offered while the second instance runs and holds its lock.
+    QTest::qWait(200);
+    EXPECT_TRUE(ws.prompts.calls.empty());
+
+    int listed = 0;
+    ws.prompts.modals.push_back([&](QDialog& dialog) {
+        listed = dialog.findChild<QObject*>(QStringLiteral("RecoveryList"))
+                     ->property("topLevelItemCount")
+                     .toInt();
+        dialog.findChild<QPushButton*>(QStringLiteral("later"))->click();
+    });
+    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    ASSERT_TRUE(child.waitForFinished());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed > 0; }, 10000)) << "nothing was offered";
+    EXPECT_EQ(listed, kFixtureCount);
+    EXPECT_EQ(ws.documents().count(), 0);
+    // Later keeps the entries; taking and letting go of the killed session's lock to offer
+    // them is no reason to ask again.
+    QTest::qWait(300);
+    EXPECT_EQ(ws.prompts.calls.size(), 1u);
+    EXPECT_EQ(ws.window().journal()->store().entries().size(), kFixtureCount);
+    ws.exit();
+
+    // The next start offers them again, and Recover brings every one back.
+    ws.prompts.modals.push_back([](QDialog& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("recover"))->click();
+    });
+    ws.start();
+    EXPECT_EQ(ws.documents().count(), kFixtureCount);
     ws.prompts.answers.push_back(Answer::No);
     ws.exit();
 }

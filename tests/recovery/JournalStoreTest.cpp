@@ -121,22 +121,64 @@ TEST(JournalStore, AnEntryReadsBackWithEveryField) {
     EXPECT_EQ(read.size, text.size());
 }
 
-TEST(JournalStore, AForkedWriterWritesTheSameEntryFromTheTextsTwoParts) {
+TEST(JournalStore, AnEntryWrittenInPiecesIsTheSameAsOneWrittenWhole) {
     QTemporaryDir dir;
     const JournalStore store(dir.path());
-    const QByteArray text = QByteArray("before the gap\r\n") + QByteArray(300000, 'x') + "after";
-    const JournalEntry meta = sampleEntry({});
-    for (const qsizetype gap : {qsizetype(0), qsizetype(17), text.size()}) {
-        const Result<JournalStore::Forked> forked =
-            store.forkWrite(QStringLiteral("s-2.entry"), entryHeader(meta, text.size()),
-                            QByteArrayView(text).first(gap), QByteArrayView(text).sliced(gap));
-        ASSERT_TRUE(forked);
-        ASSERT_TRUE(store.finishForked(*forked));
-        const EntryRead read = store.read(QStringLiteral("s-2.entry"));
-        ASSERT_TRUE(read.entry) << gap;
-        EXPECT_EQ(read.entry->text, text);
-        EXPECT_EQ(read.entry->name, meta.name);
-        EXPECT_EQ(modeOf(dir.filePath(QStringLiteral("s-2.entry"))), 0600u);
+    const QByteArray text = QByteArray("before\r\n") + QByteArray(300000, 'x') + "after";
+    const JournalEntry whole = sampleEntry(text);
+    ASSERT_TRUE(store.write(QStringLiteral("s-1.entry"), whole));
+    QFile wholeFile(dir.filePath(QStringLiteral("s-1.entry")));
+    ASSERT_TRUE(wholeFile.open(QIODevice::ReadOnly));
+    // Pieces of every size, an empty one among them, and no text at all.
+    for (const qsizetype piece : {qsizetype(1000), qsizetype(7), text.size(), qsizetype(0)}) {
+        SCOPED_TRACE(piece);
+        const QByteArray header = entryHeader(whole);
+        Result<JournalStore::Piecewise> piecewise =
+            store.begin(QStringLiteral("s-2.entry"), header.size());
+        ASSERT_TRUE(piecewise);
+        for (qsizetype at = 0; piece && at < text.size(); at += piece)
+            ASSERT_TRUE(store.append(*piecewise, QByteArrayView(text).sliced(at).first(
+                                                     std::min(piece, text.size() - at))));
+        ASSERT_TRUE(store.append(*piecewise, {}));
+        if (piece == 0) {
+            ASSERT_TRUE(store.commit(*piecewise, entryHeader(whole, 0)));
+            const EntryRead read = store.read(QStringLiteral("s-2.entry"));
+            ASSERT_TRUE(read.entry);
+            EXPECT_TRUE(read.entry->text.isEmpty());
+            continue;
+        }
+        ASSERT_TRUE(store.commit(*piecewise, header));
+        QFile pieces(dir.filePath(QStringLiteral("s-2.entry")));
+        ASSERT_TRUE(pieces.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(pieces.readAll() == wholeFile.readAll());
+        wholeFile.seek(0);
+        EXPECT_EQ(modeOf(pieces.fileName()), 0600u);
+    }
+}
+
+TEST(JournalStore, AnAbandonedOrMisfittingEntryLeavesThePreviousOneWhole) {
+    QTemporaryDir dir;
+    const JournalStore store(dir.path());
+    const QString name = QStringLiteral("s-1.entry");
+    ASSERT_TRUE(store.write(name, sampleEntry("the previous text")));
+    for (const bool abandon : {true, false}) {
+        SCOPED_TRACE(abandon);
+        const JournalEntry next = sampleEntry("next");
+        Result<JournalStore::Piecewise> piecewise = store.begin(name, entryHeader(next).size());
+        ASSERT_TRUE(piecewise);
+        ASSERT_TRUE(store.append(*piecewise, "next"));
+        if (abandon) {
+            store.abandon(*piecewise);
+        } else {
+            // A header that does not fit the room kept for it is refused.
+            JournalEntry renamed = next;
+            renamed.name += QStringLiteral(" (longer)");
+            EXPECT_FALSE(store.commit(*piecewise, entryHeader(renamed)));
+        }
+        const EntryRead read = store.read(name);
+        ASSERT_TRUE(read.entry);
+        EXPECT_EQ(read.entry->text, QByteArray("the previous text"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 }
 
@@ -175,29 +217,18 @@ TEST(JournalStore, AWriteCutAtAnyStepLeavesThePreviousEntryWhole) {
         ASSERT_TRUE(store.write(name, sampleEntry("the previous text")));
         store.cut = step;
         EXPECT_FALSE(store.write(name, sampleEntry(QByteArray(100000, 'n'))));
+        // The same written in pieces, as a large text is.
+        const JournalEntry next = sampleEntry({});
+        Result<JournalStore::Piecewise> piecewise = store.begin(name, entryHeader(next).size());
+        bool whole = bool(piecewise);
+        for (int piece = 0; whole && piece < 3; ++piece)
+            whole = bool(store.append(*piecewise, QByteArray(1000, 'p')));
+        if (whole) whole = bool(store.commit(*piecewise, entryHeader(next, 3000)));
+        EXPECT_FALSE(whole);
         const EntryRead read = store.read(name);
         ASSERT_TRUE(read.entry);
         EXPECT_EQ(read.entry->text, QByteArray("the previous text"));
         // Nothing half-written stays beside it.
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
-    }
-    // The same through a forked writer.
-    for (Step step : {Step::Open, Step::Write, Step::Sync, Step::Close, Step::Rename}) {
-        SCOPED_TRACE(int(step) + 100);
-        QTemporaryDir dir;
-        CutStore store(dir.path());
-        const QString name = QStringLiteral("s-1.entry");
-        ASSERT_TRUE(store.write(name, sampleEntry("the previous text")));
-        store.cut = step;
-        const QByteArray text(100000, 'n');
-        const Result<JournalStore::Forked> forked =
-            store.forkWrite(name, entryHeader(sampleEntry({}), text.size()),
-                            QByteArrayView(text).first(10), QByteArrayView(text).sliced(10));
-        ASSERT_TRUE(forked);
-        EXPECT_FALSE(store.finishForked(*forked));
-        const EntryRead read = store.read(name);
-        ASSERT_TRUE(read.entry);
-        EXPECT_EQ(read.entry->text, QByteArray("the previous text"));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
     // Past the rename the new entry is whole; only its durability is reported as in doubt.

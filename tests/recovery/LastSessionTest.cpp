@@ -78,3 +78,57 @@ TEST(LastSession, TheLastExitsFilesComeBackInSlotOrderWithCaretsAndScrollPositio
     EXPECT_EQ(ws.document(3)->text()->firstVisibleLine(), 120);
     EXPECT_TRUE(ws.exit());
 }
+
+// "Reopen the last session at start-up", off until ticked, kept in the settings file: then every
+// start without files brings the session back, and a start with files opens only those.
+TEST(LastSession, TheStartUpSettingReopensTheSessionOnlyWhenTickedAndNoFilesAreGiven) {
+    QTemporaryDir files;
+    QFile::remove(LastSession::filePath());
+    QStringList paths;
+    for (const char* name : {"one.html", "two.css", "given.txt"}) {
+        QFile f(files.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<p>text of " + QByteArray(name) + "</p>\n");
+        paths.append(f.fileName());
+    }
+    TestWorkspace ws;
+    ws.start();
+    FileCommands::openFiles(ws.window(), paths.mid(0, 2));
+    ws.document(2)->text()->setSelStart(4);
+    QAction* atStartup = ws.window().commands().action(CommandId::FileRecentReopenAtStartup);
+    ASSERT_NE(atStartup, nullptr);
+    ws.window().commands().action(CommandId::File)->menu()->aboutToShow();
+    EXPECT_FALSE(atStartup->isVisible()) << "offered once an exit left a session";
+    EXPECT_TRUE(atStartup->isCheckable());
+    EXPECT_FALSE(atStartup->isChecked()) << "off by default";
+    ASSERT_TRUE(ws.exit());
+
+    // Off: a start without files opens none.
+    ws.start();
+    EXPECT_EQ(ws.documents().count(), 0);
+    ws.window().commands().action(CommandId::File)->menu()->aboutToShow();
+    atStartup = ws.window().commands().action(CommandId::FileRecentReopenAtStartup);
+    EXPECT_TRUE(atStartup->isVisible());
+    atStartup->trigger();
+    ASSERT_TRUE(ws.exit());
+    EXPECT_TRUE(
+        ws.readFile(QStringLiteral("inkwright.ini")).contains("\r\nreopen_session=True\r\n"));
+
+    // On: the session comes back with its carets, and once only.
+    ws.start();
+    ASSERT_EQ(ws.documents().count(), 2);
+    EXPECT_EQ(ws.document(1)->name(), paths[0]);
+    EXPECT_EQ(ws.document(2)->name(), paths[1]);
+    EXPECT_EQ(ws.document(2)->text()->selStart(), 4);
+    ws.window().commands().action(CommandId::File)->menu()->aboutToShow();
+    EXPECT_TRUE(ws.window().commands().action(CommandId::FileRecentReopenAtStartup)->isChecked());
+    ws.window().commands().action(CommandId::FileRecentReopenSession)->trigger();
+    EXPECT_EQ(ws.documents().count(), 2) << "files already open are not opened again";
+    ASSERT_TRUE(ws.exit());
+
+    // Files on the command line: only those.
+    ws.start({paths[2]});
+    ASSERT_EQ(ws.documents().count(), 1);
+    EXPECT_EQ(ws.document(1)->name(), paths[2]);
+    ASSERT_TRUE(ws.exit());
+}

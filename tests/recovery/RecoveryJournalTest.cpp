@@ -6,10 +6,13 @@
 #include "documents/DocumentManager.h"
 #include "platform/DocumentText.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -148,23 +151,30 @@ TEST_F(JournalFixture, TheNameEncodingAndLineBreakStyleAreKept) {
 }
 
 TEST(RecoveryJournal, AFailedWriteTurnsTheJournalOffAndSaysWhyOnce) {
-    QTemporaryDir dir;
-    DocumentManager documents;
-    RecoveryJournal journal(documents,
-                            std::make_unique<FailingStore>(dir.filePath(QStringLiteral("r"))));
-    ASSERT_TRUE(journal.start());
-    QStringList reasons;
-    QObject::connect(&journal, &RecoveryJournal::failed,
-                     [&](const QString& reason) { reasons.append(reason); });
-    for (int i = 0; i < 3; ++i) {
-        Document* document = documents.add();
-        document->markUnsaved();
+    // Texts written whole, and large ones written in pieces.
+    for (const qsizetype size : {qsizetype(0), 3 * RecoveryJournal::kPiece}) {
+        SCOPED_TRACE(size);
+        QTemporaryDir dir;
+        DocumentManager documents;
+        RecoveryJournal journal(documents,
+                                std::make_unique<FailingStore>(dir.filePath(QStringLiteral("r"))));
+        ASSERT_TRUE(journal.start());
+        QStringList reasons;
+        QObject::connect(&journal, &RecoveryJournal::failed,
+                         [&](const QString& reason) { reasons.append(reason); });
+        for (int i = 0; i < 3; ++i) {
+            Document* document = documents.add();
+            ASSERT_TRUE(document->text()->loadUtf8(QByteArray(size, 'x')));
+            document->markUnsaved();
+        }
+        EXPECT_FALSE(journal.flush());
+        QTest::qWait(50);
+        ASSERT_EQ(reasons.size(), 1);
+        EXPECT_FALSE(reasons.front().isEmpty());
+        EXPECT_FALSE(journal.isOn());
+        // Nothing half-written is left beside the lock.
+        EXPECT_EQ(QDir(journal.store().folder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
-    EXPECT_FALSE(journal.flush());
-    QTest::qWait(50);
-    ASSERT_EQ(reasons.size(), 1);
-    EXPECT_FALSE(reasons.front().isEmpty());
-    EXPECT_FALSE(journal.isOn());
 }
 
 TEST(RecoveryJournal, AStateFolderThatCannotBeMadeIsAReason) {
@@ -180,4 +190,124 @@ TEST(RecoveryJournal, AStateFolderThatCannotBeMadeIsAReason) {
     ASSERT_FALSE(started);
     EXPECT_FALSE(started.error().isEmpty());
     EXPECT_FALSE(journal.isOn());
+}
+
+// A large text is copied a piece per turn of the event loop; whatever is edited meanwhile,
+// the entry that lands is the text as it stood when the last piece was taken, never a mix.
+TEST_F(JournalFixture, ALargeTextEditedWhileItIsWrittenInPiecesLandsAsItEndedUp) {
+    const QByteArray large = QByteArray("<p>0123456789</p>\n").repeated(500000); // 9 MB
+    struct Case {
+        const char* name;
+        std::function<void(Document*, int turn)> edit; // after each turn of the event loop
+    };
+    const Case cases[] = {
+        {"typing behind the copied part",
+         [](Document* d, int turn) {
+             if (turn == 2 || turn == 3) {
+                 d->text()->setSelStart(5);
+                 d->text()->setSelText(QStringLiteral("behind"));
+             }
+         }},
+        {"typing ahead of it",
+         [](Document* d, int turn) {
+             if (turn % 2 == 0) type(d, QStringLiteral("ahead"));
+         }},
+        {"deleting across it",
+         [](Document* d, int turn) {
+             if (turn != 3) return;
+             d->text()->setSelStart(100);
+             d->text()->setSelLength(d->text()->length() - 200);
+             d->text()->setSelText(QStringLiteral("\u00e9"));
+         }},
+        {"a longer name",
+         [](Document* d, int turn) {
+             if (turn == 2) d->setName(d->name() + QStringLiteral(".orig"));
+         }},
+        {"typing behind it on every turn",
+         [](Document* d, int) {
+             d->text()->setSelStart(0);
+             d->text()->setSelText(QStringLiteral("k"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document* document = savedDocument(large);
+        type(document, QStringLiteral("changed"));
+        journal->journalNow(document);
+        bool seen = false;
+        for (int turn = 0; turn < 1000 && !journal->isIdle(); ++turn) {
+            // An entry appears only once whole.
+            if (!seen && !entries().isEmpty()) {
+                seen = true;
+                EXPECT_TRUE(journal->store().read(entries().front()).entry);
+            }
+            QCoreApplication::processEvents();
+            c.edit(document, turn);
+        }
+        // Typing behind the copied part on every turn puts the entry off until it stops.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return journal->isIdle() && !entries().isEmpty(); },
+                                    RecoveryJournal::kDelayMs + 10000));
+        const QStringList names = entries();
+        ASSERT_EQ(names.size(), 1);
+        const EntryRead read = journal->store().read(names.front());
+        ASSERT_TRUE(read.entry);
+        // What the last turn's edit did is in the entry too, or its timer runs for it.
+        journal->flush();
+        const EntryRead last = journal->store().read(names.front());
+        ASSERT_TRUE(last.entry);
+        EXPECT_TRUE(last.entry->text == document->text()->utf8());
+        EXPECT_EQ(last.entry->name, document->name());
+        documents.removeAll();
+        journal->flush();
+        EXPECT_TRUE(entries().isEmpty());
+    }
+}
+
+// Typing behind the copied part without a pause is not held up by writing the rest at once:
+// the entry waits for the pause, and the one before it stays meanwhile.
+TEST_F(JournalFixture, ALargeTextTypedIntoWithoutAPauseIsJournalledOnceTheTypingPauses) {
+    Document* document = savedDocument(QByteArray("<p>0123456789</p>\n").repeated(500000));
+    type(document, QStringLiteral("first"));
+    journal->flush();
+    ASSERT_EQ(entries().size(), 1);
+    const QString entry = entries().front();
+    const QByteArray before = journal->store().read(entry).entry->text;
+    QElapsedTimer typing;
+    typing.start();
+    journal->journalNow(document);
+    while (typing.elapsed() < 3 * RecoveryJournal::kDelayMs) {
+        QCoreApplication::processEvents();
+        document->text()->setSelStart(3);
+        document->text()->setSelText(QStringLiteral("k"));
+        QTest::qWait(1);
+    }
+    const EntryRead meanwhile = journal->store().read(entry);
+    ASSERT_TRUE(meanwhile.entry);
+    EXPECT_TRUE(meanwhile.entry->text == before) << "written while the typing went on";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const EntryRead now = journal->store().read(entry);
+            return now.entry && now.entry->text == document->text()->utf8();
+        },
+        RecoveryJournal::kDelayMs + 10000));
+}
+
+TEST_F(JournalFixture, ClosingOrSavingALargeTextWhileItIsWrittenLeavesNoEntry) {
+    for (const bool close : {true, false}) {
+        SCOPED_TRACE(close ? "close" : "save");
+        Document* document = savedDocument(QByteArray(5 * 1024 * 1024, 'x'));
+        type(document, QStringLiteral("y"));
+        journal->journalNow(document);
+        QCoreApplication::processEvents();
+        if (close)
+            documents.remove(document);
+        else
+            document->markSaved();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return journal->isIdle(); }, 10000));
+        journal->flush();
+        EXPECT_TRUE(entries().isEmpty());
+        EXPECT_EQ(QDir(journal->store().folder()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{journal->session() + QStringLiteral(".lock")});
+        documents.removeAll();
+    }
 }

@@ -114,6 +114,17 @@ TEST(RecoveryStartup, RecoverOpensEveryEntryUnsavedAndBoundToItsFile) {
     for (const QString& file : journalFiles())
         EXPECT_TRUE(file.startsWith(session)) << file.toStdString();
     EXPECT_EQ(ws.window().journal()->store().entries().size(), 2);
+    // Each describes its document as it now stands, for a crash right after the recovery.
+    for (const QString& file : ws.window().journal()->store().entries()) {
+        const EntryRead read = ws.window().journal()->store().read(file);
+        ASSERT_TRUE(read.entry) << file.toStdString();
+        bool described = false;
+        for (Document* document : ws.documents().all())
+            described |= document->name() == read.entry->name &&
+                         document->text()->utf8() == read.entry->text &&
+                         document->fileIdentity().isKnown() == read.entry->boundToFile;
+        EXPECT_TRUE(described) << read.entry->name.toStdString();
+    }
     // Saving goes through the usual conflict check against the changed file: No skips it.
     for (Document* document : ws.documents().all())
         if (document->name() == path) document->activate();
