@@ -83,9 +83,6 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
     // The program shows no annotations. Shown ones (QScintilla's default) make every new
     // document and every change of the colouring lay out each line of a wrapped text whole.
     setAnnotationDisplay(AnnotationHidden);
-    // Tab and Backspace type and delete one character, in the indentation too.
-    setTabIndents(false);
-    setBackspaceUnindents(false);
     for (int margin = 0; margin < 5; ++margin) {
         setMarginWidth(margin, 0);
     }
@@ -265,9 +262,14 @@ void DocumentBox::useNewDocument(int options) {
     m_inserted = {};
 }
 
+// Scintilla keeps these per document, not per view: set on the box once, they would hold for
+// its first document only.
 void DocumentBox::setUpNewDocument() {
     setUtf8(true);
     setEolMode(eolModeOf(m_text->m_lineBreak));
+    // Tab and Backspace type and delete one character, in the indentation too.
+    setTabIndents(false);
+    setBackspaceUnindents(false);
     sci(SCI_SETLONGLINEPIECES, kLongLineThreshold, kLongLinePiece);
 }
 

@@ -155,7 +155,8 @@ class DocumentBox : public QsciScintilla, public TextBox {
     // Makes a new empty document and shows it in the box; the text still holds its own.
     long showNewDocument(int options);
     // What a new, still empty document of the box keeps before any text: its encoding, line
-    // ends and long lines in pieces (which the component takes on an empty document only).
+    // ends, long lines in pieces (which the component takes on an empty document only) and
+    // what Tab and Backspace do in the indentation.
     void setUpNewDocument();
     long lineUnits(long line) const;
     void replaceRange(long from, long to, const QByteArray& bytes);
