@@ -434,7 +434,7 @@ TEST(SaveFiles, OtherContentsAreAConflictWhateverTheTime) {
 
 TEST(SaveFiles, RunningOutOfMemoryFailsTheSaveAndKeepsEverything) {
     struct NoMemory : FileSystem {
-        Result<FileIdentity> writeBytes(const QString&, const QByteArray&,
+        Result<FileIdentity> writeBytes(const QString&, const ByteSource&,
                                         const std::optional<QString>&) const override {
             throw std::bad_alloc();
         }
@@ -533,7 +533,7 @@ TEST(SaveFiles, APutInPlaceThatFailsStopsTheSaveAllThere) {
     struct FolderAtTheName : FileSystem {
         QString turned;
         Result<std::unique_ptr<PendingWrite>>
-        beginWrite(const QString& path, const QByteArray& bytes,
+        beginWrite(const QString& path, const ByteSource& bytes,
                    const std::optional<QString>& followedLink) const override {
             Result<std::unique_ptr<PendingWrite>> begun =
                 FileSystem::beginWrite(path, bytes, followedLink);
