@@ -193,6 +193,33 @@ Measurement Keystrokes(const QString& path, int keys = 1000, bool atEnd = false,
     return m;
 }
 
+// Milliseconds per character typed just before an end tag whose start tag the page lacks, in a
+// coloured page of the given size: the caret stays at the tag, whose partner is never found.
+Measurement KeystrokesBeforeUnmatchedEndTag(const QString& path, qint64 bytes) {
+    if (!QFile::exists(path)) {
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly)) f.write(Bench::htmlText(bytes, 0) + "\r\n</section>\r\n");
+    }
+    Editor editor;
+    editor.window->state().settings.set(syntax_colouring, QStringLiteral("True"));
+    editor.window->resize(640, 260);
+    FileCommands::openFiles(*editor.window, QStringList{path});
+    Bench::settle();
+    TextBox* box = editor.window->activeTextBox();
+    if (!box) return {};
+    box->setFocus();
+    box->setSelStart(box->length() - int(sizeof "</section>\r\n" - 1));
+    const int keys = 1000;
+    Measurement m = Measure([&] {
+        for (int i = 0; i < keys; ++i) {
+            QTest::keyClick(box->widget(), Qt::Key_A);
+            QCoreApplication::processEvents();
+        }
+    });
+    m.ms /= keys;
+    return m;
+}
+
 // The longest time the UI thread is held up while a changed 50 MB document, typed into in its
 // middle, is journalled: the journalling call itself, then every turn of the event loop until
 // the entry is written. The bare side is one frame of 16 ms.
@@ -717,6 +744,12 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
         return Keystrokes(Bench::writeFiles(data.filePath(big ? "key50mb" : "key1kb"), 1,
                                             big ? 50 * 1024 * 1024 : 1024)[0],
                           1000, true, true, true);
+    }
+    if (figure == "keystroke_50mb_unmatched_end_tag") {
+        const bool big = side != "bare";
+        return KeystrokesBeforeUnmatchedEndTag(
+            data.filePath(big ? "unmatched50mb.html" : "unmatched1kb.html"),
+            big ? 50 * 1024 * 1024 : 1024);
     }
     if (figure == "journal_50mb_stall")
         return JournalStall(side,

@@ -1620,10 +1620,6 @@ Jede DATEI öffnet sich in einem eigenen Dokumentfenster. Läuft Inkwright schon
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Ln %1</source>
-        <translation>Z. %1</translation>
-    </message>
-    <message>
         <source>Ln %1, Col %2</source>
         <translation>Z. %1, Sp. %2</translation>
     </message>

@@ -149,6 +149,8 @@ constexpr Row kRows[SettingCount] = {
     {check_underlines, "check_underlines=", Boolean, optional, text("False"), text("False")},
     {check_root_folder, "check_root_folder=", Text, optional, none, none},
     {reopen_session, "reopen_session=", Boolean, optional, text("False"), text("False")},
+    {check_panel_visible, "check_panel_visible=", Boolean, optional, text("False"), text("False")},
+    {check_panel_area, "check_panel_area=", Text, optional, text("Bottom"), text("Bottom")},
 };
 
 constexpr bool wellFormed() {

@@ -121,6 +121,9 @@ enum SettingKey : int {
     check_root_folder,
     // File > Recent Files: the last session reopens at every start without files.
     reopen_session,
+    // Whether the Check Results panel shows, and the edge it is docked at ("Bottom", "Top").
+    check_panel_visible,
+    check_panel_area,
     SettingCount
 };
 // The keys every settings file has held from the start; the later ones may be missing.

@@ -438,13 +438,13 @@ void MainWindow::updateDocumentCommands() {
 
 void MainWindow::updateSizePanel() {
     const TextBox* box = activeTextBox();
-    m_sizePanel->setText(::sizePanelText(box != nullptr, box ? box->length() : 0));
+    m_sizePanel->setText(::sizePanelText(box != nullptr, box ? box->size() : 0));
     updateFormatPanels();
 }
 
 // Runs on every keystroke: the line is found by Scintilla's line index and the column is
-// counted along the caret's line only, so the cost does not grow with the document. A line
-// too long to count at every key shows no column.
+// counted along the caret's line only (along a line in pieces from the caret's last piece on),
+// so the cost does not grow with the document.
 void MainWindow::updateCaretPanel() {
     const Document* active = m_documents.active();
     const DocumentBox* box = active ? active->box() : nullptr;
@@ -452,14 +452,9 @@ void MainWindow::updateCaretPanel() {
         m_caretPanel->clear();
         return;
     }
-    constexpr long kLongestCountedLine = 1 << 20;
-    const HardLines lines(*box);
     const long caret = box->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
-    const long line = lines.fromPosition(caret);
-    QString text = tr("Ln %1").arg(line + 1);
-    if (caret - lines.start(line) <= kLongestCountedLine)
-        text = tr("Ln %1, Col %2").arg(line + 1).arg(lines.column(caret) + 1);
-    m_caretPanel->setText(text);
+    const long line = HardLines(*box).fromPosition(caret);
+    m_caretPanel->setText(tr("Ln %1, Col %2").arg(line + 1).arg(box->column(caret) + 1));
 }
 
 // Runs on every change of the text, so it does nothing unless what it shows has changed.

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMenu>
 #include <optional>
 
@@ -123,6 +124,28 @@ void PageCheckCommands::takeSettings() {
     }
     m_underlines->setShown(on);
     m_panel->setRootFolder(settings[check_root_folder]);
+
+    // The panel where the last session left it; a floating panel comes back docked.
+    auto* window = qobject_cast<QMainWindow*>(m_panel->parentWidget());
+    if (window &&
+        settings[check_panel_area].compare(QLatin1String("Top"), Qt::CaseInsensitive) == 0)
+        window->addDockWidget(Qt::TopDockWidgetArea, m_panel);
+    if (SettingText::toBool(settings[check_panel_visible], false)) m_panel->show();
+    keepPanelSettings();
+}
+
+// From here on the settings follow the panel as the user shows, hides and moves it.
+void PageCheckCommands::keepPanelSettings() {
+    if (std::exchange(m_keepingPanelSettings, true)) return;
+    connect(m_panel->toggleViewAction(), &QAction::toggled, this, [this](bool shown) {
+        m_shell.state().settings.set(check_panel_visible, SettingText::fromBool(shown));
+    });
+    connect(m_panel, &QDockWidget::dockLocationChanged, this, [this](Qt::DockWidgetArea area) {
+        if (area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea)
+            m_shell.state().settings.set(check_panel_area, area == Qt::TopDockWidgetArea
+                                                               ? QStringLiteral("Top")
+                                                               : QStringLiteral("Bottom"));
+    });
 }
 
 bool PageCheckCommands::isChecking() const {

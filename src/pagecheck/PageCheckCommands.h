@@ -27,7 +27,8 @@ class PageCheckCommands : public QObject {
     PageCheckCommands(Shell& shell, QMenu& fileMenu, QMenu& editMenu, QMenu& viewMenu,
                       QWidget* window);
 
-    // The underlines and the root folder from the settings, once they are read.
+    // The underlines, the root folder and the panel's place from the settings, once they are
+    // read.
     void takeSettings();
 
     CheckPanel* panel() const { return m_panel; }
@@ -51,6 +52,7 @@ class PageCheckCommands : public QObject {
     void chooseRootFolder();
     void checkIfWritten();
     int firstFromCaret(int by) const;
+    void keepPanelSettings();
 
     Shell& m_shell;
     CheckResults* m_results;
@@ -64,4 +66,5 @@ class PageCheckCommands : public QObject {
     QPointer<Document> m_again; // changed while it was checked: checked again once still
     QTimer m_againTimer;
     QTimer m_writtenTimer;
+    bool m_keepingPanelSettings = false;
 };

@@ -83,9 +83,6 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
     // The program shows no annotations. Shown ones (QScintilla's default) make every new
     // document and every change of the colouring lay out each line of a wrapped text whole.
     setAnnotationDisplay(AnnotationHidden);
-    // Tab and Backspace type and delete one character, in the indentation too.
-    setTabIndents(false);
-    setBackspaceUnindents(false);
     for (int margin = 0; margin < 5; ++margin) {
         setMarginWidth(margin, 0);
     }
@@ -110,6 +107,8 @@ DocumentBox::DocumentBox(QWidget* parent) : QsciScintilla(parent) {
                     styleStepReplayed(modification, token);
                     return;
                 }
+                // A column counted past the change no longer holds.
+                if (position < m_text->m_columnMark.position) m_text->m_columnMark = {};
                 if (!m_text->m_indexed) {
                     // The notice comes before the text is in place: the inserted bytes are
                     // looked at before the next change, or when a position is asked for.
@@ -258,13 +257,31 @@ void DocumentBox::useNewDocument(int options) {
     sci(SCI_RELEASEDOCUMENT, 0, t.m_document);
     t.m_document = fresh;
     t.m_indexed = false;
+    t.m_indexedUtf32 = false;
+    t.m_columnMark = {};
     m_inserted = {};
 }
 
+// Scintilla keeps these per document, not per view: set on the box once, they would hold for
+// its first document only.
 void DocumentBox::setUpNewDocument() {
     setUtf8(true);
     setEolMode(eolModeOf(m_text->m_lineBreak));
+    // Tab and Backspace type and delete one character, in the indentation too.
+    setTabIndents(false);
+    setBackspaceUnindents(false);
     sci(SCI_SETLONGLINEPIECES, kLongLineThreshold, kLongLinePiece);
+}
+
+long DocumentBox::column(long position) const {
+    DocumentText& t = *m_text;
+    const long piece = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    if (!t.m_indexedUtf32 && sci(SCI_ISSOFTLINESTART, static_cast<unsigned long>(piece))) {
+        // Only a column past a line's first piece pays for the index that counts along it.
+        sci(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF32);
+        t.m_indexedUtf32 = true;
+    }
+    return HardLines(*this).column(position, &t.m_columnMark);
 }
 
 bool DocumentBox::beginLoad(qsizetype capacity, bool styled, bool large) {
@@ -306,6 +323,8 @@ void DocumentBox::endLoad() {
         if (const long length = sci(SCI_GETLENGTH); length > 0) t.onAboutToChange(0, 0, length);
     }
     t.m_indexed = sci(SCI_GETLINECHARACTERINDEX) & kUtf16;
+    t.m_indexedUtf32 = sci(SCI_GETLINECHARACTERINDEX) & SC_LINECHARACTERINDEX_UTF32;
+    t.m_columnMark = {};
     m_inserted = {};
     {
         const Edit edit(*this);
@@ -337,6 +356,8 @@ void DocumentBox::abandonLoad() {
         sci(SCI_EMPTYUNDOBUFFER);
         sci(SCI_SETSAVEPOINT);
         m_text->m_indexed = sci(SCI_GETLINECHARACTERINDEX) & kUtf16;
+        m_text->m_indexedUtf32 = sci(SCI_GETLINECHARACTERINDEX) & SC_LINECHARACTERINDEX_UTF32;
+        m_text->m_columnMark = {};
         m_inserted = {};
         return;
     }
@@ -486,12 +507,12 @@ bool DocumentBox::loadUtf8(const QByteArray& bytes) {
     return sci(SCI_GETSTATUS) != SC_STATUS_BADALLOC;
 }
 
-int DocumentBox::length() const {
+qsizetype DocumentBox::size() const {
     checkInsertedText();
-    if (!m_text->m_indexed) return int(sci(SCI_GETLENGTH));
+    if (!m_text->m_indexed) return sci(SCI_GETLENGTH);
     // The index's entry past the last line is the whole count: no walk along a long last line.
-    return int(
-        sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(sci(SCI_GETLINECOUNT)), kUtf16));
+    return sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(sci(SCI_GETLINECOUNT)),
+               kUtf16);
 }
 
 QString DocumentBox::textRange(int start, int count) const {

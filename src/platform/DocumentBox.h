@@ -44,7 +44,8 @@ class DocumentBox : public QsciScintilla, public TextBox {
     void loadAppend(qsizetype size);
     void endLoad();
     void abandonLoad();
-    int length() const override;
+    int length() const override { return int(size()); }
+    qsizetype size() const override;
     QString textRange(int start, int count) const override;
 
     int selStart() const override;
@@ -101,6 +102,11 @@ class DocumentBox : public QsciScintilla, public TextBox {
     static constexpr long kLongLineThreshold = 256 * 1024;
     static constexpr long kLongLinePiece = 1024;
 
+    // The column of a byte position as the status bar shows it (from 0, tabs to their stops).
+    // Along a line kept in pieces it is counted from where the last one was, so that moving
+    // and typing along even a line of many megabytes costs a piece.
+    long column(long position) const;
+
     // Byte position in the widget <-> QString index; both cost O(log lines + line length).
     long positionFromIndex(int index) const;
     int indexFromPosition(long position) const;
@@ -149,7 +155,8 @@ class DocumentBox : public QsciScintilla, public TextBox {
     // Makes a new empty document and shows it in the box; the text still holds its own.
     long showNewDocument(int options);
     // What a new, still empty document of the box keeps before any text: its encoding, line
-    // ends and long lines in pieces (which the component takes on an empty document only).
+    // ends, long lines in pieces (which the component takes on an empty document only) and
+    // what Tab and Backspace do in the indentation.
     void setUpNewDocument();
     long lineUnits(long line) const;
     void replaceRange(long from, long to, const QByteArray& bytes);

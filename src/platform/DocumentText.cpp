@@ -62,6 +62,9 @@ void DocumentText::abandonLoad() {
 int DocumentText::length() const {
     return bound().length();
 }
+qsizetype DocumentText::size() const {
+    return bound().size();
+}
 QString DocumentText::textRange(int start, int count) const {
     return bound().textRange(start, count);
 }
@@ -107,20 +110,15 @@ int DocumentText::indexFromUtf8(qsizetype offset) const {
     return bound().indexFromUtf8(offset);
 }
 long DocumentText::lineOfUtf8(qsizetype offset) const {
-    return bound().SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
-                                 static_cast<unsigned long>(offset));
+    return HardLines(bound()).fromPosition(long(offset));
 }
 long DocumentText::columnOfUtf8(qsizetype offset) const {
     // Counting along a line costs its length: a line longer than this shows no column.
     constexpr long kLongestCountedLine = 1 << 20;
-    const DocumentBox& box = bound();
-    using Base = QsciScintillaBase;
-    const auto at = static_cast<unsigned long>(offset);
-    const long line = box.SendScintilla(Base::SCI_LINEFROMPOSITION, at);
-    const long start =
-        box.SendScintilla(Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    if (long(offset) - start > kLongestCountedLine) return -1;
-    return box.SendScintilla(Base::SCI_GETCOLUMN, at);
+    const HardLines lines(bound());
+    if (long(offset) - lines.start(lines.fromPosition(long(offset))) > kLongestCountedLine)
+        return -1;
+    return lines.column(long(offset));
 }
 void DocumentText::setIndicator(int indicator, int value, qsizetype offset, qsizetype length) {
     DocumentBox& box = bound();

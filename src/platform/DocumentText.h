@@ -4,6 +4,7 @@
 // shows is read and edited through the hidden engine box.
 #pragma once
 
+#include "platform/HardLines.h"
 #include "platform/TextBox.h"
 
 #include <QByteArray>
@@ -37,6 +38,7 @@ class DocumentText : public TextBox {
     void endLoad();
     void abandonLoad();
     int length() const override;
+    qsizetype size() const override;
     QString textRange(int start, int count) const override;
 
     int selStart() const override;
@@ -120,7 +122,9 @@ class DocumentText : public TextBox {
     int m_editDepth = 0;
     bool m_modified = false;
     bool m_caretMovedUnseen = false;
-    bool m_indexed = false; // the UTF-16 line index exists: the text held more than ASCII
+    bool m_indexed = false;      // the UTF-16 line index exists: the text held more than ASCII
+    bool m_indexedUtf32 = false; // the UTF-32 one too: a column was asked for past a piece
+    HardLines::ColumnMark m_columnMark; // where the last column far along a line was counted
     quint64 m_revision = 0;
     qsizetype m_firstEdited = -1;
     LineBreak m_lineBreak = LineBreak::Lf;

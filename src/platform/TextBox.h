@@ -26,7 +26,9 @@ class TextBox {
     // Puts loaded text in place: unmodified, empty undo history. Raises the change notification.
     virtual void loadText(const QString& text) { setText(text); }
     virtual int length() const = 0;
-    bool isEmpty() const { return length() == 0; }
+    // The same in 64 bits: what is shown or compared as the text's size, which may pass 2 GB.
+    virtual qsizetype size() const { return length(); }
+    bool isEmpty() const { return size() == 0; }
     // Characters [start, start + count) clamped to the text, without copying the rest.
     virtual QString textRange(int start, int count) const = 0;
 

@@ -16,6 +16,9 @@ constexpr long kFirstReach = 4 * 1024;
 } // namespace
 
 MatchHighlighter::MatchHighlighter(QsciScintilla& box) : m_box(box) {
+    m_wider.setSingleShot(true);
+    m_wider.setInterval(kSettleMs);
+    QObject::connect(&m_wider, &QTimer::timeout, &box, [this] { searchWider(); });
     sci(Base::SCI_INDICSETSTYLE, kTagIndicator, Base::INDIC_ROUNDBOX);
     sci(Base::SCI_INDICSETALPHA, kTagIndicator, 90);
     sci(Base::SCI_INDICSETOUTLINEALPHA, kTagIndicator, 160);
@@ -29,6 +32,7 @@ long MatchHighlighter::sci(unsigned int message, unsigned long wParam, long lPar
 void MatchHighlighter::setLanguage(Language language) {
     m_language = language;
     m_lastCaret = -1;
+    m_wider.stop();
     if (!hasTags(language)) clearTags();
 }
 
@@ -51,11 +55,25 @@ void MatchHighlighter::update() {
     if (caret == m_lastCaret && length == m_lastLength) return;
     m_lastCaret = caret;
     m_lastLength = length;
-    updateBrace(caret);
-    if (hasTags(m_language)) updateTags(caret);
+    m_lastDocument = sci(Base::SCI_GETDOCPOINTER);
+    m_wider.stop();
+    // A partner beyond the first stretch would cost a search of megabytes on every key typed
+    // beside an unmatched tag or bracket.
+    const bool brace = updateBrace(caret, kFirstReach);
+    const bool tags = hasTags(m_language) && updateTags(caret, kFirstReach);
+    if (brace || tags) m_wider.start();
 }
 
-void MatchHighlighter::updateBrace(long caret) {
+void MatchHighlighter::searchWider() {
+    const long caret = sci(Base::SCI_GETCURRENTPOS);
+    if (caret != m_lastCaret || quint64(sci(Base::SCI_GETLENGTH)) != m_lastLength ||
+        sci(Base::SCI_GETDOCPOINTER) != m_lastDocument)
+        return;
+    updateBrace(caret, kLongestReach);
+    if (hasTags(m_language)) updateTags(caret, kLongestReach);
+}
+
+bool MatchHighlighter::updateBrace(long caret, long longest) {
     const long length = sci(Base::SCI_GETLENGTH);
     const bool coloured = sci(Base::SCI_GETLEXER) != Base::SCLEX_CONTAINER;
     for (long reach = kFirstReach;; reach *= 16) {
@@ -75,21 +93,21 @@ void MatchHighlighter::updateBrace(long caret) {
         const BraceMatch match = matchBrace(text, caret - from, counts);
         if (match.brace < 0) {
             sci(Base::SCI_BRACEHIGHLIGHT, static_cast<unsigned long>(-1), -1);
-            return;
+            return false;
         }
         const bool whole = from == 0 && caret + reach >= length;
         if (match.partner >= 0) {
             sci(Base::SCI_BRACEHIGHLIGHT, static_cast<unsigned long>(from + match.brace),
                 from + long(match.partner));
-            return;
+            return false;
         }
         if (whole) {
             sci(Base::SCI_BRACEBADLIGHT, static_cast<unsigned long>(from + match.brace));
-            return;
+            return false;
         }
-        if (reach >= kLongestReach) {
+        if (reach >= longest) {
             sci(Base::SCI_BRACEHIGHLIGHT, static_cast<unsigned long>(-1), -1);
-            return;
+            return reach < kLongestReach;
         }
     }
 }
@@ -100,6 +118,7 @@ void MatchHighlighter::forget() {
         mark[1] = 0;
     }
     m_lastCaret = -1;
+    m_wider.stop();
 }
 
 void MatchHighlighter::clearTags() {
@@ -112,7 +131,7 @@ void MatchHighlighter::clearTags() {
     }
 }
 
-void MatchHighlighter::updateTags(long caret) {
+bool MatchHighlighter::updateTags(long caret, long longest) {
     clearTags();
     const long length = sci(Base::SCI_GETLENGTH);
     const bool html = m_language != Language::Xml;
@@ -120,7 +139,7 @@ void MatchHighlighter::updateTags(long caret) {
         const long from = std::max(0L, caret - reach);
         const QByteArray text = textBetween(from, caret + reach);
         const TagMatch match = matchTag(text, caret - from, html);
-        if (!match.inTag) return;
+        if (!match.inTag) return false;
         if (match.found()) {
             m_marked[0][0] = from + long(match.nameStart);
             m_marked[0][1] = long(match.nameLength);
@@ -129,9 +148,10 @@ void MatchHighlighter::updateTags(long caret) {
             sci(Base::SCI_SETINDICATORCURRENT, kTagIndicator);
             for (const auto& mark : m_marked)
                 sci(Base::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(mark[0]), mark[1]);
-            return;
+            return false;
         }
         const bool whole = from == 0 && caret + reach >= length;
-        if (whole || !match.reachedEdge || reach >= kLongestReach) return;
+        if (whole || !match.reachedEdge) return false;
+        if (reach >= longest) return reach < kLongestReach;
     }
 }

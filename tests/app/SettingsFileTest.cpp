@@ -54,10 +54,13 @@ TEST(SettingsFile, LayoutIsHeaderKeysFooterAndStamp) {
     EXPECT_TRUE(lines[2 + 2 + 104].startsWith("tabbed_documents="));
     EXPECT_TRUE(lines[2 + 2 + 105].startsWith("close_tags="));
     EXPECT_TRUE(lines[2 + 2 + 106].startsWith("complete_while_typing="));
-    // The page check's keys after them, then the last session's, the last before the footer.
-    EXPECT_TRUE(lines[lines.size() - 7].startsWith("check_underlines="));
-    EXPECT_TRUE(lines[lines.size() - 6].startsWith("check_root_folder="));
-    EXPECT_TRUE(lines[lines.size() - 5].startsWith("reopen_session="));
+    // The page check's keys after them, then the last session's and the panel's, the last
+    // before the footer.
+    EXPECT_TRUE(lines[lines.size() - 9].startsWith("check_underlines="));
+    EXPECT_TRUE(lines[lines.size() - 8].startsWith("check_root_folder="));
+    EXPECT_TRUE(lines[lines.size() - 7].startsWith("reopen_session="));
+    EXPECT_TRUE(lines[lines.size() - 6].startsWith("check_panel_visible="));
+    EXPECT_TRUE(lines[lines.size() - 5].startsWith("check_panel_area="));
 }
 
 // A file written before the view options existed: every old key reads as before, the file
@@ -67,7 +70,8 @@ TEST(SettingsFile, AFileWithoutTheViewOptionsReadsAsBefore) {
     QString text = settingsFileText(written, QDateTime::currentDateTime());
     for (const char* key :
          {"syntax_colouring=", "line_numbers=", "tabbed_documents=", "close_tags=",
-          "complete_while_typing=", "check_underlines=", "check_root_folder=", "reopen_session="}) {
+          "complete_while_typing=", "check_underlines=", "check_root_folder=", "reopen_session=",
+          "check_panel_visible=", "check_panel_area="}) {
         const qsizetype at = text.indexOf(QLatin1String(key));
         ASSERT_GE(at, 0) << key;
         text.remove(at, text.indexOf("\r\n", at) + 2 - at);
@@ -75,9 +79,9 @@ TEST(SettingsFile, AFileWithoutTheViewOptionsReadsAsBefore) {
     const SettingsTable read = parsed(text);
     for (int i = 0; i < kFirstSettingCount; ++i)
         EXPECT_EQ(read.entries[i].value, written.entries[i].value) << i;
-    for (SettingKey k :
-         {syntax_colouring, line_numbers, tabbed_documents, close_tags, complete_while_typing,
-          check_underlines, check_root_folder, reopen_session})
+    for (SettingKey k : {syntax_colouring, line_numbers, tabbed_documents, close_tags,
+                         complete_while_typing, check_underlines, check_root_folder, reopen_session,
+                         check_panel_visible, check_panel_area})
         EXPECT_EQ(read[k], "") << k;
     EXPECT_FALSE(read.incomplete);
     // An old key missing still makes the file incomplete.

@@ -211,6 +211,43 @@ TEST_F(Keys, EnterRepeatsTheIndentationAndShiftEnterDoesNot) {
     EXPECT_EQ(box->text(), "\tr\n\t");
 }
 
+// Every document of the window types a tab at the caret, in its indentation too, and Backspace
+// deletes one character there: the second and later documents as well as the first, tabbed or
+// not, and after a switch back and forth.
+TEST_F(Keys, TabAndBackspaceInIndentationActOnOneCharacterInEveryDocument) {
+    const struct {
+        const char* text;
+        Qt::Key key;
+        const char* result;
+    } cases[] = {
+        {"  ", Qt::Key_Tab, "  \tx"},
+        {"    a", Qt::Key_Tab, "  \tx  a"},
+        {"\t", Qt::Key_Tab, "\t\tx"},
+        {"        ", Qt::Key_Backspace, "       x"},
+    };
+    for (int i = 0; i < 3; ++i)
+        open(QString());
+    for (const bool tabbed : {false, true}) {
+        QAction* mode = w->commands().action(QStringLiteral("mnuViewTabbedDocuments"));
+        if (mode->isChecked() != tabbed) mode->trigger();
+        ASSERT_EQ(w->isTabbedMode(), tabbed);
+        for (Document* d : ws.documents().all()) {
+            for (const auto& c : cases) {
+                d->activate();
+                QCoreApplication::processEvents();
+                DocumentBox* box = d->box();
+                ASSERT_TRUE(box);
+                const QString text = QString::fromLatin1(c.text);
+                box->setText(text);
+                box->setSelStart(text.endsWith('a') ? 2 : int(text.size()));
+                press(box, c.key);
+                press(box, Qt::Key_X);
+                EXPECT_EQ(box->text(), QString::fromLatin1(c.result))
+                    << c.text << " in document " << d->slot() << " tabbed " << tabbed;
+            }
+        }
+    }
+}
 // Documents in slots 1, 3 and 4, as the walkers count them.
 TEST_F(Keys, WindowKeysActivateBySlot) {
     open("1");

@@ -6,6 +6,7 @@
 #include "editing/GoToLine.h"
 #include "platform/HardLines.h"
 
+#include <QAbstractEventDispatcher>
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -90,6 +91,23 @@ TEST_F(LongLines, TheLineIsInPiecesAndTheMarginCountsRealLines) {
     EXPECT_EQ(HardLines(*shortLines).count(), 4);
 }
 
+// The lines and columns of byte offsets, where the page check's results are shown, count the
+// real line too.
+TEST_F(LongLines, TheLineAndColumnOfAByteAreTheRealOnes) {
+    DocumentBox* box = openLongLine();
+    const DocumentText* bytes = box->attached();
+    const int tabWidth = int(box->SendScintilla(Base::SCI_GETTABWIDTH));
+    for (int index : probes()) {
+        const long offset = box->positionFromIndex(index);
+        EXPECT_EQ(bytes->lineOfUtf8(offset), 1) << index;
+        EXPECT_EQ(bytes->columnOfUtf8(offset), modelColumn(text, lineStart, index, tabWidth))
+            << index;
+    }
+    const long end = box->SendScintilla(Base::SCI_GETLENGTH);
+    EXPECT_EQ(bytes->lineOfUtf8(end - 1), 2);
+    EXPECT_EQ(bytes->columnOfUtf8(end - 1), 2);
+}
+
 TEST_F(LongLines, TheCaretPanelShowsTheRealLineAndColumn) {
     DocumentBox* box = openLongLine();
     const int tabWidth = int(box->SendScintilla(Base::SCI_GETTABWIDTH));
@@ -160,7 +178,43 @@ TEST_F(LongLines, GoToLineTakesAColumnInTheMillions) {
     EXPECT_EQ(w->caretPanelText(), "Ln 2, Col 4000002") << "half a million tabs before it";
     GoToLine::moveCaret(*box, 2, 2'999'999);
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->caretPanelText(), "Ln 2") << "a column too far in to count at every key";
+    EXPECT_EQ(w->caretPanelText(), "Ln 2, Col 11999994") << "a column far along is counted";
+}
+
+// Past a megabyte into a line the caret panel still counts the column, tabs to their stops
+// and a character beyond the BMP as one, while the caret moves either way, text is typed at
+// it, text before it changes and the tab width changes.
+TEST_F(LongLines, TheCaretPanelCountsColumnsFarAlongALine) {
+    DocumentBox* box = openLongLine(1500);
+    ASSERT_GT(lineEnd - lineStart, 1'200'000);
+    int tabWidth = int(box->SendScintilla(Base::SCI_GETTABWIDTH));
+    const auto expectColumnAt = [&](int index, const char* step) {
+        box->setSelStart(index);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(
+            w->caretPanelText(),
+            QStringLiteral("Ln 2, Col %1").arg(modelColumn(text, lineStart, index, tabWidth) + 1))
+            << step << " at " << index;
+    };
+    const int far = starts[starts.size() - 3] + 1;
+    for (int index : {far, lineEnd, far + 1, starts[starts.size() / 2], starts[1] + 1})
+        expectColumnAt(index, "moved");
+
+    box->setSelStart(far);
+    for (const QString& typed : {QStringLiteral("a"), QStringLiteral("	"), QStringLiteral("b")}) {
+        box->setSelText(typed);
+        text.insert(box->selStart() - int(typed.size()), typed);
+        lineEnd += int(typed.size());
+        expectColumnAt(box->selStart(), "typed");
+    }
+    const int caret = box->selStart();
+    box->setSelStart(lineStart + 5);
+    box->setSelText(QStringLiteral("	😀"));
+    text.insert(lineStart + 5, QStringLiteral("	😀"));
+    expectColumnAt(caret + 3, "text changed before it");
+    box->setTabWidth(tabWidth = 3);
+    expectColumnAt(caret + 4, "another tab width");
+    EXPECT_TRUE(box->text() == text);
 }
 
 TEST_F(LongLines, EnterTypesTheRealLinesIndentation) {
@@ -208,6 +262,64 @@ TEST_F(LongLines, CtrlEndInAWrappedLineShowsItsEnd) {
         QTest::qWait(5);
     EXPECT_TRUE(caretShown()) << "idle wrapping keeps the shown part in place";
     EXPECT_EQ(HardLines(*box).fromPosition(caret), 2);
+    EXPECT_TRUE(box->text() == text);
+}
+
+// Without wrap, Ctrl+End scrolls right to the caret at the end of the last piece: the pieces
+// above it reach as far, so their text is shown about the caret, not blank rows.
+TEST_F(LongLines, CtrlEndShowsThePiecesAboveTheEnd) {
+    for (const qsizetype extra : {0, 1, 700}) {
+        const QString line(DocumentBox::kLongLinePiece * 300 + extra, QLatin1Char('x'));
+        DocumentBox* box = open(line);
+        box->resize(600, 400);
+        box->show();
+        QCoreApplication::processEvents();
+        press(box, Qt::Key_End, Qt::ControlModifier);
+        box->viewport()->repaint();
+        const long caret = box->SendScintilla(Base::SCI_GETCURRENTPOS);
+        ASSERT_EQ(caret, long(line.size()));
+        const auto x = [&](long position) {
+            return box->SendScintilla(Base::SCI_POINTXFROMPOSITION, 0UL, position);
+        };
+        ASSERT_GE(x(caret), 0);
+        ASSERT_LT(x(caret), box->viewport()->width());
+        const long last =
+            box->SendScintilla(Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+        ASSERT_GT(last, 5);
+        for (long row = last - 5; row < last; ++row) {
+            const long rowEnd =
+                box->SendScintilla(Base::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(row));
+            // A row's end is the next one's start: its last character is compared.
+            EXPECT_GE(x(rowEnd - 1), x(caret - 1))
+                << "row " << row << " ends left of the caret, " << extra << " bytes over";
+        }
+    }
+}
+
+// The pieces Ctrl+End skipped are wrapped in idle time until the whole line is, and then the
+// idle work stops: the event loop finds nothing more to do, so an idle program is idle.
+TEST_F(LongLines, IdleWrappingReachesTheWholeLineThenRests) {
+    DocumentBox* box = openLongLine(600);
+    box->setWrapMode(QsciScintilla::WrapWord);
+    QCoreApplication::processEvents();
+    press(box, Qt::Key_End, Qt::ControlModifier);
+    box->viewport()->repaint();
+    const long first = box->SendScintilla(Base::SCI_LINEFROMHARDLINE, 1UL);
+    const long end = box->SendScintilla(Base::SCI_LINEFROMHARDLINE, 2UL);
+    const auto unwrapped = [&] {
+        long count = 0;
+        for (long piece = first; piece < end; ++piece)
+            count += box->SendScintilla(Base::SCI_WRAPCOUNT, static_cast<unsigned long>(piece)) < 2;
+        return count;
+    };
+    QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance();
+    for (int pass = 0; pass < 10'000 && unwrapped() > 0; ++pass)
+        events->processEvents(QEventLoop::AllEvents);
+    EXPECT_EQ(unwrapped(), 0);
+    int busy = 0;
+    for (int pass = 0; pass < 50; ++pass)
+        busy += events->processEvents(QEventLoop::AllEvents);
+    EXPECT_LT(busy, 10) << "idle work goes on after the line is wrapped";
     EXPECT_TRUE(box->text() == text);
 }
 

@@ -355,3 +355,79 @@ TEST(CheckPanel, AClosedPageWhoseCheckRunsIsForgotten) {
     ASSERT_TRUE(WaitForCheck(w));
     EXPECT_EQ(Rows(w), QStringList());
 }
+
+// Through start-up and its idle time the panel stays hidden and the documents keep their room;
+// F7 brings it up below them across the window.
+TEST(CheckPanel, ThePanelStaysHiddenUntilTheFirstCheckAndThenSpansTheWindow) {
+    TestWorkspace ws;
+    const QString path = ws.writeFile("index.html", kPage);
+    MainWindow& w = ws.start({path});
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const QRect documents = w.centralWidget()->geometry();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    CheckPanel* panel = w.pageCheck().panel();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(w.commands().action("mnuViewCheckResults")->isChecked());
+    EXPECT_EQ(w.centralWidget()->geometry(), documents);
+
+    QTest::keyClick(ws.active()->box(), Qt::Key_F7);
+    ASSERT_TRUE(WaitForCheck(w));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(w.dockWidgetArea(panel), Qt::BottomDockWidgetArea);
+    EXPECT_FALSE(panel->isFloating());
+    EXPECT_EQ(panel->width(), w.centralWidget()->width());
+    EXPECT_GT(panel->geometry().top(), w.centralWidget()->geometry().top());
+    EXPECT_LT(w.centralWidget()->height(), documents.height()) << "the documents made room";
+    EXPECT_GT(panel->table()->viewport()->height(), 0);
+    EXPECT_EQ(Rows(w).size(), 4);
+}
+
+// The panel comes back as the last session left it: shown or hidden, below or above the
+// documents; a first run keeps it hidden below them.
+TEST(CheckPanel, TheNextSessionShowsThePanelWhereTheLastLeftIt) {
+    TestWorkspace ws;
+    const QString path = ws.writeFile("index.html", kPage);
+    const auto panelOf = [](MainWindow& w) { return w.pageCheck().panel(); };
+    {
+        MainWindow& w = ws.start({path});
+        EXPECT_FALSE(panelOf(w)->isVisible());
+        EXPECT_EQ(w.dockWidgetArea(panelOf(w)), Qt::BottomDockWidgetArea);
+        Click(w, "mnuFileCheckPage");
+        ASSERT_TRUE(WaitForCheck(w));
+        // As a drag to the top edge leaves it.
+        w.addDockWidget(Qt::TopDockWidgetArea, panelOf(w));
+        ASSERT_TRUE(ws.exit());
+    }
+    const QString ini = QString::fromUtf8(ws.readFile("inkwright.ini"));
+    EXPECT_TRUE(ini.contains("\r\ncheck_panel_visible=True\r\ncheck_panel_area=Top\r\n"))
+        << ini.toStdString();
+    {
+        MainWindow& w = ws.start({path});
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(panelOf(w)->isVisible());
+        EXPECT_TRUE(w.commands().action("mnuViewCheckResults")->isChecked());
+        EXPECT_EQ(w.dockWidgetArea(panelOf(w)), Qt::TopDockWidgetArea);
+        EXPECT_LT(panelOf(w)->geometry().bottom(), w.centralWidget()->geometry().top());
+        // Hidden from the View menu and moved back down.
+        Click(w, "mnuViewCheckResults");
+        EXPECT_FALSE(panelOf(w)->isVisible());
+        w.addDockWidget(Qt::BottomDockWidgetArea, panelOf(w));
+        ASSERT_TRUE(ws.exit());
+    }
+    {
+        MainWindow& w = ws.start({path});
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(panelOf(w)->isVisible());
+        EXPECT_EQ(w.dockWidgetArea(panelOf(w)), Qt::BottomDockWidgetArea);
+        Click(w, "mnuViewCheckResults");
+        EXPECT_TRUE(panelOf(w)->isVisible());
+        EXPECT_GT(panelOf(w)->geometry().top(), w.centralWidget()->geometry().bottom());
+        ASSERT_TRUE(ws.exit());
+    }
+    EXPECT_TRUE(QString::fromUtf8(ws.readFile("inkwright.ini"))
+                    .contains("\r\ncheck_panel_visible=True\r\ncheck_panel_area=Bottom\r\n"));
+    EXPECT_FALSE(ws.prompts.anyUnexpected());
+}

@@ -167,6 +167,10 @@ class LongLinePiecesTest : public ::testing::TestWithParam<Pieces> {
                     EXPECT_LE(starts[size_t(line) + 1] - starts[size_t(line)],
                               2 * GetParam().piece + 6);
                 }
+                // The last piece, where End puts the caret, is no longer than the others
+                // right after loading: a piece, a character and the line break.
+                EXPECT_LE(starts[size_t(end)] - starts[size_t(end) - 1], GetParam().piece + 5)
+                    << "last piece of hard line " << h;
             }
         }
     }

@@ -340,6 +340,51 @@ TEST(ViewOptions, TheTagUnderTheCaretAndItsPartnerAreMarked) {
     EXPECT_FALSE(marked("</p>", 2)) << "only markup has tags";
 }
 
+// Every key looks for a partner only near the caret: one farther away is marked once the keys
+// stop, where a search from scratch would put the marks, also after typing beside the tag.
+TEST(ViewOptions, AFarPartnerIsMarkedOnceTheKeysStop) {
+    const QByteArray far = bigPage(2000); // more than the first stretch looked at
+    ShownBox shown("<div>\n" + far + "</div>\n<i>near</i>\n</section>\n");
+    shown.apply(Language::Html);
+    const auto marked = [&](long position) {
+        return shown.sci(Base::SCI_INDICATORVALUEAT, MatchHighlighter::kTagIndicator, position) !=
+               0;
+    };
+    const auto settled = [&] {
+        return QTest::qWaitFor([&] { return marked(shown.at("<div>") + 1); });
+    };
+    shown.box.setSelStart(int(shown.at("</div>") + 2));
+    shown.paint();
+    EXPECT_FALSE(marked(shown.at("</div>") + 2)) << "not while the keys may go on";
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(marked(shown.at("</div>") + 2));
+
+    // Typing just before the end tag: the caret stays at it.
+    shown.box.setSelStart(int(shown.at("</div>")));
+    shown.box.setFocus();
+    for (const char* typed : {"a", "b", "c"}) {
+        QTest::keyClicks(&shown.box, typed);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(marked(shown.at("</div>") + 2)) << "no search of the far text on a key";
+    }
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(marked(shown.at("</div>") + 2));
+    EXPECT_EQ(shown.box.utf8().indexOf("abc</div>"), shown.at("</div>") - 3);
+
+    // A near partner is marked at once, and the far one's marks go.
+    shown.box.setSelStart(int(shown.at("</i>") + 1));
+    shown.paint();
+    EXPECT_TRUE(marked(shown.at("<i>") + 1));
+    EXPECT_FALSE(marked(shown.at("<div>") + 1));
+
+    // An end tag without a start tag marks nothing, then or later.
+    shown.box.setSelStart(int(shown.at("</section>") + 3));
+    shown.paint();
+    QTest::qWait(MatchHighlighter::kSettleMs * 2);
+    EXPECT_FALSE(marked(shown.at("</section>") + 3));
+    EXPECT_FALSE(marked(shown.at("<i>") + 1));
+}
+
 TEST(ViewOptions, TheMatchingBracketIsHighlighted) {
     ShownBox shown("call(a, (b)) + 1\n");
     shown.apply(Language::Plain);
