@@ -40,6 +40,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <ctime>
@@ -274,6 +275,37 @@ Measurement OpenPeak(const QString& side, const QString& path, bool journalled =
         QCoreApplication::processEvents();
     if (journal->store().entries().size() != 1) qFatal("the document was not journalled");
     return {opened, Bench::peakResidentKb() - before};
+}
+
+// Peak memory of saving a changed 100 MB document as UTF-16 LE, above what the program held
+// before the save; the bare side is the file's own size, so the ratio says how many times its
+// size the save needed on top of the open document.
+Measurement SavePeakUtf16(const QString& side, const QString& folder) {
+    constexpr qint64 kSize = 100 * 1024 * 1024;
+    if (side == "bare") return {0, kSize / 1024};
+    // Made again each run: the save rewrites it as UTF-16.
+    QFile::remove(QDir(folder).filePath(QStringLiteral("page0000.html")));
+    const QString path = Bench::writeFiles(folder, 1, kSize)[0];
+    // Older than a clock tick when read, so that the check for changes before the save need
+    // not read it again: the figure is the save's own.
+    QThread::msleep(1100);
+    Editor editor;
+    FileCommands::openFiles(*editor.window, QStringList{path});
+    Bench::settle();
+    Document* document = editor.window->documents().active();
+    if (!document) qFatal("nothing opened");
+    document->setEncoding(TextEncoding::Utf16Le);
+    TextBox* box = document->textBox();
+    box->setSelStart(box->length() / 2);
+    box->setSelText(QStringLiteral("a"));
+    Bench::settle();
+    const qint64 before = Bench::residentKb();
+    Bench::resetPeak();
+    const double start = Bench::nowMs();
+    FileCommands::saveDocuments(*editor.window, {document});
+    const double saved = Bench::nowMs() - start;
+    if (!document->isSaved()) qFatal("the document was not saved");
+    return {saved, Bench::peakResidentKb() - before};
 }
 
 // A file of one line of the given size, without a line break.
@@ -740,6 +772,7 @@ Measurement RunFigure(const QString& figure, const QString& side, const QString&
     if (figure == "open_100mb_peak")
         return OpenPeak(side, Bench::writeFiles(data.filePath("huge"), 1, 100 * 1024 * 1024)[0],
                         false);
+    if (figure == "save_100mb_utf16_peak") return SavePeakUtf16(side, data.filePath("saveutf16"));
     if (figure == "open_1gb_peak")
         return OpenPeak(side,
                         Bench::writeFiles(data.filePath("gigabyte"), 1, 1024 * 1024 * 1024)[0]);

@@ -10,7 +10,6 @@
 #include "documents/Document.h"
 #include "documents/DocumentManager.h"
 #include "filecommands/FileCommands.h"
-#include "platform/DocumentBytes.h"
 #include "platform/DocumentText.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompts.h"
@@ -99,31 +98,14 @@ QString EncodingCommands::savedAsUtf8Note(const QString& fileName, TextEncoding 
 
 EncodingCommands::BytesToSave EncodingCommands::bytesToSave(const Document& document,
                                                             const QString& path) {
-    const DocumentText* box = document.text();
-    BytesToSave save{{}, document.encoding(), {}};
+    // UTF-8 goes from where the text keeps it, any other encoding is converted a piece at a
+    // time as it is written: no whole copy of the text on the way.
+    const DocumentBytes bytes(*document.text(), document.encoding());
     // A link at the name is followed only if the document was read or last written through
     // that very link; a name it never had follows none.
     const FileIdentity& recorded = document.fileIdentity();
-    save.followedLink =
-        path == document.name() && recorded.isKnown() ? recorded.linkTarget : QString();
-    // A UTF-8 document's bytes are written from where the text keeps them: no round trip
-    // through a QString and no copy (nothing changes the text while the file is written).
-    if (save.encoding == TextEncoding::Utf8) {
-        const QByteArrayView bytes = box->utf8View();
-        save.bytes = QByteArray::fromRawData(bytes.data(), bytes.size());
-    } else if (save.encoding == TextEncoding::Utf8Bom) {
-        save.bytes = byteOrderMark(save.encoding) + box->utf8View().toByteArray();
-    } else {
-        // Converted a piece at a time into the bytes: no copy of the whole text on the way.
-        const DocumentBytes bytes(*box, save.encoding);
-        save.encoding = bytes.encoding();
-        save.bytes.reserve(bytes.size());
-        bytes.write([&](QByteArrayView piece) {
-            save.bytes += piece;
-            return true;
-        });
-    }
-    return save;
+    return {bytes, bytes.encoding(),
+            path == document.name() && recorded.isKnown() ? recorded.linkTarget : QString()};
 }
 
 void EncodingCommands::noteSavedEncoding(Shell& shell, Document& document, const QString& path,
@@ -147,8 +129,7 @@ bool EncodingCommands::writeDocumentFile(Shell& shell, Document& document, const
         }
         written = *done;
     } catch (const std::bad_alloc&) {
-        // The copy of a huge text did not fit: this save fails, the program and its
-        // documents go on.
+        // Memory ran out on the way: this save fails, the program and its documents go on.
         error = QString::fromLocal8Bit(std::strerror(ENOMEM));
         return false;
     }

@@ -2,6 +2,7 @@
 // menu's Reopen with Encoding and Save with Encoding commands.
 #pragma once
 
+#include "platform/DocumentBytes.h"
 #include "platform/TextEncoding.h"
 
 #include <QByteArray>
@@ -32,11 +33,11 @@ bool putBytesInDocument(Document& document, const QByteArray& bytes, TextEncodin
 bool writeDocumentFile(Shell& shell, Document& document, const QString& path, QString& error,
                        QString& note, FileIdentity& written);
 
-// What writeDocumentFile writes, for a save in steps: the bytes (a UTF-8 text's where the text
-// keeps them, so nothing may change the text until they are written), the encoding they are
-// in and the link a write may follow. Throws std::bad_alloc when a copy does not fit.
+// What writeDocumentFile writes, for a save in steps: the bytes, made from the text as they are
+// written (so nothing may change the text until they are), the encoding they are in and the
+// link a write may follow. Making them may throw std::bad_alloc.
 struct BytesToSave {
-    QByteArray bytes;
+    DocumentBytes bytes;
     TextEncoding encoding;
     QString followedLink;
 };

@@ -168,8 +168,8 @@ int FileCommands::saveDocuments(Shell& shell, const std::vector<Document*>& docu
                     encoding = save.encoding;
                     begun = shell.fileSystem().beginWrite(path, save.bytes, save.followedLink);
                 } catch (const std::bad_alloc&) {
-                    // The copy of a huge text did not fit: this save fails, the program and
-                    // its documents go on.
+                    // Memory ran out on the way: this save fails, the program and its
+                    // documents go on.
                 }
                 if (begun && *begun) {
                     pending.add(*document, path, encoding, std::move(*begun));

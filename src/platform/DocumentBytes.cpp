@@ -6,9 +6,6 @@
 #include <QStringDecoder>
 
 namespace {
-// UTF-8 bytes decoded at once: small enough to stay in the cache on the way to the file.
-constexpr qsizetype kPiece = 64 * 1024;
-
 bool isSingleByte(TextEncoding encoding) {
     return encoding == TextEncoding::Windows1252 || encoding == TextEncoding::Iso8859_15;
 }
@@ -25,8 +22,8 @@ bool isAscii(QByteArrayView bytes) {
 }
 } // namespace
 
-DocumentBytes::DocumentBytes(const DocumentText& text, TextEncoding encoding)
-    : m_text(text), m_encoding(encoding) {
+DocumentBytes::DocumentBytes(const DocumentText& text, TextEncoding encoding, qsizetype pieceSize)
+    : m_text(text), m_encoding(encoding), m_pieceSize(qMax<qsizetype>(pieceSize, 1)) {
     if (!isSingleByte(encoding)) return;
     // ASCII is the same bytes in every one of them; anything else is looked at first.
     const auto [before, after] = m_text.utf8Parts();
@@ -51,9 +48,9 @@ bool DocumentBytes::forEachPiece(const std::function<bool(const QString&)>& each
     QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
     const auto [before, after] = m_text.utf8Parts();
     for (const QByteArrayView part : {before, after}) {
-        for (qsizetype at = 0; at < part.size(); at += kPiece) {
+        for (qsizetype at = 0; at < part.size(); at += m_pieceSize) {
             // The decoder carries a sequence cut at a piece's edge over to the next.
-            if (!each(decoder.decode(part.sliced(at, qMin(kPiece, part.size() - at)))))
+            if (!each(decoder.decode(part.sliced(at, qMin(m_pieceSize, part.size() - at)))))
                 return false;
         }
     }
@@ -66,5 +63,8 @@ bool DocumentBytes::write(const std::function<bool(QByteArrayView)>& put) const 
     const auto [before, after] = m_text.utf8Parts();
     if (isUtf8(m_encoding) || (isSingleByte(m_encoding) && isAscii(before) && isAscii(after)))
         return (before.isEmpty() || put(before)) && (after.isEmpty() || put(after));
-    return forEachPiece([&](const QString& piece) { return put(encodeHeld(piece, m_encoding)); });
+    // A piece that ends within a character may have nothing whole to give yet.
+    return forEachPiece([&](const QString& piece) {
+        return piece.isEmpty() || put(encodeHeld(piece, m_encoding));
+    });
 }

@@ -3,6 +3,7 @@
 // copy of the text is made on the way.
 #pragma once
 
+#include "platform/FileSystem.h"
 #include "platform/TextEncoding.h"
 
 #include <QByteArrayView>
@@ -10,16 +11,21 @@
 
 class DocumentText;
 
-class DocumentBytes {
+class DocumentBytes : public ByteSource {
   public:
+    // UTF-8 bytes converted at once: small enough to stay in the cache on the way to the file.
+    static constexpr qsizetype kPiece = 64 * 1024;
+
     // A single-byte encoding that cannot hold every character gives way to UTF-8, so that
-    // nothing is lost; encoding() says which the bytes are in.
-    DocumentBytes(const DocumentText& text, TextEncoding encoding);
+    // nothing is lost; encoding() says which the bytes are in. The text is converted
+    // pieceSize bytes of its UTF-8 at a time.
+    DocumentBytes(const DocumentText& text, TextEncoding encoding, qsizetype pieceSize = kPiece);
     TextEncoding encoding() const { return m_encoding; }
 
-    qint64 size() const;
-    // Hands every piece of the bytes to put, in order; false as soon as put gives false.
-    bool write(const std::function<bool(QByteArrayView)>& put) const;
+    qint64 size() const override;
+    // UTF-8 straight from the component's buffer, the byte-order mark and then the text either
+    // side of its gap; any other encoding a converted piece at a time.
+    bool write(const std::function<bool(QByteArrayView)>& put) const override;
 
   private:
     // Hands the text to each piece by piece as UTF-16, a byte-order mark at its start kept as
@@ -28,4 +34,5 @@ class DocumentBytes {
 
     const DocumentText& m_text;
     TextEncoding m_encoding;
+    qsizetype m_pieceSize;
 };

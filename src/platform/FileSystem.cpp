@@ -125,6 +125,19 @@ bool readWhole(int fd, qint64 size, QByteArray& bytes) {
     }
 }
 
+// Bytes already made, written as they are.
+class WholeBytes : public ByteSource {
+  public:
+    explicit WholeBytes(const QByteArray& bytes) : m_bytes(bytes) {}
+    qint64 size() const override { return m_bytes.size(); }
+    bool write(const std::function<bool(QByteArrayView)>& put) const override {
+        return m_bytes.isEmpty() || put(m_bytes);
+    }
+
+  private:
+    const QByteArray& m_bytes;
+};
+
 // A name not yet used in the folder, made from base and a random tail.
 QByteArray randomName(const QByteArray& base) {
     return base + QByteArray::number(QRandomGenerator::global()->generate64(), 36).right(6);
@@ -588,6 +601,11 @@ FileSystem::findTarget(const QString& path, const std::optional<QString>& follow
 
 Result<FileIdentity> FileSystem::writeBytes(const QString& path, const QByteArray& bytes,
                                             const std::optional<QString>& followedLink) const {
+    return writeBytes(path, WholeBytes(bytes), followedLink);
+}
+
+Result<FileIdentity> FileSystem::writeBytes(const QString& path, const ByteSource& bytes,
+                                            const std::optional<QString>& followedLink) const {
     Result<FileIdentity> written = [&]() -> Result<FileIdentity> {
         const Result<Target> target = findTarget(path, followedLink);
         if (!target) return ResultError(target.error());
@@ -605,7 +623,7 @@ Result<FileIdentity> FileSystem::writeBytes(const QString& path, const QByteArra
 }
 
 Result<std::unique_ptr<FileSystem::PendingWrite>>
-FileSystem::beginWrite(const QString& path, const QByteArray& bytes,
+FileSystem::beginWrite(const QString& path, const ByteSource& bytes,
                        const std::optional<QString>& followedLink) const {
     const Result<Target> target = findTarget(path, followedLink);
     if (!target) return ResultError(target.error());
@@ -649,8 +667,8 @@ qint64 FileSystem::writeToDescriptor(int fd, const char* data, qint64 size) cons
     return qint64(::write(fd, data, size_t(size)));
 }
 
-bool FileSystem::writeWhole(int fd, const QByteArray& bytes) const {
-    const char* data = bytes.constData();
+bool FileSystem::writeWhole(int fd, QByteArrayView bytes) const {
+    const char* data = bytes.data();
     qint64 left = bytes.size();
     while (left > 0) {
         const qint64 n = writeToDescriptor(fd, data, qMin<qint64>(left, 1 << 30));
@@ -666,8 +684,27 @@ bool FileSystem::writeWhole(int fd, const QByteArray& bytes) const {
     return true;
 }
 
+bool FileSystem::writeWhole(int fd, const ByteSource& bytes, qint64& size, quint64& hash) const {
+    ContentsHash contents;
+    size = 0;
+    // A source that stops of itself says nothing of why.
+    int code = EIO;
+    const bool written = bytes.write([&](QByteArrayView piece) {
+        if (!writeWhole(fd, piece)) {
+            code = errno;
+            return false;
+        }
+        contents.add(piece);
+        size += piece.size();
+        return true;
+    });
+    hash = contents.value();
+    if (!written) errno = code;
+    return written;
+}
+
 std::optional<Result<std::unique_ptr<FileSystem::PendingWrite>>>
-FileSystem::stageReplacement(const std::shared_ptr<const Place>& at, const QByteArray& bytes,
+FileSystem::stageReplacement(const std::shared_ptr<const Place>& at, const ByteSource& bytes,
                              const struct stat* old) const {
     const Place& place = *at;
     std::unique_ptr<PendingWrite> pending(new PendingWrite);
@@ -701,9 +738,7 @@ FileSystem::stageReplacement(const std::shared_ptr<const Place>& at, const QByte
         if (source.isOpen() && ::fstat(source.fd(), &now) == 0 && isSameObject(now, *old))
             copyExtendedAttributes(source.fd(), fd);
     }
-    if (!writeWhole(fd, bytes)) return fail(errno);
-    pending->size = bytes.size();
-    pending->hash = contentsHash(bytes);
+    if (!writeWhole(fd, bytes, pending->size, pending->hash)) return fail(errno);
     return pending;
 }
 
@@ -749,7 +784,7 @@ Result<FileIdentity> FileSystem::finishReplacement(PendingWrite& pending) const 
     return written;
 }
 
-Result<FileIdentity> FileSystem::writeInPlace(const Place& place, const QByteArray& bytes,
+Result<FileIdentity> FileSystem::writeInPlace(const Place& place, const ByteSource& bytes,
                                               const struct stat& old) const {
     if (!roomFor(place.folder, bytes.size() - qint64(old.st_size)))
         return ResultError(systemError(ENOSPC));
@@ -797,19 +832,21 @@ Result<FileIdentity> FileSystem::writeInPlace(const Place& place, const QByteArr
             error += QStringLiteral("; the old text is kept in '%1'").arg(backup);
         return ResultError(error);
     };
-    if (!writeWhole(file.fd(), bytes)) return fail(errno);
-    if (::ftruncate(file.fd(), bytes.size()) != 0) return fail(errno);
+    qint64 size = 0;
+    quint64 hash = 0;
+    if (!writeWhole(file.fd(), bytes, size, hash)) return fail(errno);
+    if (::ftruncate(file.fd(), size) != 0) return fail(errno);
     if (old.st_mode & (S_ISUID | S_ISGID)) ::fchmod(file.fd(), keptMode(old.st_mode));
     if (::fsync(file.fd()) != 0) return fail(errno);
     struct stat st {};
     if (::fstat(file.fd(), &st) != 0) return fail(errno);
-    if (qint64(st.st_size) != bytes.size()) return fail(EIO);
+    if (qint64(st.st_size) != size) return fail(EIO);
     if (!file.close()) return ResultError(systemError(errno));
     dropBackup();
     FileIdentity written;
     recordStat(written, st);
-    written.size = bytes.size();
-    written.hash = contentsHash(bytes);
+    written.size = size;
+    written.hash = hash;
     return written;
 }
 

@@ -6,12 +6,14 @@
 #include "platform/Result.h"
 #include "platform/TextEncoding.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,6 +36,17 @@ class ByteSink {
     // The next size bytes are at room(); 0 at the end of the file. FromStart: the bytes are
     // wanted once more from the first.
     virtual Next take(qsizetype size) = 0;
+};
+
+// Where a write takes a file's bytes from, a piece at a time as they are made, so that no whole
+// copy of them need exist.
+class ByteSource {
+  public:
+    virtual ~ByteSource() = default;
+    // How many bytes write gives, to know before the first whether they fit.
+    virtual qint64 size() const = 0;
+    // Hands every piece of the bytes to put, in order; false as soon as put gives false.
+    virtual bool write(const std::function<bool(QByteArrayView)>& put) const = 0;
 };
 
 class FileSystem {
@@ -82,8 +95,12 @@ class FileSystem {
     // followedLink, a link at the name is followed only when it points there (the absolute
     // target FileIdentity records; empty for none): any other link is replaced itself, so a
     // link planted since the file was read never steers the write elsewhere.
-    virtual Result<FileIdentity>
+    Result<FileIdentity>
     writeBytes(const QString& path, const QByteArray& bytes,
+               const std::optional<QString>& followedLink = std::nullopt) const;
+    // The same with the bytes written as the source makes them.
+    virtual Result<FileIdentity>
+    writeBytes(const QString& path, const ByteSource& bytes,
                const std::optional<QString>& followedLink = std::nullopt) const;
 
     // A replacement whose new bytes stand beside the old file, not yet known to be on the disk
@@ -94,7 +111,7 @@ class FileSystem {
     // is not replaced that way (it is written in place, or its owner could not be kept), which
     // writeBytes then does; an error changed nothing.
     virtual Result<std::unique_ptr<PendingWrite>>
-    beginWrite(const QString& path, const QByteArray& bytes,
+    beginWrite(const QString& path, const ByteSource& bytes,
                const std::optional<QString>& followedLink = std::nullopt) const;
     // Waits until the bytes of all the writes are on the disk, several at a time.
     static void syncWrites(const std::vector<PendingWrite*>& writes);
@@ -134,14 +151,16 @@ class FileSystem {
     Result<Target> findTarget(const QString& path,
                               const std::optional<QString>& followedLink) const;
     // Writes all of bytes from the descriptor's offset; false with errno set when it cannot.
-    bool writeWhole(int fd, const QByteArray& bytes) const;
+    bool writeWhole(int fd, QByteArrayView bytes) const;
+    // The same for every piece of the source, counting and hashing what was written.
+    bool writeWhole(int fd, const ByteSource& bytes, qint64& size, quint64& hash) const;
     // The new file with the bytes, beside the old one; nothing when it cannot be given the old
     // one's owner and group.
     std::optional<Result<std::unique_ptr<PendingWrite>>>
-    stageReplacement(const std::shared_ptr<const Place>& place, const QByteArray& bytes,
+    stageReplacement(const std::shared_ptr<const Place>& place, const ByteSource& bytes,
                      const struct stat* old) const;
     Result<FileIdentity> finishReplacement(PendingWrite& pending) const;
-    Result<FileIdentity> writeInPlace(const Place& place, const QByteArray& bytes,
+    Result<FileIdentity> writeInPlace(const Place& place, const ByteSource& bytes,
                                       const struct stat& old) const;
     // Copies bytes to a new file in backupFolder() with a note of target's path beside it;
     // the copy's path.

@@ -434,7 +434,7 @@ TEST(SaveFiles, OtherContentsAreAConflictWhateverTheTime) {
 
 TEST(SaveFiles, RunningOutOfMemoryFailsTheSaveAndKeepsEverything) {
     struct NoMemory : FileSystem {
-        Result<FileIdentity> writeBytes(const QString&, const QByteArray&,
+        Result<FileIdentity> writeBytes(const QString&, const ByteSource&,
                                         const std::optional<QString>&) const override {
             throw std::bad_alloc();
         }
@@ -533,7 +533,7 @@ TEST(SaveFiles, APutInPlaceThatFailsStopsTheSaveAllThere) {
     struct FolderAtTheName : FileSystem {
         QString turned;
         Result<std::unique_ptr<PendingWrite>>
-        beginWrite(const QString& path, const QByteArray& bytes,
+        beginWrite(const QString& path, const ByteSource& bytes,
                    const std::optional<QString>& followedLink) const override {
             Result<std::unique_ptr<PendingWrite>> begun =
                 FileSystem::beginWrite(path, bytes, followedLink);
@@ -564,4 +564,122 @@ TEST(SaveFiles, APutInPlaceThatFailsStopsTheSaveAllThere) {
     EXPECT_FALSE(ws.document(3)->isSaved());
     EXPECT_EQ(QDir(ws.folder()).entryList(QDir::Files | QDir::Hidden).filter(".txt").size(), 2)
         << "no new file left beside the old ones";
+}
+
+namespace {
+
+constexpr TextEncoding kEveryEncoding[] = {TextEncoding::Utf8,        TextEncoding::Utf8Bom,
+                                           TextEncoding::Utf16Le,     TextEncoding::Utf16Be,
+                                           TextEncoding::Windows1252, TextEncoding::Iso8859_15};
+
+// Several pieces of text of characters of every length with CR LF breaks.
+QByteArray LargeText() {
+    QByteArray bytes;
+    for (int line = 0; bytes.size() < 300 * 1024; ++line)
+        bytes += "caf\xC3\xA9 \xE2\x82\xAC" + QByteArray::number(line) + " \xC3\xBF\r\n";
+    return bytes;
+}
+
+// Opens a file of the large text for each encoding, the document in that encoding, and types
+// into the middle of each.
+QStringList OpenInEveryEncoding(TestWorkspace& ws) {
+    QStringList paths;
+    for (const TextEncoding encoding : kEveryEncoding)
+        paths << ws.writeFile(QStringLiteral("page%1.txt").arg(int(encoding)), LargeText());
+    FileCommands::openFiles(ws.window(), paths);
+    for (int slot = 1; slot <= int(paths.size()); ++slot) {
+        Document& document = *ws.document(slot);
+        document.setEncoding(kEveryEncoding[slot - 1]);
+        TextBox* box = document.textBox();
+        box->setSelStart(box->length() / 2);
+        box->setSelText(QString::fromUtf8("\u00E9\r\n"));
+    }
+    return paths;
+}
+
+} // namespace
+
+// Every encoding is written as it is converted, a piece at a time, in a Save and in a Save All:
+// the bytes are those of the whole text encoded at once.
+TEST(SaveFiles, ALargeDocumentInEveryEncodingIsSavedByteForByte) {
+    TestWorkspace ws;
+    MainWindow& w = ws.start();
+    const QStringList paths = OpenInEveryEncoding(ws);
+    ASSERT_TRUE(Click(w, "mnuFileSaveAll"));
+    EXPECT_EQ(w.statusText(), "All 6 files saved.");
+    for (int slot = 1; slot <= int(paths.size()); ++slot) {
+        const Document& document = *ws.document(slot);
+        SCOPED_TRACE(encodingName(document.encoding()).toStdString() + ", Save All");
+        EXPECT_EQ(document.encoding(), kEveryEncoding[slot - 1]);
+        EXPECT_EQ(Bytes(paths[slot - 1]),
+                  encodeText(document.textBox()->text(), document.encoding()).bytes);
+        EXPECT_TRUE(document.isSaved());
+    }
+    for (int slot = 1; slot <= int(paths.size()); ++slot) {
+        Document& document = *ws.document(slot);
+        SCOPED_TRACE(encodingName(document.encoding()).toStdString() + ", Save");
+        document.activate();
+        document.textBox()->setSelStart(0);
+        document.textBox()->setSelText(QString::fromUtf8("\u20AC "));
+        ASSERT_TRUE(Click(w, "mnuFileSave"));
+        EXPECT_EQ(w.statusText(), "File saved.");
+        EXPECT_EQ(Bytes(paths[slot - 1]),
+                  encodeText(document.textBox()->text(), document.encoding()).bytes);
+        EXPECT_TRUE(document.isSaved());
+    }
+}
+
+// The check for a character the encoding lacks comes before a byte is written, even where the
+// character is far into the text: the file is all UTF-8 and the user is told.
+TEST(SaveFiles, ACharacterFarIntoALargeTextThatTheEncodingLacksSavesItAllAsUtf8) {
+    for (const char* command : {"mnuFileSave", "mnuFileSaveAll"}) {
+        SCOPED_TRACE(command);
+        TestWorkspace ws;
+        const QString path = ws.writeFile("latin.txt", LargeText());
+        const QString other = ws.writeFile("other.txt", "other");
+        MainWindow& w = ws.start();
+        OpenAndEdit(ws, {other, path});
+        Document& document = *ws.document(2);
+        document.setEncoding(TextEncoding::Windows1252);
+        TextBox* box = document.textBox();
+        box->setSelStart(box->length() - 3);
+        box->setSelText(QString::fromUtf8("\u2192"));
+        document.activate();
+        ASSERT_TRUE(Click(w, command));
+        EXPECT_EQ(w.statusText(),
+                  "Saved as UTF-8: latin.txt has characters that Windows-1252 cannot hold");
+        EXPECT_EQ(Bytes(path), box->text().toUtf8());
+        EXPECT_EQ(document.encoding(), TextEncoding::Utf8);
+        EXPECT_TRUE(document.isSaved());
+    }
+}
+
+// A disk that fills up while a converted text is on its way to the file: the old file stays
+// whole, nothing is left beside it and the document stays unsaved, in a Save and a Save All.
+TEST(SaveFiles, ADiskThatFillsUpHalfwayThroughAConversionKeepsTheOldFile) {
+    const QByteArray old = QByteArray("<p>old</p>\r\n").repeated(100);
+    const qint64 size = 2 * LargeText().size();
+    for (const bool all : {false, true}) {
+        SCOPED_TRACE(all ? "Save All" : "Save");
+        TestWorkspace ws;
+        // Room for the small file and half of the large one.
+        ws.fileSystem = std::make_unique<FillingDisk>(1000 + size / 2);
+        const QString small = ws.writeFile("small.txt", "small");
+        const QString large = ws.writeFile("large.txt", old);
+        MainWindow& w = ws.start();
+        OpenAndEdit(ws, {small, large});
+        ws.document(2)->setEncoding(TextEncoding::Utf16Le);
+        ws.document(2)->textBox()->setSelText(QString::fromUtf8(LargeText()));
+        ws.document(2)->activate();
+        ASSERT_TRUE(Click(w, all ? "mnuFileSaveAll" : "mnuFileSave"));
+        EXPECT_EQ(w.statusText(), QStringLiteral("%1 of %2 files saved. Could not save '")
+                                          .arg(all ? 1 : 0)
+                                          .arg(all ? 2 : 1) +
+                                      large + "': No space left on device");
+        EXPECT_EQ(Bytes(large), old);
+        EXPECT_FALSE(ws.document(2)->isSaved());
+        EXPECT_EQ(Bytes(small), all ? "new small" : "small");
+        EXPECT_EQ(QDir(ws.folder()).entryList(QDir::Files | QDir::Hidden).filter(".txt").size(), 2)
+            << "no new file left beside the old ones";
+    }
 }
