@@ -2,6 +2,8 @@
 #include "BenchSupport.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -12,6 +14,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: inkwright_bench FIGURE inkwright|bare DATA_FOLDER\n");
         return 2;
     }
+    // A state folder of its own: the user's journal and session must neither shape a figure
+    // nor be touched by one.
+    const QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     const Measurement m =
         RunFigure(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
                   QString::fromLocal8Bit(argv[3]));
