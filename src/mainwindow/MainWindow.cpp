@@ -133,6 +133,8 @@ MainWindow::MainWindow(const QString& programFolder, Prompts& prompts,
 }
 
 MainWindow::~MainWindow() {
+    // The dock hides as the base class takes the window down, after the state is gone.
+    m_pageCheck->stopKeepingPanelSettings();
     // The journal lets go before the documents do: their going is no reason to forget them.
     m_journal.reset();
     // The documents go first, while the window they refer to is whole, and nobody listens.

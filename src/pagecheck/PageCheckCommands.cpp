@@ -137,15 +137,22 @@ void PageCheckCommands::takeSettings() {
 // From here on the settings follow the panel as the user shows, hides and moves it.
 void PageCheckCommands::keepPanelSettings() {
     if (std::exchange(m_keepingPanelSettings, true)) return;
-    connect(m_panel->toggleViewAction(), &QAction::toggled, this, [this](bool shown) {
-        m_shell.state().settings.set(check_panel_visible, SettingText::fromBool(shown));
-    });
-    connect(m_panel, &QDockWidget::dockLocationChanged, this, [this](Qt::DockWidgetArea area) {
-        if (area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea)
-            m_shell.state().settings.set(check_panel_area, area == Qt::TopDockWidgetArea
-                                                               ? QStringLiteral("Top")
-                                                               : QStringLiteral("Bottom"));
-    });
+    m_panelSettingsKept << connect(
+        m_panel->toggleViewAction(), &QAction::toggled, this, [this](bool shown) {
+            m_shell.state().settings.set(check_panel_visible, SettingText::fromBool(shown));
+        });
+    m_panelSettingsKept << connect(
+        m_panel, &QDockWidget::dockLocationChanged, this, [this](Qt::DockWidgetArea area) {
+            if (area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea)
+                m_shell.state().settings.set(check_panel_area, area == Qt::TopDockWidgetArea
+                                                                   ? QStringLiteral("Top")
+                                                                   : QStringLiteral("Bottom"));
+        });
+}
+
+void PageCheckCommands::stopKeepingPanelSettings() {
+    for (const QMetaObject::Connection& connection : std::exchange(m_panelSettingsKept, {}))
+        disconnect(connection);
 }
 
 bool PageCheckCommands::isChecking() const {

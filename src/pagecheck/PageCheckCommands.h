@@ -6,6 +6,7 @@
 #include "pagecheck/PageFinding.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -43,6 +44,8 @@ class PageCheckCommands : public QObject {
     void goTo(int row);
     // The site's root folder for links from "/"; empty for none. The page is checked again.
     void setRootFolder(const QString& folder);
+    // The window is going: the panel's last changes are no longer the user's to keep.
+    void stopKeepingPanelSettings();
 
   private:
     void check(Document* document);
@@ -67,4 +70,5 @@ class PageCheckCommands : public QObject {
     QTimer m_againTimer;
     QTimer m_writtenTimer;
     bool m_keepingPanelSettings = false;
+    QList<QMetaObject::Connection> m_panelSettingsKept;
 };

@@ -121,6 +121,9 @@ TEST(JournalLimits, TwoThousandUnsavedDocumentsComeBackFromAStateFolderOnAnother
 
 // A gigabyte of unsaved text is journalled in pieces and reads back whole.
 TEST(JournalLimits, AGigabyteDocumentIsJournalledWhole) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a gigabyte through AddressSanitizer's checks takes minutes";
+#endif
     constexpr qsizetype kSize = qsizetype(1) << 30;
     QTemporaryDir state(QStringLiteral("/dev/shm/inkwright-state-XXXXXX"));
     if (!state.isValid() || freeBytes(state.path()) < 2 * kSize ||
