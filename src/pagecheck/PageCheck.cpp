@@ -9,28 +9,57 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <future>
+#include <iterator>
 #include <memory>
+#include <optional>
 
-void sortFindings(PageFindings& findings) {
-    std::stable_sort(findings.begin(), findings.end(),
-                     [](const PageFinding& a, const PageFinding& b) {
-                         if (a.positioned != b.positioned) return !a.positioned;
-                         return a.positioned && a.offset < b.offset;
-                     });
+namespace {
+
+bool findingBefore(const PageFinding& a, const PageFinding& b) {
+    if (a.positioned != b.positioned) return !a.positioned;
+    return a.positioned && a.offset < b.offset;
 }
 
-PageFindings checkPage(const PageCheckInput& input) {
-    // The links are looked for beside Tidy's work, which takes longer.
-    auto links = std::async(std::launch::async,
-                            [&input] { return linkFindings(input.utf8, input.folders); });
-    PageFindings findings = tidyFindings(input.utf8);
-    findings += links.get();
-    sortFindings(findings);
-    // A long page repeats its messages thousands of times: each text is kept once.
+} // namespace
+
+void sortFindings(PageFindings& findings) {
+    std::stable_sort(findings.begin(), findings.end(), findingBefore);
+}
+
+namespace {
+
+// A long page repeats its messages thousands of times: each text is kept once.
+void shareMessages(PageFindings& findings) {
     QSet<QString> texts;
     for (PageFinding& f : findings)
         f.message = *texts.insert(f.message);
+}
+
+// Sorted and shared, each list on its own thread; then merged, Tidy's first at one offset.
+PageFindings checkKeeping(const PageCheckInput& input, std::optional<TidyRun>& tidy) {
+    auto links = std::async(std::launch::async, [&input] {
+        PageFindings found = linkFindings(input.utf8, input.folders);
+        sortFindings(found);
+        shareMessages(found);
+        return found;
+    });
+    tidy.emplace(input.utf8);
+    PageFindings& first = tidy->findings;
+    sortFindings(first);
+    shareMessages(first);
+    const PageFindings second = links.get();
+    PageFindings findings;
+    findings.reserve(first.size() + second.size());
+    std::merge(std::make_move_iterator(first.begin()), std::make_move_iterator(first.end()),
+               second.begin(), second.end(), std::back_inserter(findings), findingBefore);
     return findings;
+}
+
+} // namespace
+
+PageFindings checkPage(const PageCheckInput& input) {
+    std::optional<TidyRun> tidy;
+    return checkKeeping(input, tidy);
 }
 
 quint64 PageCheckRunner::start(PageCheckInput input) {
@@ -48,7 +77,8 @@ quint64 PageCheckRunner::start(PageCheckInput input) {
     ++m_running;
     promise->start();
     QThreadPool::globalInstance()->start([promise, input = std::move(input)] {
-        promise->addResult(checkPage(input));
+        std::optional<TidyRun> tidy; // freed once the findings are on their way
+        promise->addResult(checkKeeping(input, tidy));
         promise->finish();
     });
     return ticket;

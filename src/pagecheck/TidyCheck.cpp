@@ -5,7 +5,6 @@
 #include "pagecheck/TextLines.h"
 
 #include <tidy.h>
-#include <tidybuffio.h>
 
 #include <climits>
 #include <memory>
@@ -19,6 +18,7 @@ struct Collected {
 
 Bool TIDY_CALL collect(TidyMessage message) {
     auto* into = static_cast<Collected*>(tidyGetAppData(tidyGetMessageDoc(message)));
+    if (!into) return no; // the run is over
     const TidyReportLevel level = tidyGetMessageLevel(message);
     const int line = tidyGetMessageLine(message);
     PageFinding f;
@@ -50,34 +50,58 @@ Bool TIDY_CALL collect(TidyMessage message) {
     return no; // nothing goes to Tidy's own output
 }
 
-struct TidyDocument {
+// Tidy reads the bytes where they lie, one at a time through these.
+struct Bytes {
+    const unsigned char* at;
+    const unsigned char* end;
+};
+
+int TIDY_CALL nextByte(void* data) {
+    auto* bytes = static_cast<Bytes*>(data);
+    return bytes->at < bytes->end ? *bytes->at++ : EndOfStream;
+}
+
+void TIDY_CALL backByte(void* data, byte) {
+    --static_cast<Bytes*>(data)->at;
+}
+
+Bool TIDY_CALL atEnd(void* data) {
+    const auto* bytes = static_cast<Bytes*>(data);
+    return bytes->at >= bytes->end ? yes : no;
+}
+
+} // namespace
+
+struct TidyRun::TidyDocument {
     TidyDoc doc = tidyCreate();
     ~TidyDocument() { tidyRelease(doc); }
 };
 
-} // namespace
-
-PageFindings tidyFindings(QByteArrayView utf8) {
+TidyRun::TidyRun(QByteArrayView utf8) : m_document(std::make_unique<TidyDocument>()) {
     const TextLines lines(utf8);
     Collected collected;
     collected.lines = &lines;
-    const TidyDocument tidy;
-    tidySetAppData(tidy.doc, &collected);
-    tidySetMessageCallback(tidy.doc, collect);
-    tidyOptSetBool(tidy.doc, TidyQuiet, yes);
-    tidyOptSetBool(tidy.doc, TidyShowWarnings, yes);
-    tidyOptSetBool(tidy.doc, TidyShowInfo, yes);
+    const TidyDoc doc = m_document->doc;
+    tidySetAppData(doc, &collected);
+    tidySetMessageCallback(doc, collect);
+    tidyOptSetBool(doc, TidyQuiet, yes);
+    tidyOptSetBool(doc, TidyShowWarnings, yes);
+    tidyOptSetBool(doc, TidyShowInfo, yes);
     // Every error, not the first six; columns in characters, a tab counting one.
-    tidyOptSetInt(tidy.doc, TidyShowErrors, INT_MAX);
-    tidyOptSetInt(tidy.doc, TidyTabSize, 1);
-    tidySetInCharEncoding(tidy.doc, "utf8");
-    // Tidy reads the bytes where they are; the buffer never owns or frees them.
-    TidyBuffer input;
-    tidyBufInit(&input);
-    tidyBufAttach(&input, reinterpret_cast<byte*>(const_cast<char*>(utf8.data())),
-                  uint(utf8.size()));
-    if (tidyParseBuffer(tidy.doc, &input) >= 0 && tidyCleanAndRepair(tidy.doc) >= 0)
-        tidyRunDiagnostics(tidy.doc);
-    tidyBufDetach(&input);
-    return collected.findings;
+    tidyOptSetInt(doc, TidyShowErrors, INT_MAX);
+    tidyOptSetInt(doc, TidyTabSize, 1);
+    tidySetInCharEncoding(doc, "utf8");
+    Bytes bytes{reinterpret_cast<const unsigned char*>(utf8.data()),
+                reinterpret_cast<const unsigned char*>(utf8.data()) + utf8.size()};
+    TidyInputSource source;
+    tidyInitSource(&source, &bytes, nextByte, backByte, atEnd);
+    if (tidyParseSource(doc, &source) >= 0 && tidyCleanAndRepair(doc) >= 0) tidyRunDiagnostics(doc);
+    tidySetAppData(doc, nullptr);
+    findings = std::move(collected.findings);
+}
+
+TidyRun::~TidyRun() = default;
+
+PageFindings tidyFindings(QByteArrayView utf8) {
+    return TidyRun(utf8).findings;
 }
