@@ -522,7 +522,7 @@ Measurement RecoverMany(const QString& side, const QStringList& paths) {
         entry.name = paths[i];
         entry.boundToFile = true;
         entry.identity = read->identity;
-        entry.changed = entry.lastAction = QDateTime::currentDateTime();
+        entry.changed = entry.lastAction = QDateTime::currentDateTimeUtc();
         entry.text = "<!-- changed -->" + read->bytes;
         QFile f(store.folder() + QStringLiteral("/1-ended-%1.entry").arg(i + 1));
         if (!f.open(QIODevice::WriteOnly) ||

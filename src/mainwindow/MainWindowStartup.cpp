@@ -127,7 +127,6 @@ void MainWindow::tellOfLeftBackups() {
 // The journal of unsaved documents starts, and what ended sessions left in theirs is offered.
 // A journal that cannot run leaves the program working; the user is told once why.
 void MainWindow::startJournal() {
-    m_journal = std::make_unique<RecoveryJournal>(m_documents, std::make_unique<JournalStore>());
     const auto tellOff = [this](const QString& reason) {
         m_prompts.error(
             tr("Unsaved changes cannot be kept for recovery after a crash: %1").arg(reason));

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -474,37 +475,26 @@ void DocumentBox::loadText(const QString& text) {
 }
 
 bool DocumentBox::loadUtf8(const QByteArray& bytes) {
-    // The text replaces the document whole, without undo history, so a new document with or
-    // without style bytes takes nothing from it; a colouring lexer goes with the old one.
-    // Without a style byte beside each character the box colours nothing, and a large file
-    // would otherwise need as much again for its styles. A text of 2 GB or more needs
-    // positions of 64 bits in the line index, or its lines past 2 GB (and their pieces) go
-    // wrong.
-    const int options =
-        (bytes.size() <= kLargestStyledText ? 0 : SC_DOCUMENTOPTION_STYLES_NONE) |
-        (bytes.size() < std::numeric_limits<int>::max() ? 0 : SC_DOCUMENTOPTION_TEXT_LARGE);
-    if (options != sci(SCI_GETDOCUMENTOPTIONS)) {
-        useNewDocument(options);
-        applyStyle();
+    // As a file is read: into the component's buffer in one copy, with the line index made on
+    // the way and no undo history. Without a style byte beside each character the box colours
+    // nothing, and a large text would otherwise need as much again for its styles; a text of
+    // 2 GB or more needs positions of 64 bits.
+    const qsizetype size = bytes.size();
+    const bool styled = size <= kLargestStyledText;
+    const bool large = size >= std::numeric_limits<int>::max();
+    // Room for typing up front: otherwise the first keys after loading a large text copy the
+    // whole of it to grow the buffer. Small texts grow cheaply on their own.
+    const qsizetype capacity = size >= 1024 * 1024 ? size + size / 64 : size;
+    if (!beginLoad(capacity, styled, large)) return false;
+    char* room = loadRoom(size);
+    if (!room) {
+        abandonLoad();
+        return false;
     }
-    // Room for typing up front: otherwise the first keys after loading a large file copy the
-    // whole text to grow the buffer.
-    // Small files grow cheaply on their own and keep their memory small.
-    if (bytes.size() >= 1024 * 1024)
-        sci(SCI_ALLOCATE, static_cast<unsigned long>(bytes.size() + bytes.size() / 64));
-    {
-        // Not an undo step: the undo history would hold a second copy of the whole text.
-        const Edit edit(*this);
-        sci(SCI_SETSTATUS, SC_STATUS_OK);
-        sci(SCI_SETUNDOCOLLECTION, 0);
-        replaceRange(0, sci(SCI_GETLENGTH), bytes);
-        sci(SCI_SETUNDOCOLLECTION, 1);
-        showFromTheStart();
-    }
-    sci(SCI_EMPTYUNDOBUFFER);
-    sci(SCI_SETSAVEPOINT);
-    // The toolkit catches a failed allocation itself and keeps what fitted.
-    return sci(SCI_GETSTATUS) != SC_STATUS_BADALLOC;
+    std::memcpy(room, bytes.constData(), size_t(size));
+    loadAppend(size);
+    endLoad();
+    return true;
 }
 
 qsizetype DocumentBox::size() const {

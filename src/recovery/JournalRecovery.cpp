@@ -17,26 +17,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QLockFile>
 #include <QWindow>
-#include <algorithm>
-#include <atomic>
-#include <map>
-#include <memory>
-#include <thread>
 
 namespace {
-
-struct Found {
-    QString file;
-    EntryRead read;
-};
-
-// "<pid>-<start>" of "<pid>-<start>-<id>.entry".
-QString sessionOf(const QString& file) {
-    const int cut = file.lastIndexOf(QLatin1Char('-'));
-    return cut > 0 ? file.left(cut) : QString();
-}
 
 QString onDisk(const FileSystem& fs, const JournalEntry& entry) {
     if (!entry.boundToFile) return {};
@@ -45,24 +28,6 @@ QString onDisk(const FileSystem& fs, const JournalEntry& entry) {
     return now.isSameFile(entry.identity) && now.hasSameContents(entry.identity)
                ? QCoreApplication::translate("JournalRecovery", "unchanged")
                : QCoreApplication::translate("JournalRecovery", "changed");
-}
-
-// A thousand entries are read and checked in a fraction of the time on a few threads; the
-// store's reading is system calls and parsing only.
-void readAll(const JournalStore& store, std::vector<Found>& found) {
-    const size_t threads =
-        std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4) * (found.size() >= 64);
-    std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        for (size_t i = next++; i < found.size(); i = next++)
-            found[i].read = store.read(found[i].file);
-    };
-    std::vector<std::thread> helpers;
-    for (size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(work);
-    work();
-    for (std::thread& helper : helpers)
-        helper.join();
 }
 
 Document* putBack(Shell& shell, const JournalEntry& entry, bool asNew) {
@@ -93,33 +58,17 @@ Document* putBack(Shell& shell, const JournalEntry& entry, bool asNew) {
 int JournalRecovery::offer(Shell& shell, RecoveryJournal& journal) {
     if (!journal.isOn()) return 0;
     const JournalStore& store = journal.store();
-    std::map<QString, std::vector<QString>> bySession;
-    for (const QString& file : store.entries()) {
-        const QString session = sessionOf(file);
-        if (!session.isEmpty() && session != journal.session() && !journal.isPutOff(session))
-            bySession[session].push_back(file);
-    }
-    // Only sessions whose lock is free: their program ended. Their locks are held until the
-    // choice is carried out, so that no other instance takes the same entries.
-    std::vector<std::unique_ptr<QLockFile>> locks;
-    std::vector<Found> found;
-    for (const auto& [session, files] : bySession) {
-        auto lock = std::make_unique<QLockFile>(store.folder() + QLatin1Char('/') + session +
-                                                QStringLiteral(".lock"));
-        lock->setStaleLockTime(0);
-        if (!lock->tryLock(0)) continue;
-        locks.push_back(std::move(lock));
+    EndedSessions ended = journal.takeEndedSessions();
+    for (const QString& session : std::as_const(ended.sessions)) {
         // Whatever the choice, what is left of it waits for the next start.
         journal.putOff(session);
         store.removeLeftovers(session);
-        for (const QString& file : files)
-            found.push_back({file, {}});
     }
+    const std::vector<EndedEntry>& found = ended.entries;
     if (found.empty()) return 0;
-    readAll(store, found);
 
     std::vector<RecoveryDialog::Row> rows;
-    for (const Found& f : found) {
+    for (const EndedEntry& f : found) {
         RecoveryDialog::Row row;
         row.name = f.read.name;
         row.size = f.read.size;
@@ -138,7 +87,7 @@ int JournalRecovery::offer(Shell& shell, RecoveryJournal& journal) {
             "Discard the unsaved changes of %n document(s)? They cannot be recovered afterwards.",
             nullptr, int(found.size())));
         if (sure != Answer::Yes) return 0;
-        for (const Found& f : found)
+        for (const EndedEntry& f : found)
             store.remove(f.file);
         return 0;
     }
@@ -148,7 +97,8 @@ int JournalRecovery::offer(Shell& shell, RecoveryJournal& journal) {
     std::vector<QString> applied;
     {
         BusyGuard busy(shell.busy());
-        for (const Found& f : found) {
+        const RecoveryJournal::Batch batch(journal);
+        for (const EndedEntry& f : found) {
             if (!f.read.entry) continue; // damaged: left for a later Discard
             Document* document = putBack(shell, *f.read.entry, choice == RecoveryDialog::OpenAsNew);
             if (!document) continue;

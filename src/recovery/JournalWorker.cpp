@@ -18,9 +18,25 @@ JournalWorker::~JournalWorker() {
 }
 
 void JournalWorker::push(Task task) {
+    bool held = false;
     {
         std::lock_guard lock(m_mutex);
         m_tasks.push_back(std::move(task));
+        // Held, the worker still gets them by the few dozen, so that it keeps up.
+        held = m_held > 0 && m_tasks.size() % kHeldTasks != 0;
+    }
+    if (!held) m_wake.notify_all();
+}
+
+void JournalWorker::hold() {
+    std::lock_guard lock(m_mutex);
+    ++m_held;
+}
+
+void JournalWorker::release() {
+    {
+        std::lock_guard lock(m_mutex);
+        --m_held;
     }
     m_wake.notify_all();
 }
@@ -85,11 +101,13 @@ void JournalWorker::abandon() {
 }
 
 void JournalWorker::waitForRoom() {
+    m_wake.notify_all(); // what was given while held
     std::unique_lock lock(m_mutex);
     m_room.wait(lock, [this] { return m_piecesWaiting < kPiecesWaiting; });
 }
 
 bool JournalWorker::waitUntilIdle() {
+    m_wake.notify_all(); // what was given while held
     std::unique_lock lock(m_mutex);
     m_idle.wait(lock, [this] { return m_tasks.empty() && !m_working; });
     return !m_failed;

@@ -47,6 +47,12 @@ class JournalWorker {
     // Blocks until fewer than kPiecesWaiting pieces wait.
     void waitForRoom();
 
+    // While held, what is given wakes the worker once for every kHeldTasks tasks, when someone
+    // waits for it, and at the release: a thousand tasks in a row cost a few dozen wakes.
+    static constexpr size_t kHeldTasks = 32;
+    void hold();
+    void release();
+
     // False when any write so far failed.
     bool waitUntilIdle();
     bool isIdle();
@@ -78,6 +84,7 @@ class JournalWorker {
     std::optional<JournalStore::Piecewise> m_piecewise; // the worker thread's own
     std::atomic<int> m_piecesWaiting = 0;
     bool m_working = false;
+    int m_held = 0;
     bool m_stop = false;
     std::atomic<bool> m_failed = false;
     std::thread m_thread; // last: it starts once the rest is there

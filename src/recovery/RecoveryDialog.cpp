@@ -27,7 +27,7 @@ RecoveryDialog::RecoveryDialog(const std::vector<Row>& rows, QWidget* parent)
         item->setText(0, row.name);
         item->setText(1, row.size >= 0 ? formatByteSize(double(row.size)) : QString());
         item->setText(2, row.changed.isValid()
-                             ? QLocale().toString(row.changed, QLocale::ShortFormat)
+                             ? QLocale().toString(row.changed.toLocalTime(), QLocale::ShortFormat)
                              : QString());
         item->setText(3, row.damaged ? tr("damaged: cannot be recovered") : row.onDisk);
         if (row.damaged) item->setDisabled(true);

@@ -141,6 +141,31 @@ void RecoveryJournal::adopt(Document* document, const QString& entryFile) {
     m_adopted = true;
 }
 
+void RecoveryJournal::findEndedSessionsAhead() {
+    if (m_endedAhead.valid()) return;
+    QSet<QString> skip = m_putOff;
+    skip.insert(m_session);
+    // The folder is read only once it passed the checks that start() makes too.
+    m_endedAhead = std::async(std::launch::async, [store = m_store, skip] {
+        return store->prepare() ? findEndedSessions(*store, skip) : EndedSessions{};
+    });
+}
+
+EndedSessions RecoveryJournal::takeEndedSessions() {
+    if (m_endedAhead.valid()) return m_endedAhead.get();
+    QSet<QString> skip = m_putOff;
+    skip.insert(m_session);
+    return findEndedSessions(*m_store, skip);
+}
+
+RecoveryJournal::Batch::Batch(RecoveryJournal& journal) : m_worker(journal.m_worker.get()) {
+    if (m_worker) m_worker->hold();
+}
+
+RecoveryJournal::Batch::~Batch() {
+    if (m_worker) m_worker->release();
+}
+
 JournalEntry RecoveryJournal::describe(const Document& document) {
     JournalEntry entry;
     entry.name = document.name();
@@ -148,8 +173,9 @@ JournalEntry RecoveryJournal::describe(const Document& document) {
     entry.encoding = document.encoding();
     entry.lineBreak = document.lineBreak();
     entry.identity = document.fileIdentity();
-    entry.changed = QDateTime::currentDateTime();
-    entry.lastAction = document.lastAction();
+    // In UTC, which reads back without a time zone's rules.
+    entry.changed = QDateTime::currentDateTimeUtc();
+    entry.lastAction = document.lastAction().toUTC();
     return entry;
 }
 

@@ -8,6 +8,7 @@
 // closes a lock when its program ends in any way, and the folder's watch hears of that.
 #pragma once
 
+#include "recovery/EndedSessions.h"
 #include "recovery/JournalStore.h"
 
 #include <QHash>
@@ -17,6 +18,7 @@
 #include <QSet>
 #include <QString>
 #include <atomic>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -51,6 +53,17 @@ class RecoveryJournal : public QObject {
     // The document was put back from the entry file of an ended session, as that entry
     // describes it: the file becomes its entry without being written again.
     void adopt(Document* document, const QString& entryFile);
+    // While one lives, what the journal is given wakes its thread once, at the end.
+    class Batch {
+      public:
+        explicit Batch(RecoveryJournal& journal);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+      private:
+        JournalWorker* m_worker;
+    };
     // Journals every unsaved document whose timer runs, then waits until the journal's thread
     // has written everything it was given; false when a write failed.
     bool flush();
@@ -59,6 +72,11 @@ class RecoveryJournal : public QObject {
     // The end of a clean exit: what is still unsaved stays in the journal; a session with
     // nothing left in it goes with its lock.
     void finish();
+
+    // Starts looking for what ended sessions left beside the UI thread, as the window is made;
+    // takeEndedSessions waits for that, or looks now when nothing was started.
+    void findEndedSessionsAhead();
+    EndedSessions takeEndedSessions();
 
     // A session whose entries were offered while this one runs is not offered again before
     // the next start.
@@ -108,6 +126,7 @@ class RecoveryJournal : public QObject {
     DocumentManager& m_documents;
     std::shared_ptr<JournalStore> m_store;
     std::unique_ptr<JournalWorker> m_worker;
+    std::future<EndedSessions> m_endedAhead; // goes before the store it reads
     std::unique_ptr<QLockFile> m_lock;
     QHash<int, Tracked> m_tracked; // by slot
     std::optional<Slicing> m_slicing;

@@ -1,0 +1,59 @@
+// Finding the entries of ended sessions: one listing of the folder, a lock tried for each
+// session, and the entries read on a few threads.
+#include "recovery/EndedSessions.h"
+
+#include "recovery/JournalStore.h"
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <thread>
+
+namespace {
+
+// "<pid>-<start>" of "<pid>-<start>-<id>.entry".
+QString sessionOf(const QString& file) {
+    const int cut = file.lastIndexOf(QLatin1Char('-'));
+    return cut > 0 ? file.left(cut) : QString();
+}
+
+// A thousand entries are read and checked in a fraction of the time on a few threads; the
+// store's reading is system calls and parsing only.
+void readAll(const JournalStore& store, std::vector<EndedEntry>& entries) {
+    const size_t threads =
+        std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4) * (entries.size() >= 64);
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < entries.size(); i = next++)
+            entries[i].read = store.read(entries[i].file);
+    };
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+} // namespace
+
+EndedSessions findEndedSessions(const JournalStore& store, const QSet<QString>& skip) {
+    EndedSessions ended;
+    std::map<QString, std::vector<QString>> bySession;
+    for (const QString& file : store.entries()) {
+        const QString session = sessionOf(file);
+        if (!session.isEmpty() && !skip.contains(session)) bySession[session].push_back(file);
+    }
+    for (const auto& [session, files] : bySession) {
+        auto lock = std::make_unique<QLockFile>(store.folder() + QLatin1Char('/') + session +
+                                                QStringLiteral(".lock"));
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0)) continue; // its program still runs
+        ended.locks.push_back(std::move(lock));
+        ended.sessions << session;
+        for (const QString& file : files)
+            ended.entries.push_back({file, {}});
+    }
+    readAll(store, ended.entries);
+    return ended;
+}
