@@ -131,6 +131,8 @@ class MainWindow : public QMainWindow, public Shell {
     void startJournal();
     void takeFirstRunValues(bool onlyEmpty);
     void applySettings();
+    // The stored placement when it fits the screens, else where a first run opens.
+    QRect intendedPlacement() const;
     void restoreWindowPlacement();
     void rememberNormalGeometry();
     void rememberNormalGeometrySoon();

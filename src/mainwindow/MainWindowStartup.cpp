@@ -71,10 +71,15 @@ void MainWindow::start(const QStringList& arguments) {
             setTabbedMode(true);
         }
 
+        // Shown where it is to stand; it paints once the window manager's frame has taken its
+        // few pixels, not once before and again after.
+        if (m_restorePlacement) setGeometry(intendedPlacement());
+        setUpdatesEnabled(false);
         show();
         QCoreApplication::processEvents();
         takeCtrlTabFromTheDocumentArea();
         restoreWindowPlacement();
+        setUpdatesEnabled(true);
         m_started = true;
         rememberNormalGeometry();
         tellOfLeftBackups();
@@ -186,8 +191,7 @@ void MainWindow::applySettings() {
 
 // Puts the outer rectangle back so that the same numbers are saved again; a rectangle that no
 // screen shows (a monitor that was unplugged) falls back to the first-run placement.
-void MainWindow::restoreWindowPlacement() {
-    if (!m_restorePlacement) return;
+QRect MainWindow::intendedPlacement() const {
     QRect r = m_placement;
     QRect screens;
     for (QScreen* screen : QGuiApplication::screens())
@@ -196,7 +200,13 @@ void MainWindow::restoreWindowPlacement() {
         r.width() >= 100 && r.height() >= 80 &&
         (screens.isEmpty() || (r.width() <= 4 * screens.width() &&
                                r.height() <= 4 * screens.height() && screens.intersects(r)));
-    if (!sane) r = firstRunPlacement();
+    return sane ? r : firstRunPlacement();
+}
+
+void MainWindow::restoreWindowPlacement() {
+    if (!m_restorePlacement) return;
+    const QRect r = intendedPlacement();
+    // The window manager's frame is known once the window is shown.
     const QSize frameExtra = frameGeometry().size() - size();
     move(r.topLeft());
     resize(r.size() - frameExtra);
