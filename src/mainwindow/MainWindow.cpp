@@ -79,9 +79,10 @@ MainWindow::MainWindow(const QString& programFolder, Prompts& prompts,
     : m_prompts(prompts),
       m_files(fileSystem ? std::move(fileSystem) : std::make_unique<FileSystem>()),
       m_clipboard(std::make_unique<Clipboard>()), m_commands(this), m_programFolder(programFolder) {
-    // What ended sessions left is read while the window is made and shown.
+    // The journal's folder, its lock and what ended sessions left are seen to while the window
+    // is made and shown.
     m_journal = std::make_unique<RecoveryJournal>(m_documents, std::make_unique<JournalStore>());
-    m_journal->findEndedSessionsAhead();
+    m_journal->prepareAhead();
     setWindowTitle(ProductInfo::kTitle);
     m_area = new QMdiArea(this);
     m_area->setFrameShape(QFrame::NoFrame); // the document area has no 3-D border

@@ -35,13 +35,12 @@ RecoveryJournal::~RecoveryJournal() {
 }
 
 Result<> RecoveryJournal::start() {
-    if (Result<> ready = m_store->prepare(); !ready) return ready;
-    m_lock = std::make_unique<QLockFile>(m_store->folder() + QLatin1Char('/') + m_session +
-                                         QStringLiteral(".lock"));
-    m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0))
-        return ResultError(
-            tr("The recovery journal's lock in '%1' cannot be taken.").arg(m_store->folder()));
+    QSet<QString> skip = m_putOff;
+    skip.insert(m_session);
+    Prepared prepared = m_ahead.valid() ? m_ahead.get() : prepare(*m_store, m_session, skip);
+    if (!prepared.ready) return prepared.ready;
+    m_lock = std::move(prepared.lock);
+    m_ended = std::move(prepared.ended);
     QPointer<RecoveryJournal> self(this);
     m_worker = std::make_unique<JournalWorker>(
         m_store,
@@ -141,18 +140,36 @@ void RecoveryJournal::adopt(Document* document, const QString& entryFile) {
     m_adopted = true;
 }
 
-void RecoveryJournal::findEndedSessionsAhead() {
-    if (m_endedAhead.valid()) return;
+RecoveryJournal::Prepared RecoveryJournal::prepare(const JournalStore& store,
+                                                   const QString& session,
+                                                   const QSet<QString>& skip) {
+    Prepared prepared;
+    prepared.ready = store.prepare();
+    if (!prepared.ready) return prepared;
+    auto lock = std::make_unique<QLockFile>(store.folder() + QLatin1Char('/') + session +
+                                            QStringLiteral(".lock"));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) {
+        prepared.ready = ResultError(
+            tr("The recovery journal's lock in '%1' cannot be taken.").arg(store.folder()));
+        return prepared;
+    }
+    prepared.lock = std::move(lock);
+    prepared.ended = findEndedSessions(store, skip);
+    return prepared;
+}
+
+void RecoveryJournal::prepareAhead() {
+    if (m_ahead.valid() || m_lock) return;
     QSet<QString> skip = m_putOff;
     skip.insert(m_session);
-    // The folder is read only once it passed the checks that start() makes too.
-    m_endedAhead = std::async(std::launch::async, [store = m_store, skip] {
-        return store->prepare() ? findEndedSessions(*store, skip) : EndedSessions{};
+    m_ahead = std::async(std::launch::async, [store = m_store, session = m_session, skip] {
+        return prepare(*store, session, skip);
     });
 }
 
 EndedSessions RecoveryJournal::takeEndedSessions() {
-    if (m_endedAhead.valid()) return m_endedAhead.get();
+    if (m_ended) return *std::exchange(m_ended, std::nullopt);
     QSet<QString> skip = m_putOff;
     skip.insert(m_session);
     return findEndedSessions(*m_store, skip);

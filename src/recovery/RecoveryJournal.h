@@ -41,7 +41,12 @@ class RecoveryJournal : public QObject {
     RecoveryJournal(DocumentManager& documents, std::unique_ptr<JournalStore> store);
     ~RecoveryJournal() override;
 
-    // Makes the folder and takes this session's lock; the reason the journal is off otherwise.
+    // Makes the folder, takes this session's lock and looks for what ended sessions left, on a
+    // thread of its own while the window is made: the lock's file is synced to the disk, and a
+    // thousand entries take a while to read.
+    void prepareAhead();
+    // Makes the folder and takes this session's lock, or takes what prepareAhead did; the
+    // reason the journal is off otherwise.
     Result<> start();
     bool isOn() const { return m_on; }
     const JournalStore& store() const { return *m_store; }
@@ -73,9 +78,7 @@ class RecoveryJournal : public QObject {
     // nothing left in it goes with its lock.
     void finish();
 
-    // Starts looking for what ended sessions left beside the UI thread, as the window is made;
-    // takeEndedSessions waits for that, or looks now when nothing was started.
-    void findEndedSessionsAhead();
+    // What ended sessions left: the first time what start() found, later a new look.
     EndedSessions takeEndedSessions();
 
     // A session whose entries were offered while this one runs is not offered again before
@@ -91,6 +94,14 @@ class RecoveryJournal : public QObject {
     void otherSessionEnded();
 
   private:
+    struct Prepared {
+        Result<> ready;
+        std::unique_ptr<QLockFile> lock;
+        EndedSessions ended;
+    };
+    static Prepared prepare(const JournalStore& store, const QString& session,
+                            const QSet<QString>& skip);
+
     struct Tracked {
         quint64 id = 0;
         QTimer* timer = nullptr;
@@ -126,7 +137,8 @@ class RecoveryJournal : public QObject {
     DocumentManager& m_documents;
     std::shared_ptr<JournalStore> m_store;
     std::unique_ptr<JournalWorker> m_worker;
-    std::future<EndedSessions> m_endedAhead; // goes before the store it reads
+    std::future<Prepared> m_ahead; // goes before the store it reads
+    std::optional<EndedSessions> m_ended;
     std::unique_ptr<QLockFile> m_lock;
     QHash<int, Tracked> m_tracked; // by slot
     std::optional<Slicing> m_slicing;
