@@ -2,30 +2,22 @@
 // document's box.
 #pragma once
 
-#include "app/SettingsTable.h"
+#include "documents/OptionItems.h"
 #include "syntax/ViewOptions.h"
 
-#include <QObject>
-
-class Document;
-class QMenu;
-class Shell;
-
-class ViewOptionCommands : public QObject {
+class ViewOptionCommands : public OptionItems {
     Q_OBJECT
   public:
     // Adds the three items to the end of the View menu.
     ViewOptionCommands(Shell& shell, QMenu& viewMenu, QObject* parent);
 
-    // The items' checks from the settings, once the settings are read.
-    void takeSettings();
     ViewOptions options() const { return viewOptionsFromSettings(m_settings); }
 
-  private:
-    void toggled(SettingKey key, bool on);
-    void applyTo(Document& document);
-    void applyToAll();
+  protected:
+    bool isOn(SettingKey key) const override;
+    QString settingText(SettingKey key, bool on) const override;
+    void applyTo(Document& document) override;
 
-    Shell& m_shell;
+  private:
     const SettingsTable& m_settings;
 };
