@@ -219,8 +219,6 @@ void MainWindow::buildMenus() {
     m_goTo = new GoToBar(*this, *m_editMenu, this);
     addDockWidget(Qt::BottomDockWidgetArea, m_goTo);
     m_pageCheck = new PageCheckCommands(*this, *m_fileMenu, *m_editMenu, *m_viewMenu, this);
-    addDockWidget(Qt::BottomDockWidgetArea, m_pageCheck->panel());
-    m_pageCheck->panel()->hide();
 
     // Format menu: the font and date items go before the authoring commands.
     buildFormatMenu(m_formatMenu, *this);

@@ -47,8 +47,8 @@ constexpr int kQuietMs = 500;
 } // namespace
 
 PageCheckCommands::PageCheckCommands(Shell& shell, QMenu& fileMenu, QMenu& editMenu,
-                                     QMenu& viewMenu, QWidget* window)
-    : QObject(window), m_shell(shell), m_results(new CheckResults(this)) {
+                                     QMenu& viewMenu, QMainWindow* window)
+    : QObject(window), m_shell(shell), m_window(window), m_results(new CheckResults(this)) {
     CommandTable& commands = shell.commands();
     QAction* checkItem =
         commands.add(command(CommandId::FileCheckPage, tr("Check &Page"), QKeySequence(Qt::Key_F7),
@@ -66,21 +66,26 @@ PageCheckCommands::PageCheckCommands(Shell& shell, QMenu& fileMenu, QMenu& editM
     editMenu.addAction(next);
     editMenu.addAction(previous);
 
-    m_panel = new CheckPanel(*m_results, {checkItem, previous, next}, window);
-    m_panel->hide();
-    m_panel->onChosen = [this](int row) { goTo(row); };
-    m_panel->onChooseRoot = [this] { chooseRootFolder(); };
-    m_panel->onClearRoot = [this] { setRootFolder({}); };
+    m_panelButtons = {checkItem, previous, next};
     m_underlines = new CheckUnderlines(*m_results, this);
     m_runner = new PageCheckRunner(this);
     connect(m_runner, &PageCheckRunner::finished, this, &PageCheckCommands::finished);
 
     viewMenu.addSeparator();
-    QAction* shown = m_panel->toggleViewAction();
-    shown->setText(tr("Check &Results"));
-    commands.addAction(QString::fromLatin1(CommandId::ViewCheckResults), shown,
-                       Availability::Always);
-    viewMenu.addAction(shown);
+    // The panel is made when it is first shown: a window that never checks a page needs none.
+    Command shown;
+    shown.id = QString::fromLatin1(CommandId::ViewCheckResults);
+    shown.caption = tr("Check &Results");
+    shown.checkable = true;
+    m_shown = commands.add(shown);
+    // The user's choice shows or hides it; its check follows the panel.
+    connect(m_shown, &QAction::triggered, this, [this](bool on) {
+        if (on)
+            panel()->show();
+        else if (m_panel)
+            m_panel->hide();
+    });
+    viewMenu.addAction(m_shown);
     Command underlines;
     underlines.id = QString::fromLatin1(CommandId::ViewCheckUnderlines);
     underlines.caption = tr("Un&derline Check Results");
@@ -123,24 +128,42 @@ void PageCheckCommands::takeSettings() {
         underline->setChecked(on);
     }
     m_underlines->setShown(on);
-    m_panel->setRootFolder(settings[check_root_folder]);
+    if (m_panel) m_panel->setRootFolder(settings[check_root_folder]);
 
     // The panel where the last session left it; a floating panel comes back docked.
-    auto* window = qobject_cast<QMainWindow*>(m_panel->parentWidget());
-    if (window &&
-        settings[check_panel_area].compare(QLatin1String("Top"), Qt::CaseInsensitive) == 0)
-        window->addDockWidget(Qt::TopDockWidgetArea, m_panel);
-    if (SettingText::toBool(settings[check_panel_visible], false)) m_panel->show();
+    m_panelArea = settings[check_panel_area].compare(QLatin1String("Top"), Qt::CaseInsensitive) == 0
+                      ? Qt::TopDockWidgetArea
+                      : Qt::BottomDockWidgetArea;
+    if (m_panel) m_window->addDockWidget(m_panelArea, m_panel);
+    if (SettingText::toBool(settings[check_panel_visible], false)) panel()->show();
     keepPanelSettings();
+}
+
+CheckPanel* PageCheckCommands::panel() {
+    if (m_panel) return m_panel;
+    m_panel = new CheckPanel(*m_results, m_panelButtons, m_window);
+    m_panel->hide();
+    m_panel->onChosen = [this](int row) { goTo(row); };
+    m_panel->onChooseRoot = [this] { chooseRootFolder(); };
+    m_panel->onClearRoot = [this] { setRootFolder({}); };
+    m_panel->setRootFolder(m_shell.state().settings[check_root_folder]);
+    m_window->addDockWidget(m_panelArea, m_panel);
+    // Its item follows it, as the user closes it too, and as the window goes.
+    connect(m_panel->toggleViewAction(), &QAction::toggled, m_shown, &QAction::setChecked);
+    if (m_keepingPanelSettings) keepDockSettings();
+    return m_panel;
 }
 
 // From here on the settings follow the panel as the user shows, hides and moves it.
 void PageCheckCommands::keepPanelSettings() {
     if (std::exchange(m_keepingPanelSettings, true)) return;
-    m_panelSettingsKept << connect(
-        m_panel->toggleViewAction(), &QAction::toggled, this, [this](bool shown) {
-            m_shell.state().settings.set(check_panel_visible, SettingText::fromBool(shown));
-        });
+    m_panelSettingsKept << connect(m_shown, &QAction::toggled, this, [this](bool shown) {
+        m_shell.state().settings.set(check_panel_visible, SettingText::fromBool(shown));
+    });
+    if (m_panel) keepDockSettings();
+}
+
+void PageCheckCommands::keepDockSettings() {
     m_panelSettingsKept << connect(
         m_panel, &QDockWidget::dockLocationChanged, this, [this](Qt::DockWidgetArea area) {
             if (area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea)
@@ -151,6 +174,7 @@ void PageCheckCommands::keepPanelSettings() {
 }
 
 void PageCheckCommands::stopKeepingPanelSettings() {
+    m_keepingPanelSettings = false;
     for (const QMetaObject::Connection& connection : std::exchange(m_panelSettingsKept, {}))
         disconnect(connection);
 }
@@ -181,7 +205,7 @@ void PageCheckCommands::check(Document* document) {
     if (document->hasFolder()) input.folders.page = QFileInfo(document->name()).absolutePath();
     input.folders.root = m_shell.state().settings[check_root_folder];
     if (m_results->document() != document) m_results->clear();
-    m_panel->setSummary(tr("Checking %1...").arg(document->fileName()));
+    panel()->setSummary(tr("Checking %1...").arg(document->fileName()));
     m_panel->show();
     m_ticket = m_runner->start(std::move(input));
 }
@@ -192,7 +216,7 @@ void PageCheckCommands::finished(quint64 ticket, const PageFindings& findings) {
     if (!document) return; // closed meanwhile
     if (document->text()->revision() != m_revision) {
         // The findings are about a text that is gone; the page is checked again when still.
-        m_panel->setSummary(tr("%1 changed during the check: it is checked again when "
+        panel()->setSummary(tr("%1 changed during the check: it is checked again when "
                                "left alone")
                                 .arg(document->fileName()));
         m_again = document;
@@ -203,7 +227,7 @@ void PageCheckCommands::finished(quint64 ticket, const PageFindings& findings) {
     int counts[3] = {};
     for (const PageFinding& f : findings)
         ++counts[int(f.severity)];
-    m_panel->setSummary(findings.isEmpty() ? tr("%1: no problems found").arg(document->fileName())
+    panel()->setSummary(findings.isEmpty() ? tr("%1: no problems found").arg(document->fileName())
                                            : tr("%1: errors %2, warnings %3, notes %4")
                                                  .arg(document->fileName())
                                                  .arg(counts[0])
@@ -226,7 +250,7 @@ void PageCheckCommands::step(int by) {
         m_shell.setStatusText(tr("No check results"));
         return;
     }
-    const int current = m_panel->currentRow();
+    const int current = panel()->currentRow();
     const int row = current < 0 ? firstFromCaret(by) : (current + by % count + count) % count;
     m_panel->show();
     m_panel->setCurrentRow(row);
@@ -276,6 +300,6 @@ void PageCheckCommands::chooseRootFolder() {
 
 void PageCheckCommands::setRootFolder(const QString& folder) {
     m_shell.state().settings.set(check_root_folder, folder);
-    m_panel->setRootFolder(folder);
+    if (m_panel) m_panel->setRootFolder(folder);
     if (Document* checked = m_results->document(); checked && isPage(checked)) check(checked);
 }

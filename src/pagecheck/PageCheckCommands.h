@@ -15,6 +15,8 @@ class CheckPanel;
 class CheckResults;
 class CheckUnderlines;
 class PageCheckRunner;
+class QAction;
+class QMainWindow;
 class QMenu;
 class QWidget;
 class Shell;
@@ -24,15 +26,16 @@ class PageCheckCommands : public QObject {
   public:
     // Check Page goes after View in Browser in the File menu, the steps at the end of the Edit
     // menu, the panel's and the underlines' items at the end of the View menu. The panel is
-    // made for window, which docks it.
+    // docked in window once it is first shown.
     PageCheckCommands(Shell& shell, QMenu& fileMenu, QMenu& editMenu, QMenu& viewMenu,
-                      QWidget* window);
+                      QMainWindow* window);
 
     // The underlines, the root folder and the panel's place from the settings, once they are
     // read.
     void takeSettings();
 
-    CheckPanel* panel() const { return m_panel; }
+    // The panel, made and docked (hidden) when first asked for.
+    CheckPanel* panel();
     CheckResults& results() const { return *m_results; }
     bool isChecking() const;
 
@@ -56,10 +59,15 @@ class PageCheckCommands : public QObject {
     void checkIfWritten();
     int firstFromCaret(int by) const;
     void keepPanelSettings();
+    void keepDockSettings();
 
     Shell& m_shell;
+    QMainWindow* m_window;
     CheckResults* m_results;
     CheckPanel* m_panel = nullptr;
+    QList<QAction*> m_panelButtons;
+    QAction* m_shown = nullptr; // View > Check Results
+    Qt::DockWidgetArea m_panelArea = Qt::BottomDockWidgetArea;
     CheckUnderlines* m_underlines = nullptr;
     PageCheckRunner* m_runner = nullptr;
     QPointer<Document> m_checking; // the document the running check is about
