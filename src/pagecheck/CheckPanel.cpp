@@ -31,6 +31,8 @@ CheckPanel::CheckPanel(CheckResults& results, const QList<QAction*>& buttons, QW
     m_summary = new QLabel(body);
     m_summary->setObjectName(QStringLiteral("checkSummary"));
     row->addWidget(m_summary, 1);
+    // A long summary would otherwise run into the root folder's label.
+    row->addSpacing(2 * fontMetrics().horizontalAdvance(QLatin1Char('M')));
     m_root = new QLabel(body);
     m_root->setObjectName(QStringLiteral("checkRootFolder"));
     row->addWidget(m_root);

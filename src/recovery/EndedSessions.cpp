@@ -54,6 +54,14 @@ EndedSessions findEndedSessions(const JournalStore& store, const QSet<QString>& 
         for (const QString& file : files)
             ended.entries.push_back({file, {}});
     }
+    // A session that ended with nothing unsaved left only its lock; it goes.
+    for (const QString& file : store.locks()) {
+        const QString session = file.chopped(int(QStringLiteral(".lock").size()));
+        if (skip.contains(session) || bySession.count(session)) continue;
+        QLockFile lock(store.folder() + QLatin1Char('/') + file);
+        lock.setStaleLockTime(0);
+        if (lock.tryLock(0)) lock.unlock();
+    }
     readAll(store, ended.entries);
     return ended;
 }

@@ -240,3 +240,7 @@ QStringList JournalStore::entries() const {
     return QDir(m_folder).entryList({QStringLiteral("*") + kSuffix}, QDir::Files | QDir::System,
                                     QDir::Name);
 }
+
+QStringList JournalStore::locks() const {
+    return QDir(m_folder).entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::System);
+}

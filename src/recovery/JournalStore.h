@@ -54,6 +54,8 @@ class JournalStore {
     EntryRead read(const QString& fileName) const;
     // The entry files in the folder.
     QStringList entries() const;
+    // The sessions' lock files, "<pid>-<start>.lock".
+    QStringList locks() const;
 
   protected:
     // Each step asks first; a test answers false to make that step fail with EIO.

@@ -32,6 +32,10 @@ RecoveryDialog::RecoveryDialog(const std::vector<Row>& rows, QWidget* parent)
         item->setText(3, row.damaged ? tr("damaged: cannot be recovered") : row.onDisk);
         if (row.damaged) item->setDisabled(true);
     }
+    // Sizes, times and states are about as wide in every row: a hundred rows tell how wide.
+    m_list->header()->setResizeContentsPrecision(100);
+    for (int column = 1; column < 4; ++column)
+        m_list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     layout->addWidget(m_list);
 

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -223,6 +224,30 @@ TEST(RecoveryStartup, ARunningInstancesEntriesAreNotOffered) {
     ws.start(); // no dialog: a modal would fail the test
     EXPECT_EQ(ws.documents().count(), 0);
     EXPECT_EQ(JournalStore().entries().size(), 1);
+}
+
+TEST(RecoveryStartup, TheLockOfASessionThatLeftNothingGoesAndALiveOneStays) {
+    EndedSession running({});
+    const QString live = running.journal->session() + QStringLiteral(".lock");
+    // What a killed session with nothing unsaved leaves: its lock file, naming a process that
+    // has ended.
+    QProcess ended;
+    ended.start(QStringLiteral("true"));
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 pid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    const JournalStore store;
+    ASSERT_TRUE(store.prepare());
+    QFile stale(store.folder() + QStringLiteral("/1-ended.lock"));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray::number(pid) + "\ninkwright\n\n");
+    stale.close();
+    TestWorkspace ws;
+    ws.start();
+    const QStringList locks = store.locks();
+    EXPECT_FALSE(locks.contains(QStringLiteral("1-ended.lock"))) << locks.join(' ').toStdString();
+    EXPECT_TRUE(locks.contains(live)) << locks.join(' ').toStdString();
+    EXPECT_TRUE(locks.contains(ws.window().journal()->session() + QStringLiteral(".lock")));
 }
 
 TEST(RecoveryStartup, ACleanExitLeavesNoJournalOnceTheUserSaidNo) {
