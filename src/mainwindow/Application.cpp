@@ -7,6 +7,7 @@
 #include "mainwindow/SingleInstance.h"
 #include "mainwindow/Translations.h"
 #include "platform/QtPrompts.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 #include <QFile>
@@ -27,6 +28,13 @@ QIcon programIcon() {
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/%1x%1/org.example.Inkwright.png").arg(size));
     return icon;
+}
+
+std::unique_ptr<TerminationSignals> endWhenTerminated(MainWindow& window) {
+    return std::make_unique<TerminationSignals>([&window](int signal) {
+        window.keepUnsavedWork();
+        TerminationSignals::endAs(signal);
+    });
 }
 
 int runInkwright(int argc, char** argv) {
@@ -64,5 +72,6 @@ int runInkwright(int argc, char** argv) {
     instance.setOpener([&window](const QStringList& paths) {
         return SingleInstance::openInWindow(window, paths);
     });
+    const auto ending = endWhenTerminated(window);
     return QApplication::exec();
 }

@@ -51,13 +51,16 @@ class MainWindow : public QMainWindow, public Shell {
     void start(const QStringList& arguments);
 
     void exit();
+    // The program is being ended from outside (a logout, a closed terminal): every unsaved
+    // document goes to the journal now, not after its delay, for the next start to offer.
+    void keepUnsavedWork();
     void showAbout();
     void toggleToolbar();
     void toggleStatusBar();
     void customiseToolbar();
 
     QString settingsPath() const { return m_settingsPath; }
-    // What keeps the unsaved documents through a crash; null until the start-up sequence.
+    // What keeps the unsaved documents through a crash.
     RecoveryJournal* journal() const { return m_journal.get(); }
     QString sizePanelText() const;
     // The active document's encoding and line-break style; empty without documents.

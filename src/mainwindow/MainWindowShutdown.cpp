@@ -38,6 +38,11 @@ void MainWindow::exit() {
     close();
 }
 
+void MainWindow::keepUnsavedWork() {
+    LastSession::record(m_documents);
+    if (m_journal) (void)m_journal->flush();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_unloaded) {
         event->accept();

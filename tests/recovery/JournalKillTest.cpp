@@ -116,3 +116,35 @@ TEST(JournalKill, ARunningInstanceOffersTheEntriesOfASecondOneKilledBesideIt) {
     ws.prompts.answers.push_back(Answer::No);
     ws.exit();
 }
+
+// A logout, a closed terminal and Ctrl+C end the program at once: what was typed just before,
+// still waiting for the journal's delay, is journalled first and comes back at the next start.
+TEST(JournalKill, TypingJustBeforeATerminationSignalComesBack) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        QTemporaryDir folder;
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QStringLiteral(INKWRIGHT_ENDING_CHILD), {folder.path()});
+        ASSERT_TRUE(child.waitForStarted());
+        ASSERT_TRUE(child.waitForReadyRead(50000));
+        ASSERT_EQ(child.readAll().trimmed(), QByteArray("typed"));
+        ::kill(static_cast<pid_t>(child.processId()), signal);
+        ASSERT_TRUE(child.waitForFinished());
+        // Ended by the signal, as without the journal's hand in it.
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+
+        TestWorkspace ws;
+        ws.prompts.modals.push_back([](QDialog& dialog) {
+            dialog.findChild<QPushButton*>(QStringLiteral("recover"))->click();
+        });
+        ws.start();
+        QStringList texts;
+        for (Document* document : ws.documents().all())
+            texts << document->text()->text();
+        texts.sort();
+        EXPECT_EQ(texts, (QStringList{"typed 1\n", "typed 2\n", "typed 3\n"}));
+        ws.prompts.answers.push_back(Answer::No);
+        ws.exit();
+    }
+}
