@@ -45,10 +45,9 @@ EndedSessions findEndedSessions(const JournalStore& store, const QSet<QString>& 
         if (!session.isEmpty() && !skip.contains(session)) bySession[session].push_back(file);
     }
     for (const auto& [session, files] : bySession) {
-        auto lock = std::make_unique<QLockFile>(store.folder() + QLatin1Char('/') + session +
-                                                QStringLiteral(".lock"));
-        lock->setStaleLockTime(0);
-        if (!lock->tryLock(0)) continue; // its program still runs
+        auto lock = std::make_unique<SessionLock>(store.folder() + QLatin1Char('/') + session +
+                                                  QStringLiteral(".lock"));
+        if (!lock->tryLock()) continue; // its program still runs
         ended.locks.push_back(std::move(lock));
         ended.sessions << session;
         for (const QString& file : files)
@@ -58,9 +57,8 @@ EndedSessions findEndedSessions(const JournalStore& store, const QSet<QString>& 
     for (const QString& file : store.locks()) {
         const QString session = file.chopped(int(QStringLiteral(".lock").size()));
         if (skip.contains(session) || bySession.count(session)) continue;
-        QLockFile lock(store.folder() + QLatin1Char('/') + file);
-        lock.setStaleLockTime(0);
-        if (lock.tryLock(0)) lock.unlock();
+        SessionLock lock(store.folder() + QLatin1Char('/') + file);
+        if (lock.tryLock()) lock.unlock();
     }
     readAll(store, ended.entries);
     return ended;

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "recovery/JournalEntry.h"
+#include "recovery/SessionLock.h"
 
-#include <QLockFile>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -20,7 +20,7 @@ struct EndedEntry {
 };
 
 struct EndedSessions {
-    std::vector<std::unique_ptr<QLockFile>> locks;
+    std::vector<std::unique_ptr<SessionLock>> locks;
     QStringList sessions;
     std::vector<EndedEntry> entries;
 };

@@ -146,10 +146,9 @@ RecoveryJournal::Prepared RecoveryJournal::prepare(const JournalStore& store,
     Prepared prepared;
     prepared.ready = store.prepare();
     if (!prepared.ready) return prepared;
-    auto lock = std::make_unique<QLockFile>(store.folder() + QLatin1Char('/') + session +
-                                            QStringLiteral(".lock"));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
+    auto lock = std::make_unique<SessionLock>(store.folder() + QLatin1Char('/') + session +
+                                              QStringLiteral(".lock"));
+    if (!lock->tryLock()) {
         prepared.ready = ResultError(
             tr("The recovery journal's lock in '%1' cannot be taken.").arg(store.folder()));
         return prepared;

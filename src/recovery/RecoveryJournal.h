@@ -13,7 +13,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QLockFile>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -96,7 +95,7 @@ class RecoveryJournal : public QObject {
   private:
     struct Prepared {
         Result<> ready;
-        std::unique_ptr<QLockFile> lock;
+        std::unique_ptr<SessionLock> lock;
         EndedSessions ended;
     };
     static Prepared prepare(const JournalStore& store, const QString& session,
@@ -139,7 +138,7 @@ class RecoveryJournal : public QObject {
     std::unique_ptr<JournalWorker> m_worker;
     std::future<Prepared> m_ahead; // goes before the store it reads
     std::optional<EndedSessions> m_ended;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<SessionLock> m_lock;
     QHash<int, Tracked> m_tracked; // by slot
     std::optional<Slicing> m_slicing;
     QList<int> m_waiting; // slots of large texts waiting for their turn
