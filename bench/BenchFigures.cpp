@@ -100,6 +100,29 @@ template <typename F> Measurement Measure(F&& work) {
     return {Bench::nowMs() - start, Bench::residentKb() - rss};
 }
 
+// The file open in a window that a 1 KB document fills, so both sides of a typing figure paint
+// the same amount of text and what differs is only the document's size; its box has the focus.
+TextBox* OpenForTyping(Editor& editor, const QString& path) {
+    editor.window->resize(640, 260);
+    FileCommands::openFiles(*editor.window, QStringList{path});
+    Bench::settle();
+    TextBox* box = editor.window->activeTextBox();
+    if (box) box->setFocus();
+    return box;
+}
+
+// Milliseconds per press of the key, each handled before the next.
+Measurement PerKey(TextBox& box, Qt::Key key, int keys) {
+    Measurement m = Measure([&] {
+        for (int i = 0; i < keys; ++i) {
+            QTest::keyClick(box.widget(), key);
+            QCoreApplication::processEvents();
+        }
+    });
+    m.ms /= keys;
+    return m;
+}
+
 Measurement OpenMany(const QString& side, const QStringList& paths) {
     if (side == "bare") {
         BareFrame frame;
@@ -157,14 +180,8 @@ Measurement Keystrokes(const QString& path, int keys = 1000, bool atEnd = false,
         for (const char* id : {"mnuViewCloseTags", "mnuViewCompleteWhileTyping"})
             editor.window->commands().action(QLatin1String(id))->setChecked(true);
     }
-    // A window that a 1 KB document fills, so both sides paint the same amount of text and
-    // what differs is only the document's size.
-    editor.window->resize(640, 260);
-    FileCommands::openFiles(*editor.window, QStringList{path});
-    Bench::settle();
-    TextBox* box = editor.window->activeTextBox();
+    TextBox* box = OpenForTyping(editor, path);
     if (!box) return {};
-    box->setFocus();
     box->setSelStart(atEnd ? box->length() : box->length() / 2);
     Document* document = editor.window->documents().active();
     RecoveryJournal* journal = editor.window->journal();
@@ -202,22 +219,10 @@ Measurement KeystrokesBeforeUnmatchedEndTag(const QString& path, qint64 bytes) {
     }
     Editor editor;
     editor.window->state().settings.set(syntax_colouring, QStringLiteral("True"));
-    editor.window->resize(640, 260);
-    FileCommands::openFiles(*editor.window, QStringList{path});
-    Bench::settle();
-    TextBox* box = editor.window->activeTextBox();
+    TextBox* box = OpenForTyping(editor, path);
     if (!box) return {};
-    box->setFocus();
     box->setSelStart(box->length() - int(sizeof "</section>\r\n" - 1));
-    const int keys = 1000;
-    Measurement m = Measure([&] {
-        for (int i = 0; i < keys; ++i) {
-            QTest::keyClick(box->widget(), Qt::Key_A);
-            QCoreApplication::processEvents();
-        }
-    });
-    m.ms /= keys;
-    return m;
+    return PerKey(*box, Qt::Key_A, 1000);
 }
 
 // The longest time the UI thread is held up while a changed 50 MB document, typed into in its
@@ -413,22 +418,10 @@ Measurement EnterWithIndent(const QString& folder, qint64 bytes) {
     int caret = 0;
     const QString path = writeIndentedPage(folder, bytes, &caret);
     Editor editor;
-    editor.window->resize(640, 260);
-    FileCommands::openFiles(*editor.window, QStringList{path});
-    Bench::settle();
-    TextBox* box = editor.window->activeTextBox();
+    TextBox* box = OpenForTyping(editor, path);
     if (!box) return {};
-    box->setFocus();
     box->setSelStart(caret);
-    constexpr int kKeys = 500;
-    Measurement m = Measure([&] {
-        for (int i = 0; i < kKeys; ++i) {
-            QTest::keyClick(box->widget(), Qt::Key_Return);
-            QCoreApplication::processEvents();
-        }
-    });
-    m.ms /= kKeys;
-    return m;
+    return PerKey(*box, Qt::Key_Return, 500);
 }
 
 Measurement SaveAll(const QString& side, const QStringList& paths) {

@@ -35,9 +35,8 @@ RecoveryJournal::~RecoveryJournal() {
 }
 
 Result<> RecoveryJournal::start() {
-    QSet<QString> skip = m_putOff;
-    skip.insert(m_session);
-    Prepared prepared = m_ahead.valid() ? m_ahead.get() : prepare(*m_store, m_session, skip);
+    Prepared prepared =
+        m_ahead.valid() ? m_ahead.get() : prepare(*m_store, m_session, notOffered());
     if (!prepared.ready) return prepared.ready;
     m_lock = std::move(prepared.lock);
     m_ended = std::move(prepared.ended);
@@ -158,20 +157,23 @@ RecoveryJournal::Prepared RecoveryJournal::prepare(const JournalStore& store,
     return prepared;
 }
 
+QSet<QString> RecoveryJournal::notOffered() const {
+    QSet<QString> sessions = m_putOff;
+    sessions.insert(m_session);
+    return sessions;
+}
+
 void RecoveryJournal::prepareAhead() {
     if (m_ahead.valid() || m_lock) return;
-    QSet<QString> skip = m_putOff;
-    skip.insert(m_session);
-    m_ahead = std::async(std::launch::async, [store = m_store, session = m_session, skip] {
-        return prepare(*store, session, skip);
-    });
+    m_ahead =
+        std::async(std::launch::async, [store = m_store, session = m_session, skip = notOffered()] {
+            return prepare(*store, session, skip);
+        });
 }
 
 EndedSessions RecoveryJournal::takeEndedSessions() {
     if (m_ended) return *std::exchange(m_ended, std::nullopt);
-    QSet<QString> skip = m_putOff;
-    skip.insert(m_session);
-    return findEndedSessions(*m_store, skip);
+    return findEndedSessions(*m_store, notOffered());
 }
 
 RecoveryJournal::Batch::Batch(RecoveryJournal& journal) : m_worker(journal.m_worker.get()) {

@@ -98,6 +98,8 @@ class RecoveryJournal : public QObject {
         std::unique_ptr<SessionLock> lock;
         EndedSessions ended;
     };
+    // The sessions whose entries are not to be offered: this one, and those put off.
+    QSet<QString> notOffered() const;
     static Prepared prepare(const JournalStore& store, const QString& session,
                             const QSet<QString>& skip);
 
