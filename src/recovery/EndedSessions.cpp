@@ -17,11 +17,12 @@ QString sessionOf(const QString& file) {
     return cut > 0 ? file.left(cut) : QString();
 }
 
-// A thousand entries are read and checked in a fraction of the time on a few threads; the
-// store's reading is system calls and parsing only.
+// A thousand entries are read and checked in a fraction of the time on two threads; the
+// store's reading is system calls and parsing only. More threads were slower: each grows a
+// heap of its own, and they queue on the process's address space for it.
 void readAll(const JournalStore& store, std::vector<EndedEntry>& entries) {
     const size_t threads =
-        std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4) * (entries.size() >= 64);
+        std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 2) * (entries.size() >= 64);
     std::atomic<size_t> next = 0;
     const auto work = [&] {
         for (size_t i = next++; i < entries.size(); i = next++)

@@ -5,24 +5,38 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <cstring>
+#include <zlib.h>
 
 namespace {
 
 const QByteArray kMagic("INKWRIGHT RECOVERY\n");
-constexpr quint32 kVersion = 1;
+// Version 1 hashed with FNV-1a a byte at a time; its entries still read.
+constexpr quint32 kVersion = 2;
 const QByteArray kEnd("\nEND\n");
 
 } // namespace
 
 quint64 textDigest(QByteArrayView bytes, quint64 digest) {
-    // FNV-1a: the same in every process (the toolkit's hash is seeded anew in each one), and
-    // it is taken piece by piece as the text is written.
+    // CRC-32: the same in every process (the toolkit's hash is seeded anew in each one), taken
+    // piece by piece as the text is written, and several times faster than a byte-wise hash.
+    // No bytes at all would ask zlib for its start value instead.
+    if (bytes.isEmpty()) return digest;
+    return crc32_z(uLong(digest), reinterpret_cast<const Bytef*>(bytes.data()),
+                   size_t(bytes.size()));
+}
+
+namespace {
+
+quint64 version1Digest(QByteArrayView bytes) {
+    quint64 digest = 0xcbf29ce484222325ULL;
     for (const char c : bytes) {
         digest ^= quint8(c);
         digest *= 0x100000001b3ULL;
     }
     return digest;
 }
+
+} // namespace
 
 namespace {
 
@@ -73,7 +87,10 @@ EntryRead parseEntry(QByteArray bytes) {
         read.problem = EntryProblem::NewerFormat;
         return read;
     }
-    if (version != kVersion) return read;
+    if (version != kVersion && version != 1) return read;
+    const auto digestOf = [version](QByteArrayView part) {
+        return version == 1 ? version1Digest(part) : textDigest(part);
+    };
 
     const qsizetype bodyStart = kMagic.size() + 12;
     const QByteArray rest =
@@ -89,7 +106,7 @@ EntryRead parseEntry(QByteArray bytes) {
         entry.changed >> entry.lastAction >> textSize;
     if (body.status() != QDataStream::Ok || textSize < 0) return read;
     const qsizetype bodySize = qsizetype(body.device()->pos());
-    if (textDigest(QByteArrayView(bytes).sliced(bodyStart, bodySize)) != headerHash) return read;
+    if (digestOf(QByteArrayView(bytes).sliced(bodyStart, bodySize)) != headerHash) return read;
     read.name = entry.name;
     read.size = textSize;
     read.changed = entry.changed;
@@ -105,7 +122,7 @@ EntryRead parseEntry(QByteArray bytes) {
     QDataStream trailer(bytes.mid(textStart + textSize, 8));
     quint64 textHash = 0;
     trailer >> textHash;
-    if (textHash != textDigest(QByteArrayView(bytes).sliced(textStart, textSize)) ||
+    if (textHash != digestOf(QByteArrayView(bytes).sliced(textStart, textSize)) ||
         !bytes.endsWith(kEnd))
         return read;
     bytes.truncate(textStart + textSize);

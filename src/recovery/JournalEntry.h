@@ -31,7 +31,7 @@ QByteArray entryTrailer(const JournalEntry& entry);
 constexpr int kEntryTrailerSize = 13;
 void fillEntryTrailer(quint64 digest, char* out);
 // The digest the trailer holds; parts of a text chain through the second argument.
-constexpr quint64 kDigestStart = 0xcbf29ce484222325ULL;
+constexpr quint64 kDigestStart = 0;
 quint64 textDigest(QByteArrayView bytes, quint64 digest = kDigestStart);
 
 enum class EntryProblem { None, Damaged, NewerFormat };

@@ -77,7 +77,7 @@ int JournalRecovery::offer(Shell& shell, RecoveryJournal& journal) {
         if (f.read.entry) row.onDisk = onDisk(shell.fileSystem(), *f.read.entry);
         rows.push_back(row);
     }
-    RecoveryDialog dialog(rows, shell.mainWidget());
+    RecoveryDialog dialog(std::move(rows), shell.mainWidget());
     dialog.setModal(true);
     const int choice = shell.prompts().runModal(dialog);
 

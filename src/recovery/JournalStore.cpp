@@ -5,12 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -213,7 +216,9 @@ EntryRead JournalStore::read(const QString& fileName) const {
     EntryRead damaged;
     damaged.problem = EntryProblem::Damaged;
     damaged.name = fileName;
-    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Reading an entry need not write its access time: after a crash that would be a journal
+    // transaction for each of a thousand files. Only the owner may ask, as entries require.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOATIME);
     if (fd < 0) return damaged;
     struct stat st {};
     QByteArray bytes;
@@ -236,11 +241,41 @@ EntryRead JournalStore::read(const QString& fileName) const {
     return read;
 }
 
+namespace {
+
+// The names in a folder that end so and are no folder, sorted. One pass of readdir: the
+// toolkit's listing matched a pattern and compared names in the locale, 6 ms for a thousand.
+QStringList namesEnding(const QString& folder, const QByteArray& suffix) {
+    QStringList names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) return names;
+    std::vector<QByteArray> found;
+    while (const dirent* e = ::readdir(dir)) {
+        const QByteArrayView name(e->d_name);
+        if (name.startsWith('.') || !name.endsWith(suffix) || name.size() == suffix.size())
+            continue;
+        bool folderEntry = e->d_type == DT_DIR;
+        if (e->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            folderEntry = ::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                          S_ISDIR(st.st_mode);
+        }
+        if (!folderEntry) found.emplace_back(name.toByteArray());
+    }
+    ::closedir(dir);
+    std::sort(found.begin(), found.end());
+    names.reserve(qsizetype(found.size()));
+    for (const QByteArray& name : found)
+        names.append(QFile::decodeName(name));
+    return names;
+}
+
+} // namespace
+
 QStringList JournalStore::entries() const {
-    return QDir(m_folder).entryList({QStringLiteral("*") + kSuffix}, QDir::Files | QDir::System,
-                                    QDir::Name);
+    return namesEnding(m_folder, QFile::encodeName(kSuffix));
 }
 
 QStringList JournalStore::locks() const {
-    return QDir(m_folder).entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::System);
+    return namesEnding(m_folder, QByteArrayLiteral(".lock"));
 }

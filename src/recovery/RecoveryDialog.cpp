@@ -3,16 +3,76 @@
 
 #include "app/ByteSize.h"
 
+#include <QAbstractTableModel>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
-RecoveryDialog::RecoveryDialog(const std::vector<Row>& rows, QWidget* parent)
-    : QDialog(parent), m_list(new QTreeWidget(this)) {
+namespace {
+
+// The rows as they came; each text is made when the view asks for it, so a thousand entries
+// cost the few rows shown and the hundred that size the columns.
+class RowsModel : public QAbstractTableModel {
+  public:
+    RowsModel(std::vector<RecoveryDialog::Row> rows, QObject* parent)
+        : QAbstractTableModel(parent), m_rows(std::move(rows)) {}
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 4; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid()) return {};
+        const RecoveryDialog::Row& row = m_rows[size_t(index.row())];
+        switch (index.column()) {
+        case 0:
+            return row.name;
+        case 1:
+            return row.size >= 0 ? formatByteSize(double(row.size)) : QString();
+        case 2:
+            return row.changed.isValid()
+                       ? QLocale().toString(row.changed.toLocalTime(), QLocale::ShortFormat)
+                       : QString();
+        default:
+            return row.damaged ? RecoveryDialog::tr("damaged: cannot be recovered") : row.onDisk;
+        }
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid()) return Qt::NoItemFlags;
+        return m_rows[size_t(index.row())].damaged ? Qt::NoItemFlags
+                                                   : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+        switch (section) {
+        case 0:
+            return RecoveryDialog::tr("Name");
+        case 1:
+            return RecoveryDialog::tr("Size");
+        case 2:
+            return RecoveryDialog::tr("Last Change");
+        default:
+            return RecoveryDialog::tr("File on Disk");
+        }
+    }
+
+  private:
+    std::vector<RecoveryDialog::Row> m_rows;
+};
+
+} // namespace
+
+RecoveryDialog::RecoveryDialog(std::vector<Row> rows, QWidget* parent)
+    : QDialog(parent), m_list(new QTreeView(this)) {
     setObjectName(QStringLiteral("RecoveryDialog"));
     setWindowTitle(tr("Recover Unsaved Documents"));
     auto* layout = new QVBoxLayout(this);
@@ -21,22 +81,30 @@ RecoveryDialog::RecoveryDialog(const std::vector<Row>& rows, QWidget* parent)
         this));
     m_list->setObjectName(QStringLiteral("RecoveryList"));
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({tr("Name"), tr("Size"), tr("Last Change"), tr("File on Disk")});
-    for (const Row& row : rows) {
-        auto* item = new QTreeWidgetItem(m_list);
-        item->setText(0, row.name);
-        item->setText(1, row.size >= 0 ? formatByteSize(double(row.size)) : QString());
-        item->setText(2, row.changed.isValid()
-                             ? QLocale().toString(row.changed.toLocalTime(), QLocale::ShortFormat)
-                             : QString());
-        item->setText(3, row.damaged ? tr("damaged: cannot be recovered") : row.onDisk);
-        if (row.damaged) item->setDisabled(true);
+    m_list->setUniformRowHeights(true);
+    m_list->setModel(new RowsModel(std::move(rows), m_list));
+    // Sizes, times and states are about as wide in every row: the longest text of the first
+    // hundred sets its column's width once. Sizing to the contents would lay out a hundred
+    // texts of each column at every change of the view's geometry.
+    QHeaderView* header = m_list->header();
+    const QAbstractItemModel* model = m_list->model();
+    for (int column = 1; column < 4; ++column) {
+        int longest = 0;
+        qsizetype length = -1;
+        for (int row = 0; row < std::min(model->rowCount(), 100); ++row) {
+            const qsizetype l = model->index(row, column).data().toString().size();
+            if (l > length) {
+                length = l;
+                longest = row;
+            }
+        }
+        const int width = model->rowCount() > 0
+                              ? m_list->sizeHintForIndex(model->index(longest, column)).width()
+                              : 0;
+        header->resizeSection(column, std::max(width, header->sectionSizeHint(column)));
     }
-    // Sizes, times and states are about as wide in every row: a hundred rows tell how wide.
-    m_list->header()->setResizeContentsPrecision(100);
-    for (int column = 1; column < 4; ++column)
-        m_list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
     layout->addWidget(m_list);
 
     auto* buttons = new QDialogButtonBox(this);

@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-class QTreeWidget;
+class QTreeView;
 
 class RecoveryDialog : public QDialog {
     Q_OBJECT
@@ -23,10 +23,11 @@ class RecoveryDialog : public QDialog {
         bool damaged = false;
     };
 
-    explicit RecoveryDialog(const std::vector<Row>& rows, QWidget* parent = nullptr);
+    explicit RecoveryDialog(std::vector<Row> rows, QWidget* parent = nullptr);
 
-    QTreeWidget* list() const { return m_list; }
+    // Its model has a row for each entry and the four columns; texts are made as shown.
+    QTreeView* list() const { return m_list; }
 
   private:
-    QTreeWidget* m_list;
+    QTreeView* m_list;
 };

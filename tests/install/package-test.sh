@@ -30,7 +30,7 @@ elif [ -n "${INKWRIGHT_REQUIRE_VALIDATORS:-}" ]; then
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libtidy5deb1; do
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libtidy5deb1 zlib1g; do
   [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed"
 done
 # The text component is built into the program.

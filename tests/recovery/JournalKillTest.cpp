@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <gtest/gtest.h>
 #include <map>
 #include <signal.h>
@@ -43,9 +44,7 @@ TEST(JournalKill, EveryUnsavedDocumentComesBackByteForByteAfterSIGKILL) {
 
     int listed = 0;
     ws.prompts.modals.push_back([&](QDialog& dialog) {
-        listed = dialog.findChild<QObject*>(QStringLiteral("RecoveryList"))
-                     ->property("topLevelItemCount")
-                     .toInt();
+        listed = dialog.findChild<QTreeView*>(QStringLiteral("RecoveryList"))->model()->rowCount();
         dialog.findChild<QPushButton*>(QStringLiteral("recover"))->click();
     });
     ws.start();
@@ -90,9 +89,7 @@ TEST(JournalKill, ARunningInstanceOffersTheEntriesOfASecondOneKilledBesideIt) {
 
     int listed = 0;
     ws.prompts.modals.push_back([&](QDialog& dialog) {
-        listed = dialog.findChild<QObject*>(QStringLiteral("RecoveryList"))
-                     ->property("topLevelItemCount")
-                     .toInt();
+        listed = dialog.findChild<QTreeView*>(QStringLiteral("RecoveryList"))->model()->rowCount();
         dialog.findChild<QPushButton*>(QStringLiteral("later"))->click();
     });
     ::kill(static_cast<pid_t>(child.processId()), SIGKILL);

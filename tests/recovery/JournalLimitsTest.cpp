@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -77,9 +78,7 @@ void leaveUnsaved(int count, const std::function<QByteArray(int)>& text) {
 
 void recoverAtStart(TestWorkspace& ws, int* listed) {
     ws.prompts.modals.push_back([listed](QDialog& dialog) {
-        *listed = dialog.findChild<QObject*>(QStringLiteral("RecoveryList"))
-                      ->property("topLevelItemCount")
-                      .toInt();
+        *listed = dialog.findChild<QTreeView*>(QStringLiteral("RecoveryList"))->model()->rowCount();
         dialog.findChild<QPushButton*>(QStringLiteral("recover"))->click();
     });
     ws.start();

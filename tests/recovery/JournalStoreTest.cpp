@@ -207,6 +207,24 @@ TEST(JournalStore, AnEntryOfANewerFormatIsToldApart) {
     EXPECT_EQ(read.problem, EntryProblem::NewerFormat);
 }
 
+// Written by the first version of the format, whose hash was another.
+TEST(JournalStore, AnEntryOfTheFirstFormatStillReads) {
+    QFile fixture(QStringLiteral(INKWRIGHT_SOURCE_DIR "/tests/recovery/fixtures/version1.entry"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fixture.readAll();
+    const EntryRead read = parseEntry(bytes);
+    ASSERT_TRUE(read.entry);
+    const JournalEntry expected = sampleEntry("<p>written by version 1</p>\r\n");
+    EXPECT_EQ(read.entry->text, expected.text);
+    EXPECT_EQ(read.entry->name, expected.name);
+    EXPECT_EQ(read.entry->encoding, expected.encoding);
+    EXPECT_EQ(read.entry->lineBreak, expected.lineBreak);
+    EXPECT_EQ(read.entry->changed, expected.changed);
+    QByteArray flipped = bytes;
+    flipped[flipped.size() - 20] = char(flipped[flipped.size() - 20] ^ 0x10);
+    EXPECT_FALSE(parseEntry(flipped).entry);
+}
+
 TEST(JournalStore, AWriteCutAtAnyStepLeavesThePreviousEntryWhole) {
     using Step = JournalStore::Step;
     for (Step step : {Step::Open, Step::Write, Step::Sync, Step::Close, Step::Rename}) {

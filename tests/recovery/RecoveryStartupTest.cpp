@@ -15,7 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,9 +68,9 @@ void click(QDialog& dialog, const char* button) {
 
 QStringList column(QDialog& dialog, int c) {
     QStringList texts;
-    const QTreeWidget* list = static_cast<RecoveryDialog&>(dialog).list();
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        texts.append(list->topLevelItem(i)->text(c));
+    const QAbstractItemModel* rows = static_cast<RecoveryDialog&>(dialog).list()->model();
+    for (int i = 0; i < rows->rowCount(); ++i)
+        texts.append(rows->index(i, c).data().toString());
     return texts;
 }
 
