@@ -83,25 +83,16 @@ RecoveryDialog::RecoveryDialog(std::vector<Row> rows, QWidget* parent)
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setModel(new RowsModel(std::move(rows), m_list));
-    // Sizes, times and states are about as wide in every row: the longest text of the first
-    // hundred sets its column's width once. Sizing to the contents would lay out a hundred
-    // texts of each column at every change of the view's geometry.
+    // Sizes, times and states are about as wide in every row: the first hundred rows set each
+    // column's width, once. Sizing to the contents would lay their texts out again at every
+    // change of the view's geometry.
     QHeaderView* header = m_list->header();
     const QAbstractItemModel* model = m_list->model();
     for (int column = 1; column < 4; ++column) {
-        int longest = 0;
-        qsizetype length = -1;
-        for (int row = 0; row < std::min(model->rowCount(), 100); ++row) {
-            const qsizetype l = model->index(row, column).data().toString().size();
-            if (l > length) {
-                length = l;
-                longest = row;
-            }
-        }
-        const int width = model->rowCount() > 0
-                              ? m_list->sizeHintForIndex(model->index(longest, column)).width()
-                              : 0;
-        header->resizeSection(column, std::max(width, header->sectionSizeHint(column)));
+        int width = header->sectionSizeHint(column);
+        for (int row = 0; row < std::min(model->rowCount(), 100); ++row)
+            width = std::max(width, m_list->sizeHintForIndex(model->index(row, column)).width());
+        header->resizeSection(column, width);
     }
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);

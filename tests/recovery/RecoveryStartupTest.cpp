@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QProcess>
 #include <QPushButton>
 #include <QTreeView>
@@ -279,4 +280,27 @@ TEST(RecoveryStartup, AJournalFolderPlantedAsALinkIsRefusedAndSaid) {
     QFile::remove(program);
     ws.prompts.answers.push_back(Answer::No);
     EXPECT_TRUE(ws.exit());
+}
+
+TEST(RecoveryStartup, EveryTextOfTheListFitsItsColumn) {
+    std::vector<RecoveryDialog::Row> rows;
+    for (int i = 0; i < 40; ++i) {
+        RecoveryDialog::Row row;
+        row.name = QStringLiteral("/home/u/site/page%1.html").arg(i);
+        row.size = qint64(7) << (i % 30);
+        row.changed = QDateTime(QDate(2026, 1 + i % 12, 1 + i % 28), QTime(i % 24, 59, 59));
+        row.onDisk = i % 3 ? QStringLiteral("unchanged") : QStringLiteral("missing");
+        row.damaged = i == 17;
+        rows.push_back(row);
+    }
+    RecoveryDialog dialog(rows);
+    dialog.show();
+    const QTreeView* list = dialog.list();
+    for (int c = 1; c < 4; ++c)
+        for (int r = 0; r < int(rows.size()); ++r) {
+            const QModelIndex index = list->model()->index(r, c);
+            EXPECT_GE(list->header()->sectionSize(c), list->sizeHintForIndex(index).width())
+                << index.data().toString().toStdString();
+        }
+    EXPECT_FALSE(list->model()->flags(list->model()->index(17, 0)) & Qt::ItemIsEnabled);
 }
