@@ -510,3 +510,34 @@ TEST_F(DocumentBoxTest, StylesFollowTheTextFromTheFirstStyleSetOn) {
     ASSERT_TRUE(box.loadUtf8("ghi"));
     EXPECT_EQ(styles(), "000") << "a new text starts plain";
 }
+
+// Control characters and bytes that are no UTF-8 show by name ("SOH", "x80") in every document
+// the box shows, and a name given by hand lasts until the box shows another document.
+TEST_F(DocumentBoxTest, ControlCharactersShowByNameInEveryDocument) {
+    const auto shownAs = [this](const char* character) {
+        char name[16] = {};
+        sci(QsciScintillaBase::SCI_GETREPRESENTATION, reinterpret_cast<unsigned long>(character),
+            reinterpret_cast<long>(name));
+        return std::string(name);
+    };
+    const auto widthOf = [this](const char* bytes) {
+        sci(QsciScintillaBase::SCI_SETTEXT, 0, reinterpret_cast<long>(bytes));
+        return sci(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, 1) -
+               sci(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, 0);
+    };
+    const long plain = widthOf("ab");
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const long document = sci(QsciScintillaBase::SCI_CREATEDOCUMENT);
+        sci(QsciScintillaBase::SCI_SETDOCPOINTER, 0, document);
+        sci(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0, document);
+        EXPECT_EQ(shownAs("\x01"), "SOH");
+        EXPECT_EQ(shownAs("\x80"), "x80");
+        EXPECT_GT(widthOf("\x01"
+                          "b"),
+                  2 * plain);
+        sci(QsciScintillaBase::SCI_SETREPRESENTATION, reinterpret_cast<unsigned long>("\x01"),
+            reinterpret_cast<long>("one"));
+        EXPECT_EQ(shownAs("\x01"), "one");
+    }
+}
