@@ -17,6 +17,15 @@ QString sessionOf(const QString& file) {
     return cut > 0 ? file.left(cut) : QString();
 }
 
+// The number of "<pid>-<start>-<id>.entry": documents got their ids in the order the session
+// first journalled them.
+quint64 idOf(const QString& file) {
+    const qsizetype cut = file.lastIndexOf(QLatin1Char('-'));
+    const qsizetype end = file.lastIndexOf(QLatin1Char('.'));
+    return cut >= 0 && end > cut ? QStringView(file).sliced(cut + 1, end - cut - 1).toULongLong()
+                                 : 0;
+}
+
 // A thousand entries are read and checked in a fraction of the time on two threads; the
 // store's reading is system calls and parsing only. More threads were slower: each grows a
 // heap of its own, and they queue on the process's address space for it.
@@ -45,7 +54,10 @@ EndedSessions findEndedSessions(const JournalStore& store, const QSet<QString>& 
         const QString session = sessionOf(file);
         if (!session.isEmpty() && !skip.contains(session)) bySession[session].push_back(file);
     }
-    for (const auto& [session, files] : bySession) {
+    for (auto& [session, files] : bySession) {
+        // In the session's order, not the names': 2 before 10.
+        std::stable_sort(files.begin(), files.end(),
+                         [](const QString& a, const QString& b) { return idOf(a) < idOf(b); });
         auto lock = std::make_unique<SessionLock>(store.folder() + QLatin1Char('/') + session +
                                                   QStringLiteral(".lock"));
         if (!lock->tryLock()) continue; // its program still runs

@@ -141,6 +141,31 @@ TEST(RecoveryStartup, RecoverOpensEveryEntryUnsavedAndBoundToItsFile) {
     ws.exit();
 }
 
+TEST(RecoveryStartup, EntriesAreListedAndRecoveredInTheSessionsOrder) {
+    TestWorkspace ws;
+    std::vector<Left> left;
+    QStringList order;
+    for (int k = 1; k <= 12; ++k) {
+        order << QStringLiteral("Untitled(%1).txt").arg(k);
+        left.push_back({order.back(), QByteArray::number(k), false});
+    }
+    {
+        EndedSession ended(left);
+        ended.end();
+    }
+    QStringList listed;
+    ws.prompts.modals.push_back([&](QDialog& dialog) {
+        listed = column(dialog, 0);
+        click(dialog, "recover");
+    });
+    ws.start();
+    EXPECT_EQ(listed, order);
+    QStringList recovered;
+    for (int slot = 1; slot <= ws.documents().count(); ++slot)
+        recovered << ws.documents().bySlot(slot)->name();
+    EXPECT_EQ(recovered, order);
+}
+
 TEST(RecoveryStartup, OpenAsNewGivesUntitledDocumentsAndLaterKeepsTheJournal) {
     TestWorkspace ws;
     const QString path = ws.path(QStringLiteral("page.html"));
