@@ -8,6 +8,7 @@
 #include <atomic>
 #include <map>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -49,21 +50,21 @@ void readAll(const JournalStore& store, std::vector<EndedEntry>& entries) {
 
 EndedSessions findEndedSessions(const JournalStore& store, const QSet<QString>& skip) {
     EndedSessions ended;
-    std::map<QString, std::vector<QString>> bySession;
+    // Each session's files by id: in the session's order, not the names' (2 before 10).
+    std::map<QString, std::vector<std::pair<quint64, QString>>> bySession;
     for (const QString& file : store.entries()) {
         const QString session = sessionOf(file);
-        if (!session.isEmpty() && !skip.contains(session)) bySession[session].push_back(file);
+        if (!session.isEmpty() && !skip.contains(session))
+            bySession[session].emplace_back(idOf(file), file);
     }
     for (auto& [session, files] : bySession) {
-        // In the session's order, not the names': 2 before 10.
-        std::stable_sort(files.begin(), files.end(),
-                         [](const QString& a, const QString& b) { return idOf(a) < idOf(b); });
+        std::sort(files.begin(), files.end());
         auto lock = std::make_unique<SessionLock>(store.folder() + QLatin1Char('/') + session +
                                                   QStringLiteral(".lock"));
         if (!lock->tryLock()) continue; // its program still runs
         ended.locks.push_back(std::move(lock));
         ended.sessions << session;
-        for (const QString& file : files)
+        for (const auto& [id, file] : files)
             ended.entries.push_back({file, {}});
     }
     // A session that ended with nothing unsaved left only its lock; it goes.

@@ -41,8 +41,7 @@ class RecoveryJournal : public QObject {
     ~RecoveryJournal() override;
 
     // Makes the folder, takes this session's lock and looks for what ended sessions left, on a
-    // thread of its own while the window is made: the lock's file is synced to the disk, and a
-    // thousand entries take a while to read.
+    // thread of its own while the window is made: a thousand entries take a while to read.
     void prepareAhead();
     // Makes the folder and takes this session's lock, or takes what prepareAhead did; the
     // reason the journal is off otherwise.
